@@ -3,21 +3,12 @@
 // each with its colour and its two sizes. Slot 0 is never used; slots above Count keep
 // whatever an earlier, longer text left there (the style-sheet output reads CssSizes[1]
 // even for an empty text).
+#include "platform/Color.h"
+
 #include <array>
-#include <cstdint>
 #include <string>
 
 namespace tintlace {
-
-// A platform colour value: red in the low byte, then green, then blue; top byte 0.
-using Color = std::uint32_t;
-
-constexpr int colorRed(Color c) { return static_cast<int>(c & 0xFF); }
-constexpr int colorGreen(Color c) { return static_cast<int>((c >> 8) & 0xFF); }
-constexpr int colorBlue(Color c) { return static_cast<int>((c >> 16) & 0xFF); }
-constexpr Color makeColor(int r, int g, int b) {
-    return static_cast<Color>(r) | static_cast<Color>(g) << 8 | static_cast<Color>(b) << 16;
-}
 
 enum class PatternKind { Gradation, Impact, ThreeColorNeon, TwoColorNeon };
 enum class StyleKind { NoStyle, Impact, Small, Big, Wide, Top };

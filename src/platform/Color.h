@@ -1,0 +1,17 @@
+#pragma once
+// The one colour value of the program: red in the low byte, then green, then blue; top byte 0.
+// Markup writes it red first as six hexadecimal digits; pictures store it as pixels.
+#include <cstdint>
+
+namespace tintlace {
+
+using Color = std::uint32_t;
+
+constexpr int colorRed(Color c) { return static_cast<int>(c & 0xFF); }
+constexpr int colorGreen(Color c) { return static_cast<int>((c >> 8) & 0xFF); }
+constexpr int colorBlue(Color c) { return static_cast<int>((c >> 16) & 0xFF); }
+constexpr Color makeColor(int r, int g, int b) {
+    return static_cast<Color>(r) | static_cast<Color>(g) << 8 | static_cast<Color>(b) << 16;
+}
+
+} // namespace tintlace
