@@ -2,7 +2,8 @@
 // canvas, beside the bare cost of the same glyph draws made straight on a QImage.
 #include "app/CodePageEdit.h"
 #include "app/FontSetup.h"
-#include "app/Form1.h"
+#include "app/MainWindow.h"
+#include "design/DesignOutputs.h"
 #include "app/QtServices.h"
 #include "app/QtCanvas.h"
 #include "engine/BuildCharTable.h"
@@ -40,7 +41,7 @@ struct Scenario {
 Scenario defaultText() {
     TextImageOptions o;
     o.htmlTab = true;
-    o.face = previewFaceName(0, "");
+    o.face = previewFaceName(noFontEntry());
     return {"Hello World Wide Web ! (^-^)/", StyleKind::NoStyle, o};
 }
 
@@ -54,7 +55,7 @@ Scenario longGraphicText() {
     TextImageOptions o;
     o.graphicTab = true;
     o.shadow = o.edge = true;
-    o.face = previewFaceName(0, "");
+    o.face = previewFaceName(noFontEntry());
     return {cutToBytes(text, 255), StyleKind::Wide, o};
 }
 
@@ -129,21 +130,23 @@ void BM_BareGlyphDraws(benchmark::State& state, Scenario (*make)()) {
     state.counters["draws"] = static_cast<double>(recorder.draws.size());
 }
 
-// The window's own Preview: the same work plus reading the controls and the automatic stops.
+// The window's own redraw: the same work plus the automatic stops and showing the design.
 void BM_WindowPreview(benchmark::State& state, Scenario (*make)()) {
     const Scenario s = make();
     QtServices services;
-    TForm1 form(services, "/tmp/", /*useSettingsFile=*/false);
-    form.FormShow();
-    form.Edit1->setCp932Text(s.text);
-    form.PageControl1->setCurrentIndex(s.options.graphicTab ? 2 : 0);
-    form.setStyle(s.style);
-    form.ComboBox4->setCurrentIndex(2);
+    MainWindow window(services, "/tmp/", /*useSettingsFile=*/false);
+    window.showFirstTime();
+    Design design = window.design();
+    design.text = s.text;
+    design.tab = s.options.graphicTab ? OutputTab::Graphic : OutputTab::Html;
+    design.style = s.style;
+    design.amount = 3;
+    window.setDesign(design);
     for (auto _ : state) {
-        form.Preview();
+        window.redraw();
         benchmark::ClobberMemory();
     }
-    state.counters["chars"] = form.CharTable.Count;
+    state.counters["chars"] = window.charTable().Count;
 }
 
 BENCHMARK_CAPTURE(BM_WindowPreview, DefaultText, defaultText)->Unit(benchmark::kMicrosecond);

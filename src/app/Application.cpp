@@ -1,10 +1,10 @@
 #include "app/Application.h"
 
 #include "app/FontSetup.h"
-#include "app/Form1.h"
+#include "app/MainWindow.h"
 #include "app/Hints.h"
 #include "app/QtServices.h"
-#include "store/ExeDir.h"
+#include "store/DataDir.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -24,15 +24,15 @@ void setUpApplication(QApplication& app) {
     installHintStyle(app);
 }
 
-std::string applicationExeDir() {
-    return resolveExeDir(QCoreApplication::applicationDirPath().toStdString() + "/");
+std::string applicationDataDir() {
+    return resolveDataDir(QCoreApplication::applicationDirPath().toStdString() + "/");
 }
 
 int runWindow(QApplication& app) {
     QtServices services;
     try {
-        TForm1 form(services, applicationExeDir());
-        form.show();
+        MainWindow window(services, applicationDataDir());
+        window.show();
         return app.exec();
     } catch (const std::exception& error) {
         // Only start-up can get here: handlers show their own errors and go on.

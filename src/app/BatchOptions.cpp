@@ -56,14 +56,16 @@ bool isBatchArguments(const std::vector<std::string>& args) { return !args.empty
 BatchRequest parseBatchArguments(const std::vector<std::string>& args) {
     BatchRequest request;
     bool outputChosen = false;
+    std::string chosenOption;
     auto chooseOutput = [&](BatchOutput output, const std::string& option) {
-        if (outputChosen && request.output != output)
+        if (outputChosen && chosenOption != option)
             throw BatchUsageError(option + " cannot be combined with another output option");
         request.output = output;
+        chosenOption = option;
         outputChosen = true;
     };
-    auto chooseAuto = [&](AutoMode mode) {
-        if (request.autoMode != AutoMode::None && request.autoMode != mode)
+    auto chooseAuto = [&](AutoStopMode mode) {
+        if (request.autoMode != AutoStopMode::None && request.autoMode != mode)
             throw BatchUsageError(
                 "only one of --auto-center, --rainbow, --right-follows-left may be given");
         request.autoMode = mode;
@@ -71,15 +73,13 @@ BatchRequest parseBatchArguments(const std::vector<std::string>& args) {
 
     using Flag = std::function<void()>;
     using Valued = std::function<void(const std::string& option, const std::string& value)>;
-    const std::map<std::string, Flag> flags = {
-        {"--html", [&] { chooseOutput(BatchOutput::Html, "--html"); }},
-        {"--css", [&] { chooseOutput(BatchOutput::Css, "--css"); }},
+    std::map<std::string, Flag> flags = {
         {"--help", [&] { chooseOutput(BatchOutput::Help, "--help"); }},
         {"--bold", [&] { request.bold = true; }},
         {"--italic", [&] { request.italic = true; }},
-        {"--auto-center", [&] { chooseAuto(AutoMode::AutoCenter); }},
-        {"--rainbow", [&] { chooseAuto(AutoMode::Rainbow); }},
-        {"--right-follows-left", [&] { chooseAuto(AutoMode::RightFollowsLeft); }},
+        {"--auto-center", [&] { chooseAuto(AutoStopMode::AutoCenter); }},
+        {"--rainbow", [&] { chooseAuto(AutoStopMode::Rainbow); }},
+        {"--right-follows-left", [&] { chooseAuto(AutoStopMode::RightFollowsLeft); }},
         {"--line-per-char", [&] { request.linePerChar = true; }},
         {"--no-final-br", [&] { request.noFinalBreak = true; }},
         {"--upper-case-tags", [&] { request.upperCaseTags = true; }},
@@ -92,13 +92,23 @@ BatchRequest parseBatchArguments(const std::vector<std::string>& args) {
         {"--no-edge", [&] { request.edge = false; }},
     };
     const std::map<std::string, Valued> valued = {
-        {"--png", [&](auto& o, auto& v) { chooseOutput(BatchOutput::Png, o); request.outputFile = v; }},
-        {"--bmp", [&](auto& o, auto& v) { chooseOutput(BatchOutput::Bmp, o); request.outputFile = v; }},
+        {"--png",
+         [&](auto& o, auto& v) {
+             chooseOutput(BatchOutput::Picture, o);
+             request.pictureFormat = PictureFormat::Png;
+             request.outputFile = v;
+         }},
+        {"--bmp",
+         [&](auto& o, auto& v) {
+             chooseOutput(BatchOutput::Picture, o);
+             request.pictureFormat = PictureFormat::Bmp;
+             request.outputFile = v;
+         }},
         {"--scheme", [&](auto&, auto& v) { request.scheme = v; }},
         {"--text",
          [&](auto& o, auto& v) {
              std::string text = parseCp932(o, v);
-             if (text.size() > 255)
+             if (text.size() > MaxTextBytes)
                  throw BatchUsageError("--text is " + std::to_string(text.size()) +
                                        " bytes long in code page 932; at most 255 are allowed");
              request.text = text;
@@ -132,6 +142,14 @@ BatchRequest parseBatchArguments(const std::vector<std::string>& args) {
          }},
     };
 
+    for (const MarkupFormatInfo& format : markupFormats()) {
+        const std::string option = std::string("--") + format.option;
+        flags[option] = [&, option, id = format.format] {
+            chooseOutput(BatchOutput::Markup, option);
+            request.markupFormat = id;
+        };
+    }
+
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& option = args[i];
         if (auto flag = flags.find(option); flag != flags.end()) {
@@ -151,18 +169,22 @@ BatchRequest parseBatchArguments(const std::vector<std::string>& args) {
 }
 
 std::string batchHelpText() {
+    std::string markupLines;
+    for (const MarkupFormatInfo& format : markupFormats()) {
+        std::string usage = std::string("  tintlace --") + format.option + " [options]";
+        usage.resize(32, ' ');
+        markupLines += usage + "prints the " + format.description + "\n";
+    }
     return R"(Usage:
   tintlace                      opens the window
-  tintlace --html [options]     prints the HTML markup (one FONT tag per character)
-  tintlace --css  [options]     prints the style-sheet markup (one SPAN per character)
-  tintlace --png FILE [options] writes the picture of the graphic tab as PNG
+)" + markupLines + R"(  tintlace --png FILE [options] writes the picture of the graphic tab as PNG
   tintlace --bmp FILE [options] writes the picture of the graphic tab as 24-bit BMP
   tintlace --help               shows this text
 
 Options (defaults are the window's state at a very first start; no settings file is used):
   --scheme NAME|PATH      load a colour scheme first (a NAME from the scheme folder, or a
                           PATH when the argument contains "/"); the options below then apply
-  --text TEXT             the text (default "Hello World Wide Web ! (^-^)/"), at most
+  --text TEXT             the text (default ")" + std::string(defaults::Text) + R"("), at most
                           255 bytes in code page 932
   --font NAME             a font of the font list (default "（種類を指定しない）", no font)
   --size 1..7             base size (default 6)
@@ -191,6 +213,67 @@ Options (defaults are the window's state at a very first start; no settings file
 
 Exit status: 0 on success, 2 on bad input (with a one-line message on standard error).
 )";
+}
+
+Design designFor(const BatchRequest& r, Design d, const FontEntryFinder& findFontEntry) {
+    switch (r.output) {
+    case BatchOutput::Markup: d.tab = markupFormatInfo(r.markupFormat).tab; break;
+    case BatchOutput::Picture: d.tab = OutputTab::Graphic; break;
+    case BatchOutput::Help: break;
+    }
+    if (r.text)
+        d.text = fittedText(*r.text);
+    if (r.font) {
+        std::optional<std::string> entry = findFontEntry(*r.font);
+        if (!entry)
+            throw BatchUsageError("the font list holds no font '" + cp932ToUtf8(*r.font) + "'");
+        d.fontEntry = *entry;
+    }
+    if (r.size)
+        d.size = *r.size;
+    d.bold = d.bold || r.bold;
+    d.italic = d.italic || r.italic;
+    if (r.pattern)
+        d.pattern = *r.pattern;
+    if (r.style)
+        d.style = *r.style;
+    if (r.amount)
+        d.amount = *r.amount;
+    if (r.left)
+        setStopColor(d.channels, Stop::Left, *r.left);
+    if (r.center)
+        setStopColor(d.channels, Stop::Center, *r.center);
+    if (r.right)
+        setStopColor(d.channels, Stop::Right, *r.right);
+    if (r.background)
+        d.picture.background = *r.background;
+    if (r.autoMode != AutoStopMode::None)
+        d.autoMode = r.autoMode;
+    if (r.linePerChar)
+        d.markup.linePerChar = true;
+    if (r.noFinalBreak)
+        d.markup.finalBreak = false;
+    if (r.upperCaseTags)
+        d.markup.lowerCaseTags = false;
+    if (r.comment)
+        d.markup.comment = true;
+    if (r.noQuotes)
+        d.markup.noQuotes = true;
+    if (r.points)
+        d.markup.usePoints = true;
+    if (r.shadow)
+        d.picture.shadow = *r.shadow;
+    if (r.edge)
+        d.picture.edge = *r.edge;
+    if (r.shadowColor)
+        d.picture.shadowColor = *r.shadowColor;
+    if (r.lightEdgeColor)
+        d.picture.lightEdgeColor = *r.lightEdgeColor;
+    if (r.darkEdgeColor)
+        d.picture.darkEdgeColor = *r.darkEdgeColor;
+    if (r.output == BatchOutput::Picture)
+        d.picture.format = r.pictureFormat;
+    return d;
 }
 
 } // namespace tintlace

@@ -1,7 +1,11 @@
 #pragma once
-// The command line of batch mode: which output to make and which controls to set first.
-#include "engine/CharTable.h"
+// The command line of batch mode: which output to make, and the design to make it from.
+//
+//   arguments -> parseBatchArguments -> BatchRequest -> designFor(request, base) -> Design
+#include "design/Design.h"
+#include "design/MarkupFormats.h"
 
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -9,16 +13,17 @@
 
 namespace tintlace {
 
-enum class BatchOutput { Html, Css, Png, Bmp, Help };
-enum class AutoMode { None, AutoCenter, Rainbow, RightFollowsLeft };
+enum class BatchOutput { Markup, Picture, Help };
 
-// Every field left empty keeps the window's state at a very first start.
+// Every field left empty keeps the design it is applied to (the defaults, or a scheme).
 struct BatchRequest {
     BatchOutput output = BatchOutput::Help;
-    std::string outputFile; // UTF-8 path, for Png and Bmp
+    MarkupFormat markupFormat = MarkupFormat::Html;      // for Markup
+    PictureFormat pictureFormat = PictureFormat::Png;    // for Picture
+    std::string outputFile;            // UTF-8 path, for Picture
     std::optional<std::string> scheme; // UTF-8 name or path
     std::optional<std::string> text;   // CP932, at most 255 bytes
-    std::optional<std::string> font;   // CP932
+    std::optional<std::string> font;   // CP932, a bare name or a list entry
     std::optional<int> size;           // 1..7
     bool bold = false;
     bool italic = false;
@@ -26,7 +31,7 @@ struct BatchRequest {
     std::optional<StyleKind> style;
     std::optional<int> amount; // 1..6
     std::optional<Color> left, center, right, background;
-    AutoMode autoMode = AutoMode::None;
+    AutoStopMode autoMode = AutoStopMode::None;
     bool linePerChar = false;
     bool noFinalBreak = false;
     bool upperCaseTags = false;
@@ -50,5 +55,12 @@ bool isBatchArguments(const std::vector<std::string>& args);
 BatchRequest parseBatchArguments(const std::vector<std::string>& args);
 // The text of --help: every option with its default.
 std::string batchHelpText();
+
+// The font list entry of a bare font name, or nullopt when the list holds none.
+using FontEntryFinder = std::function<std::optional<std::string>(const std::string& bareName)>;
+
+// The request's settings laid over `base`, on the tab of its output. Throws BatchUsageError
+// for a font the list does not hold.
+Design designFor(const BatchRequest& request, Design base, const FontEntryFinder& findFontEntry);
 
 } // namespace tintlace

@@ -1,7 +1,7 @@
 #pragma once
 // A flat panel with a background colour, a caption and a caption colour; it reports clicks.
 // Used for the stop panels, the value panels and the shadow and edge colour panels.
-#include "engine/CharTable.h"
+#include "platform/Color.h"
 
 #include <QLabel>
 

@@ -1,7 +1,7 @@
 #pragma once
 // What the window asks of the desktop: dialogs, sounds, the clipboard, the shell.
 // The window is given one of these, so tests and batch runs answer without a screen.
-#include "engine/CharTable.h"
+#include "platform/Color.h"
 
 #include <QString>
 

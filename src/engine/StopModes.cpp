@@ -2,14 +2,16 @@
 
 namespace tintlace {
 
-StopPositions applyAutoStopModes(StopPositions s, bool autoCenter, bool rainbow,
-                                 bool rightFollowsLeft) {
+StopChannels applyAutoStopMode(StopChannels s, AutoStopMode mode) {
     // s[0..2] Left, s[3..5] Center, s[6..8] Right; C++ division truncates toward zero.
-    if (autoCenter) {
+    switch (mode) {
+    case AutoStopMode::None:
+        break;
+    case AutoStopMode::AutoCenter:
         for (int ch = 0; ch < 3; ++ch)
             s[3 + ch] = (s[6 + ch] - s[ch]) / 2 + s[ch];
-    }
-    if (rainbow) {
+        break;
+    case AutoStopMode::Rainbow: {
         const int red = s[0], green = s[1], blue = s[2];
         s[3] = blue;
         s[4] = red;
@@ -17,10 +19,12 @@ StopPositions applyAutoStopModes(StopPositions s, bool autoCenter, bool rainbow,
         s[6] = green;
         s[7] = blue;
         s[8] = red;
+        break;
     }
-    if (rightFollowsLeft) {
+    case AutoStopMode::RightFollowsLeft:
         for (int ch = 0; ch < 3; ++ch)
             s[6 + ch] = s[ch];
+        break;
     }
     return s;
 }

@@ -1,20 +1,24 @@
 #pragma once
-// The automatic colour-stop modes. They work on slider positions, because the window shows
-// the generated values on its sliders: the window hands in the nine positions, sets the
-// sliders to the result, and its slider handlers then update the stop panels.
+// The three colour stops as nine channels, and the automatic modes that derive some stops from
+// the others.
 #include <array>
 
 namespace tintlace {
 
-// ScrollBar1..ScrollBar9 in order: Left red, green, blue; Center red, green, blue;
-// Right red, green, blue. Each position is 0..255.
-using StopPositions = std::array<int, 9>;
+// Left red, green, blue; Center red, green, blue; Right red, green, blue. Each 0..255.
+using StopChannels = std::array<int, 9>;
 
-// Applies, in this order and each only when on: automatic Center (each Center channel halfway
-// from Left to Right, the half truncated toward zero), rainbow (Center and Right made from
-// Left's channels rotated), and Right follows Left. The window keeps at most one mode on; the
-// order decides if more are.
-StopPositions applyAutoStopModes(StopPositions sliders, bool autoCenter, bool rainbow,
-                                 bool rightFollowsLeft);
+enum class Stop { Left, Center, Right };
+
+// At most one automatic mode is on at a time.
+enum class AutoStopMode {
+    None,
+    AutoCenter,      // each Center channel halfway from Left to Right, truncated toward zero
+    Rainbow,         // Center and Right made from Left's channels rotated
+    RightFollowsLeft // Right equals Left
+};
+
+// The channels with the automatic mode applied; the stops it does not derive are unchanged.
+StopChannels applyAutoStopMode(StopChannels channels, AutoStopMode mode);
 
 } // namespace tintlace

@@ -11,7 +11,6 @@
 #include "image/Rect.h"
 
 #include <string>
-#include <string_view>
 
 namespace tintlace {
 
@@ -26,10 +25,6 @@ inline constexpr Color FrameColor = 0x606060;
 // 1..7 are taken as the nearest of them.
 int HtmlPointSizes(int htmlSize);
 
-// The face the preview draws with: "ＭＳ Ｐゴシック" for the no-font entry (index 0),
-// otherwise the display name of the selected font list entry. CP932 in and out.
-std::string previewFaceName(int fontIndex, std::string_view entry);
-
 struct TextImageOptions {
     bool htmlTab = false;    // sizes from HtmlSizes through HtmlPointSizes, else CssSizes
     bool graphicTab = false; // shadow, edge and frame are drawn only here
@@ -37,7 +32,7 @@ struct TextImageOptions {
     bool italic = false;
     bool shadow = false;
     bool edge = false;
-    std::string face; // CP932, as previewFaceName gives it
+    std::string face; // CP932: the face to draw with
     Color shadowColor = 0x808080;
     Color lightEdgeColor = 0xFFFFFF;
     Color darkEdgeColor = 0x606060;

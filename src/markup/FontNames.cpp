@@ -134,4 +134,9 @@ std::string MarkupFontFamily(std::string_view entry) {
     return n;
 }
 
+int indexOfBareName(const std::vector<std::string>& entries, std::string_view bareName) {
+    const int index = indexOfEntry(entries, bareName);
+    return index >= 0 ? index : indexOfEntry(entries, "* " + std::string(bareName));
+}
+
 } // namespace tintlace

@@ -26,6 +26,10 @@ std::vector<std::string> buildFontList(const std::vector<std::string>& platformF
 // (trail bytes never folded); -1 when there is none.
 int indexOfEntry(const std::vector<std::string>& entries, std::string_view text);
 
+// The index of the entry for a bare font name: the entry equal to it, else the one equal to it
+// marked "* " (compared as indexOfEntry does); -1 when there is neither.
+int indexOfBareName(const std::vector<std::string>& entries, std::string_view bareName);
+
 // The entry without its marks: a leading "* ", then a leading "@ ". Other text is unchanged.
 std::string StripFontMarks(std::string_view entry);
 

@@ -3,8 +3,9 @@
 // Lines 1, 2, 9, 13, 17, 21 and 25 are labels that are written and never read. Files of 20
 // lines (up to the Right colour) and of 24 lines (up to the amount) are loaded too.
 //
-// The window loads a scheme one line at a time (values set before a failing line stay set):
-//   lines = readSchemeLines(path);  ...  scrollBar.setValue(schemeNumber(lines, SchemeLine::...))
+// A scheme loads one line at a time, so the values read before a failing line stay loaded
+// (loadSchemeLines in SchemeDesign.h).
+#include "design/Defaults.h"
 #include "engine/CharTable.h"
 
 #include <array>
@@ -22,7 +23,7 @@ inline constexpr int Bold = 5;
 inline constexpr int Italic = 6;
 inline constexpr int BackColor = 7;
 // Left red, green, blue; Center red, green, blue; Right red, green, blue.
-inline constexpr std::array<int, 9> Sliders = {9, 10, 11, 13, 14, 15, 17, 18, 19};
+inline constexpr std::array<int, 9> Channels = {9, 10, 11, 13, 14, 15, 17, 18, 19};
 inline constexpr int Pattern = 21;
 inline constexpr int Style = 22;
 inline constexpr int Amount = 23;
@@ -45,19 +46,19 @@ inline constexpr int NoStyleAmount = 6;
 struct SchemeData {
     std::string text;
     std::string fontName; // the bare name, without the font list's marks
-    int sizeIndex = 5;    // 0..6 for sizes 1..7
+    int sizeIndex = defaults::Size - 1; // 0..6 for sizes 1..7
     bool bold = false;
     bool italic = false;
     Color backColor = 0;
-    std::array<int, 9> sliders{}; // Left r, g, b, Center r, g, b, Right r, g, b
+    std::array<int, 9> channels{}; // Left r, g, b, Center r, g, b, Right r, g, b
     int patternNumber = 0;        // PatternKind as a number, 0..3
     int styleNumber = 0;          // StyleKind as a number, 0..5
-    int amountIndex = 4;          // 0..5 for amounts 1..6
+    int amountIndex = defaults::Amount - 1; // 0..5 for amounts 1..6
     bool shadow = true;
-    Color shadowColor = 8421504;
+    Color shadowColor = defaults::ShadowColor;
     bool edge = true;
-    Color lightEdgeColor = 16777215;
-    Color darkEdgeColor = 6316128;
+    Color lightEdgeColor = defaults::LightEdgeColor;
+    Color darkEdgeColor = defaults::DarkEdgeColor;
 };
 
 // The 30 lines of a scheme file, without line ends. Line 24 holds NoStyleAmount whenever the

@@ -1,25 +1,30 @@
 #pragma once
 // The window position and the twelve options kept in "tintlace.ini" from one run to the next.
+#include "design/Design.h"
+
 #include <string>
 
 namespace tintlace {
 
 // Defaults are the values used when the file, a section or a key is missing.
+// The ini file's keys are named in Settings.cpp.
 struct Settings {
-    int X = 0, Y = 0;
-    bool OnlyLeft = false, AutoCenter = false, AutoRight = false, Return = false, ReturnLast = true,
-         Small = true, Comment = false, UseQuotation = false, UsePoint = false, UsePNG = true,
-         Use16 = true, ColorValue = false;
+    int x = 0, y = 0; // the window's position
+    // The three automatic colour-stop modes, each a key of its own.
+    bool rainbow = false, autoCenter = false, rightFollowsLeft = false;
+    MarkupFlags markup;
+    bool png = true;        // pictures saved as PNG rather than BMP
+    bool hexValues = true;  // channel values shown in hexadecimal
+    bool colorCodes = false; // stop panels show "#RRGGBB" rather than their names
 
     bool operator==(const Settings&) const = default;
 };
 
-// The file name inside the executable's folder.
+// The file name inside the data folder.
 inline constexpr const char* SettingsFileName = "tintlace.ini";
 
 // Reads the fourteen entries; never fails (anything unreadable gives its default). The three
-// automatic colour-stop boxes come back as stored; the window applies them in reading order
-// (OnlyLeft, AutoCenter, AutoRight), so the last one checked wins.
+// automatic colour-stop modes come back as stored.
 Settings readSettings(const std::string& iniPath);
 
 // Writes the fourteen entries one by one in the file's order (Position X, Y; Option OnlyLeft,
@@ -27,5 +32,12 @@ Settings readSettings(const std::string& iniPath);
 // SCCOption UsePoint; GrpOption UsePNG; Option Use16, ColorValue). Throws cannotWriteError at
 // the first entry that cannot be written; the entries before it are saved.
 void writeSettings(const std::string& iniPath, const Settings& settings);
+
+// Lays the stored options over a design. Of several automatic modes marked in the file the
+// last in reading order wins (rainbow, then automatic Center, then Right follows Left), as
+// when the three were checked one after another.
+void applySettings(const Settings& settings, Design& design);
+// The design's options as the settings file stores them; the rest of `settings` is kept.
+void storeDesignOptions(const Design& design, Settings& settings);
 
 } // namespace tintlace

@@ -69,13 +69,14 @@ TEST(BatchArguments, ValuesReachTheRequest) {
     const BatchRequest r = parseBatchArguments({"--css", "--text", "日本", "--left", "FF8000",
                                                 "--size", "7", "--style", "top", "--amount", "1",
                                                 "--right-follows-left", "--encoding", "cp932"});
-    EXPECT_EQ(r.output, BatchOutput::Css);
+    EXPECT_EQ(r.output, BatchOutput::Markup);
+    EXPECT_EQ(r.markupFormat, MarkupFormat::StyleSheet);
     EXPECT_EQ(r.text, std::string("\x93\xFA\x96\x7B"));
     EXPECT_EQ(r.left, makeColor(255, 128, 0)) << "colours are given red first";
     EXPECT_EQ(r.size, 7);
     EXPECT_EQ(r.style, StyleKind::Top);
     EXPECT_EQ(r.amount, 1);
-    EXPECT_EQ(r.autoMode, AutoMode::RightFollowsLeft);
+    EXPECT_EQ(r.autoMode, AutoStopMode::RightFollowsLeft);
     EXPECT_TRUE(r.cp932Output);
     EXPECT_EQ(parseBatchArguments({"--text", std::string(255, 'a'), "--html"}).text->size(), 255u);
 }

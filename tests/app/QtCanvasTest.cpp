@@ -1,4 +1,5 @@
 #include "app/QtCanvas.h"
+#include "design/DesignOutputs.h"
 #include "app/ButtonIcons.h"
 #include "app/FontSetup.h"
 #include "image/TextImage.h"
@@ -67,7 +68,7 @@ TextImageOptions graphicOptions(bool shadow, bool edge) {
     o.bold = true;
     o.shadow = shadow;
     o.edge = edge;
-    o.face = previewFaceName(0, "");
+    o.face = previewFaceName(noFontEntry());
     o.shadowColor = ShadowColor;
     o.lightEdgeColor = LightEdge;
     o.darkEdgeColor = DarkEdge;
@@ -174,9 +175,9 @@ TEST_F(QtCanvasTest, ShadowLiesThreePixelsDownRight) {
 
 TEST_F(QtCanvasTest, FontMetricsFollowThePointSize) {
     QtCanvas canvas;
-    canvas.setFont(FontSpec{previewFaceName(0, ""), 24, false, false});
+    canvas.setFont(FontSpec{previewFaceName(noFontEntry()), 24, false, false});
     const int h24 = canvas.textHeight("A");
-    canvas.setFont(FontSpec{previewFaceName(0, ""), 12, false, false});
+    canvas.setFont(FontSpec{previewFaceName(noFontEntry()), 12, false, false});
     const int h12 = canvas.textHeight("A");
     // A 24-point font is 32 pixels to the em; its cell is at least that high.
     EXPECT_GE(h24, 32);

@@ -26,7 +26,7 @@ SchemeData sampleScheme() {
     s.bold = true;
     s.italic = false;
     s.backColor = makeColor(1, 2, 3);
-    s.sliders = {255, 0, 0, 0, 255, 0, 0, 0, 255};
+    s.channels = {255, 0, 0, 0, 255, 0, 0, 0, 255};
     s.patternNumber = 2;
     s.styleNumber = 4;
     s.amountIndex = 5;
@@ -150,7 +150,7 @@ TEST(SchemeFile, OlderShorterFilesReadWithTheirLinesInPlace) {
         writeBytes(dir / "old.tlc", bytes);
         std::vector<std::string> lines = readSchemeLines(dir / "old.tlc");
         ASSERT_EQ(lines.size(), count);
-        EXPECT_EQ(schemeNumber(lines, SchemeLine::Sliders[8]), 255) << count;
+        EXPECT_EQ(schemeNumber(lines, SchemeLine::Channels[8]), 255) << count;
         if (count >= SchemeLinesWithPattern)
             EXPECT_EQ(schemeNumber(lines, SchemeLine::Amount), 5) << count;
         else

@@ -79,39 +79,39 @@ TEST(IniText, ChangesOneEntryAndKeepsEverythingElse) {
 
 Settings allChanged() {
     Settings s;
-    s.X = -1280;
-    s.Y = -4;
-    s.OnlyLeft = true;
-    s.AutoCenter = false;
-    s.AutoRight = true;
-    s.Return = true;
-    s.ReturnLast = false;
-    s.Small = false;
-    s.Comment = true;
-    s.UseQuotation = true;
-    s.UsePoint = true;
-    s.UsePNG = false;
-    s.Use16 = false;
-    s.ColorValue = true;
+    s.x = -1280;
+    s.y = -4;
+    s.rainbow = true;
+    s.autoCenter = false;
+    s.rightFollowsLeft = true;
+    s.markup.linePerChar = true;
+    s.markup.finalBreak = false;
+    s.markup.lowerCaseTags = false;
+    s.markup.comment = true;
+    s.markup.noQuotes = true;
+    s.markup.usePoints = true;
+    s.png = false;
+    s.hexValues = false;
+    s.colorCodes = true;
     return s;
 }
 
 TEST(Settings, NoFileGivesTheDefaultsAndCreatesNothing) {
     TempDir dir;
-    const Settings expected{.X = 0,
-                            .Y = 0,
-                            .OnlyLeft = false,
-                            .AutoCenter = false,
-                            .AutoRight = false,
-                            .Return = false,
-                            .ReturnLast = true,
-                            .Small = true,
-                            .Comment = false,
-                            .UseQuotation = false,
-                            .UsePoint = false,
-                            .UsePNG = true,
-                            .Use16 = true,
-                            .ColorValue = false};
+    const Settings expected{.x = 0,
+                            .y = 0,
+                            .rainbow = false,
+                            .autoCenter = false,
+                            .rightFollowsLeft = false,
+                            .markup = {.linePerChar = false,
+                                       .finalBreak = true,
+                                       .lowerCaseTags = true,
+                                       .comment = false,
+                                       .noQuotes = false,
+                                       .usePoints = false},
+                            .png = true,
+                            .hexValues = true,
+                            .colorCodes = false};
     EXPECT_EQ(readSettings(dir / "tintlace.ini"), expected);
     EXPECT_FALSE(std::filesystem::exists(dir / "tintlace.ini"));
 }
@@ -131,11 +131,11 @@ TEST(Settings, UnreadableValuesCountAsMissingAndNonZeroIsChecked) {
                                      "Comment=-1\n"
                                      "UseQuotation=1.0\n");
     Settings expected;
-    expected.Y = -30;
-    expected.OnlyLeft = true;
-    expected.AutoRight = true;
-    expected.Use16 = false;
-    expected.Comment = true;
+    expected.y = -30;
+    expected.rainbow = true;
+    expected.rightFollowsLeft = true;
+    expected.hexValues = false;
+    expected.markup.comment = true;
     EXPECT_EQ(readSettings(dir / "tintlace.ini"), expected);
 }
 
@@ -181,7 +181,7 @@ TEST(Settings, RewritingKeepsForeignLinesAndReplacesKeysWhereTheyStand) {
                                      "ColorValue=1\r\n"
                                      "OnlyLeft=2\r\n");
     Settings settings = readSettings(dir / "tintlace.ini");
-    EXPECT_TRUE(settings.OnlyLeft);
+    EXPECT_TRUE(settings.rainbow);
     writeSettings(dir / "tintlace.ini", settings);
     EXPECT_EQ(readBytes(dir / "tintlace.ini"), "; written by hand\r\n"
                                                "[GrpOption]\r\n"

@@ -1,4 +1,5 @@
-#include "app/Form2.h"
+#include "app/AboutDialog.h"
+#include "Version.h"
 
 #include "app/Services.h"
 
@@ -7,6 +8,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTabWidget>
 
 namespace tintlace {
@@ -55,30 +57,34 @@ QLabel* linkLabel(QWidget* parent, const QString& caption, const QString& target
 
 } // namespace
 
-TForm2::TForm2(QWidget* parent, Services& services, QString helpPage) : QDialog(parent) {
+AboutDialog::AboutDialog(QWidget* parent, Services& services, QString helpPage) : QDialog(parent) {
     setWindowTitle("About TINTLACE");
     setFixedSize(297, 277);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
-    PageControl1 = new QTabWidget(this);
-    PageControl1->setGeometry(0, 0, 297, 241);
-    PageControl1->setStyleSheet("QTabBar::tab { width: 100px; }");
+    auto* pages = new QTabWidget(this);
+    pages->setGeometry(0, 0, 297, 241);
+    pages->setStyleSheet("QTabBar::tab { width: 100px; }");
 
     auto* settingsPage = new QWidget;
-    auto* GroupBox1 = new QGroupBox("表示", settingsPage);
-    GroupBox1->setGeometry(8, 4, 273, 80);
-    CheckBox1 = new QCheckBox("16進表記", settingsPage);
-    CheckBox1->move(24, 24);
-    CheckBox1->raise();
-    CheckBox2 = new QCheckBox("位置の代わりに色値", GroupBox1);
-    CheckBox2->move(16, 44);
-    PageControl1->addTab(settingsPage, "設定");
+    auto* displayGroup = new QGroupBox("表示", settingsPage);
+    displayGroup->setGeometry(8, 4, 273, 80);
+    m_hexValuesCheck = new QCheckBox("16進表記", settingsPage);
+    m_hexValuesCheck->setObjectName("hexValuesCheck");
+    m_hexValuesCheck->move(24, 24);
+    m_hexValuesCheck->raise();
+    m_colorCodesCheck = new QCheckBox("位置の代わりに色値", displayGroup);
+    m_colorCodesCheck->setObjectName("colorCodesCheck");
+    m_colorCodesCheck->move(16, 44);
+    for (QCheckBox* option : {m_hexValuesCheck, m_colorCodesCheck})
+        connect(option, &QCheckBox::toggled, this, &AboutDialog::stopDisplayChanged);
+    pages->addTab(settingsPage, "設定");
 
     auto* infoPage = new QWidget;
     auto* banner = new QLabel(infoPage);
     banner->setGeometry(8, 8, 273, 60);
     banner->setPixmap(bannerPicture(273, 60));
-    auto* about = new QLabel("TINTLACE 1.66\n文字列を一文字ずつ彩色するツール\n\n"
+    auto* about = new QLabel("TINTLACE " TINTLACE_VERSION "\n文字列を一文字ずつ彩色するツール\n\n"
                              "作者: TINTLACE developers",
                              infoPage);
     about->setGeometry(8, 74, 273, 70);
@@ -89,12 +95,23 @@ TForm2::TForm2(QWidget* parent, Services& services, QString helpPage) : QDialog(
     auto* mail = linkLabel(infoPage, MailAddress, QString("mailto:") + MailAddress, services);
     mail->setGeometry(8, 174, 273, 20);
     mail->setAlignment(Qt::AlignHCenter);
-    PageControl1->addTab(infoPage, "情報");
+    pages->addTab(infoPage, "情報");
 
-    auto* Button1 = new QPushButton("OK", this);
-    Button1->setGeometry(111, 247, 75, 25);
-    Button1->setDefault(true);
-    connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
+    auto* okButton = new QPushButton("OK", this);
+    okButton->setGeometry(111, 247, 75, 25);
+    okButton->setDefault(true);
+    connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+StopDisplayOptions AboutDialog::stopDisplay() const {
+    return {m_hexValuesCheck->isChecked(), m_colorCodesCheck->isChecked()};
+}
+
+void AboutDialog::setStopDisplay(const StopDisplayOptions& options) {
+    const QSignalBlocker blockHex(m_hexValuesCheck);
+    const QSignalBlocker blockCodes(m_colorCodesCheck);
+    m_hexValuesCheck->setChecked(options.hexValues);
+    m_colorCodesCheck->setChecked(options.colorCodes);
 }
 
 } // namespace tintlace

@@ -1,4 +1,4 @@
-#include "store/ExeDir.h"
+#include "store/DataDir.h"
 
 #include <pwd.h>
 #include <sys/stat.h>
@@ -40,7 +40,7 @@ std::string userConfigFolder() {
 
 } // namespace
 
-std::string resolveExeDir(const std::string& executableFolder) {
+std::string resolveDataDir(const std::string& executableFolder) {
     if (isWritableFolder(executableFolder))
         return withTrailingSlash(executableFolder);
     std::string folder = withTrailingSlash(userConfigFolder()) + "tintlace/";
@@ -49,8 +49,8 @@ std::string resolveExeDir(const std::string& executableFolder) {
     return folder;
 }
 
-std::string schemeDirFor(const std::string& exeDir) {
-    return exeDir + "tlcdata/";
+std::string schemeDirFor(const std::string& dataDir) {
+    return dataDir + "tlcdata/";
 }
 
 } // namespace tintlace

@@ -1,8 +1,9 @@
 // The picture export: the cut of the preview written as PNG or BMP, or put on the clipboard.
-#include "FakeServices.h"
+#include "WindowHarness.h"
 
 #include "app/CodePageEdit.h"
-#include "app/Form1.h"
+#include "app/MainWindow.h"
+#include "app/PictureRender.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -22,6 +23,7 @@ namespace tintlace {
 namespace {
 
 using testing::FakeServices;
+using testing::child;
 
 struct DecodedPng {
     int width = 0, height = 0;
@@ -75,8 +77,8 @@ class ExportTest : public ::testing::Test {
 protected:
     void SetUp() override {
         services.desktop = desktop.path().toStdString() + "/";
-        form.FormShow();
-        form.PageControl1->setCurrentIndex(2); // the graphic tab draws shadow and edge
+        form.showFirstTime();
+        child<QTabWidget>(form, "outputTabs")->setCurrentIndex(2); // the graphic tab draws shadow and edge
     }
 
     // The preview's pixels inside the box, as 8-bit RGB rows.
@@ -91,14 +93,14 @@ protected:
         return rgb;
     }
 
-    QTemporaryDir exeDir;
+    QTemporaryDir dataDir;
     QTemporaryDir desktop;
     FakeServices services;
-    TForm1 form{services, exeDir.path().toStdString() + "/", false};
+    MainWindow form{services, dataDir.path().toStdString() + "/", false};
 };
 
 TEST_F(ExportTest, PngButtonWritesThePreviewInsideTheBoxToTheDesktop) {
-    form.guarded([&] { form.SpeedButton14Click(); });
+    form.guarded([&] { form.savePicture(); });
     ASSERT_TRUE(services.errors.empty()) << services.errors.front().toStdString();
     const QString path = desktop.filePath("hello.png");
     ASSERT_TRUE(QFile::exists(path));
@@ -120,8 +122,8 @@ TEST_F(ExportTest, PngButtonWritesThePreviewInsideTheBoxToTheDesktop) {
 }
 
 TEST_F(ExportTest, BmpButtonWritesTheSamePicture) {
-    form.CheckBox13->setChecked(false);
-    form.guarded([&] { form.SpeedButton14Click(); });
+    child<QCheckBox>(form, "pngCheck")->setChecked(false);
+    form.guarded([&] { form.savePicture(); });
     ASSERT_TRUE(services.errors.empty()) << services.errors.front().toStdString();
     QFile file(desktop.filePath("hello.bmp"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -142,7 +144,7 @@ TEST_F(ExportTest, BmpButtonWritesTheSamePicture) {
 }
 
 TEST_F(ExportTest, ClipboardButtonCopiesThePicture) {
-    form.guarded([&] { form.SpeedButton15Click(); });
+    form.guarded([&] { form.copyPicture(); });
     ASSERT_TRUE(services.clipboardImage.has_value());
     const QImage copied = services.clipboardImage->convertToFormat(QImage::Format_RGB888);
     std::vector<unsigned char> pixels;
@@ -158,7 +160,7 @@ TEST_F(ExportTest, UnwritableDesktopShowsTheCreationErrorAndWritesNothing) {
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     services.desktop = desktop.filePath("not-a-folder").toStdString() + "/";
-    form.guarded([&] { form.SpeedButton14Click(); });
+    form.guarded([&] { form.savePicture(); });
     ASSERT_EQ(services.errors.size(), 1u);
     const QString expected =
         "ファイル " + QString::fromStdString(services.desktop) + "hello.png を作成できません";
@@ -168,15 +170,15 @@ TEST_F(ExportTest, UnwritableDesktopShowsTheCreationErrorAndWritesNothing) {
 }
 
 TEST_F(ExportTest, EmptyTextWritesAndCopiesNothingAndSaysSo) {
-    form.Edit1->setText("");
-    form.guarded([&] { form.SpeedButton14Click(); });
-    form.guarded([&] { form.SpeedButton15Click(); });
+    child<CodePageEdit>(form, "textEdit")->setText("");
+    form.guarded([&] { form.savePicture(); });
+    form.guarded([&] { form.copyPicture(); });
     EXPECT_EQ(services.informations.size(), 2u);
     EXPECT_TRUE(services.errors.empty());
     EXPECT_EQ(services.beeps, 0);
     EXPECT_FALSE(services.clipboardImage.has_value());
     EXPECT_TRUE(QDir(desktop.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
-    EXPECT_THROW(form.exportPicture(desktop.filePath("x.png").toStdString(), true), UserError);
+    EXPECT_FALSE(cutPicture(form.previewImage(), form.textBox()).has_value());
 }
 
 } // namespace

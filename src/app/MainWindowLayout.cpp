@@ -1,0 +1,336 @@
+// MainWindow: creation of the controls, their places, and their handlers.
+#include "app/ButtonIcons.h"
+#include "app/QtText.h"
+#include "app/CodePageEdit.h"
+#include "app/ColorPanel.h"
+#include "app/FontList.h"
+#include "app/AboutDialog.h"
+#include "app/MainWindow.h"
+#include "app/PreviewImage.h"
+#include "app/Services.h"
+#include "store/DataDir.h"
+#include "Version.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QToolButton>
+
+namespace tintlace {
+
+namespace {
+
+// Gives a control its role as object name, so that it can be found by it (tests, styles).
+template <class Widget>
+Widget* named(Widget* widget, const char* name) {
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+}
+
+QLabel* label(QWidget* parent, const QString& text, int x, int y) {
+    auto* l = new QLabel(text, parent);
+    l->move(x, y);
+    return l;
+}
+
+QCheckBox* checkBox(QWidget* parent, const QString& text, int x, int y, bool checked = false) {
+    auto* box = new QCheckBox(text, parent);
+    box->move(x, y);
+    box->setChecked(checked);
+    return box;
+}
+
+QPushButton* button(QWidget* parent, const QString& text, int x, int y, int w, int h) {
+    auto* b = new QPushButton(text, parent);
+    b->setGeometry(x, y, w, h);
+    return b;
+}
+
+QToolButton* speedButton(QWidget* parent, int x, int y, int w, int h, const QString& hint) {
+    auto* b = new QToolButton(parent);
+    b->setGeometry(x, y, w, h);
+    b->setAutoRaise(true);
+    b->setToolTip(hint);
+    b->setIconSize(QSize(w - 4, h - 4));
+    return b;
+}
+
+QComboBox* digitList(QWidget* parent, int last, int x, int y, const QString& hint) {
+    auto* box = new QComboBox(parent);
+    for (int i = 1; i <= last; ++i)
+        box->addItem(QString::number(i));
+    box->setGeometry(x, y, 44, 22);
+    box->setToolTip(hint);
+    return box;
+}
+
+QFont arialFont(int pixelSize, bool bold) {
+    QFont font("Arial");
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    return font;
+}
+
+} // namespace
+
+MainWindow::MainWindow(Services& services, std::string dataDir, bool useSettingsFile)
+    : m_services(services), m_dataDir(std::move(dataDir)), m_schemeDir(schemeDirFor(m_dataDir)),
+      m_useSettingsFile(useSettingsFile) {
+    setWindowTitle("TINTLACE");
+    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    setFixedSize(489, 410);
+    QFont windowFont("ＭＳ Ｐゴシック");
+    windowFont.setPixelSize(12);
+    setFont(windowFont);
+
+    createControls();
+    fillFontList();
+    m_schemeNameBox->setEditText("新規配色");
+    refreshSchemeList();
+    showDesign();
+    connectHandlers();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::fillFontList() {
+    m_fontEntries = installedFontList();
+    for (const std::string& entry : m_fontEntries)
+        m_fontBox->addItem(fromCp932(entry));
+}
+
+void MainWindow::createControls() {
+    // Title band.
+    m_titleBanner = named(new QLabel(QStringLiteral("TINTLACE " TINTLACE_VERSION "     "), this), "titleBanner");
+    m_titleBanner->setGeometry(0, 0, 489, 36);
+    m_titleBanner->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_titleBanner->setContentsMargins(0, 0, 48, 0); // room for the two buttons at the right end
+    m_titleBanner->setFont(arialFont(21, true));
+    m_titleBanner->setStyleSheet("QLabel { background: #000080; color: white; }");
+    m_saveSchemeButton = named(speedButton(this, 6, 6, 24, 24, "現在の配色を保存します"), "saveSchemeButton");
+    m_deleteSchemeButton = named(speedButton(this, 32, 6, 24, 24, "現在の配色を削除します"), "deleteSchemeButton");
+    m_schemeNameBox = named(new QComboBox(this), "schemeNameBox");
+    m_schemeNameBox->setEditable(true);
+    m_schemeNameBox->setInsertPolicy(QComboBox::NoInsert);
+    // No inline completion: typing "a" must load the scheme "a", not complete it to "ab".
+    m_schemeNameBox->setCompleter(nullptr);
+    m_schemeNameBox->setGeometry(60, 7, 150, 22);
+    m_schemeNameBox->setToolTip("配色設定ファイル名です");
+    m_aboutButton = named(speedButton(this, 438, 8, 20, 20, "詳細情報の表示"), "aboutButton");
+    m_helpButton = named(speedButton(this, 460, 8, 20, 20, "ヘルプの表示"), "helpButton");
+    m_saveSchemeButton->setIcon(toolIcon(ToolIcon::SaveScheme));
+    m_deleteSchemeButton->setIcon(toolIcon(ToolIcon::DeleteScheme));
+    m_aboutButton->setIcon(toolIcon(ToolIcon::About));
+    m_helpButton->setIcon(toolIcon(ToolIcon::Help));
+
+    // Text and font.
+    label(this, "表示する文字列：", 8, 42);
+    m_textEdit = named(new CodePageEdit(this), "textEdit");
+    m_textEdit->setGeometry(8, 58, 412, 22);
+    m_keepTextCheck = named(checkBox(this, "固定", 428, 60), "keepTextCheck");
+    m_keepTextCheck->setToolTip("文字の設定をロードしません");
+    label(this, "フォント設定：", 8, 86);
+    m_fontBox = named(new QComboBox(this), "fontBox");
+    m_fontBox->setGeometry(8, 102, 196, 22);
+    m_fontBox->setMaxVisibleItems(15);
+    m_sizeBox = named(digitList(this, 7, 210, 102, "文字の大きさ"), "sizeBox");
+    m_boldCheck = named(checkBox(this, "太字", 262, 105), "boldCheck");
+    m_italicCheck = named(checkBox(this, "斜体", 312, 105), "italicCheck");
+    m_backgroundButton = named(button(this, "背景色設定", 374, 101, 107, 24), "backgroundButton");
+    m_backgroundButton->setToolTip("背景色を変更します");
+
+    // Pattern and style.
+    label(this, "パターン：", 8, 136)->setToolTip("彩色パターンを決定します");
+    const char* patternHints[] = {"グラデーション", "インパクト", "３色ネオン", "２色ネオン"};
+    m_patternGroup = named(new QButtonGroup(this), "patternGroup");
+    for (int i = 0; i < 4; ++i) {
+        m_patternButtons[i] = speedButton(this, 64 + i * 27, 130, 26, 26, patternHints[i]);
+        m_patternButtons[i]->setObjectName(QStringLiteral("patternButton%1").arg(i));
+        m_patternButtons[i]->setCheckable(true);
+        m_patternButtons[i]->setIcon(patternIcon(static_cast<PatternKind>(i)));
+        m_patternGroup->addButton(m_patternButtons[i], i);
+    }
+    label(this, "スタイル：", 182, 136)->setToolTip("スタイルを決定します");
+    const char* styleHints[] = {"スタイルなし", "インパクト", "スモール", "ビッグ", "ワイド", "トップ"};
+    m_styleGroup = named(new QButtonGroup(this), "styleGroup");
+    for (int i = 0; i < 6; ++i) {
+        m_styleButtons[i] = speedButton(this, 236 + i * 27, 130, 26, 26, styleHints[i]);
+        m_styleButtons[i]->setObjectName(QStringLiteral("styleButton%1").arg(i));
+        m_styleButtons[i]->setCheckable(true);
+        m_styleButtons[i]->setIcon(styleIcon(static_cast<StyleKind>(i)));
+        m_styleGroup->addButton(m_styleButtons[i], i);
+    }
+    m_patternButtons[0]->setChecked(true);
+    m_styleButtons[0]->setChecked(true);
+    m_amountBox = named(digitList(this, 6, 437, 132, "スタイルの適用量です"), "amountBox");
+
+    // Preview: an 800 x 65 image of which the panel shows the top-left part.
+    m_previewFrame = named(new QWidget(this), "previewFrame");
+    m_previewFrame->setGeometry(8, 162, 473, 57);
+    m_previewFrame->setToolTip("実際に表示される画面のプレヴューです");
+    m_previewFrame->setAutoFillBackground(true);
+    m_previewView = named(new PreviewImage(m_previewFrame, m_canvas.image()), "previewView");
+    m_previewView->setGeometry(1, 1, 800, 65);
+    auto* frame = new QLabel(this); // the lowered bevel drawn over the panel's edge
+    frame->setGeometry(7, 161, 475, 59);
+    frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    frame->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    // Colour stops: three columns of a stop panel over three sliders with value panels.
+    const char* stopNames[] = {"Left", "Center", "Right"};
+    const char* stopHints[] = {"開始色、クリックで直接編集", "中間色、クリックで直接編集",
+                               "終了色、クリックで直接編集"};
+    for (int stop = 0; stop < 3; ++stop) {
+        const int x = 8 + stop * 122;
+        m_stopPanels[stop] = new ColorPanel(this);
+        m_stopPanels[stop]->setObjectName(QStringLiteral("stopPanel%1").arg(stop));
+        m_stopPanels[stop]->setGeometry(x, 226, 116, 26);
+        m_stopPanels[stop]->setText(stopNames[stop]);
+        m_stopPanels[stop]->setFont(arialFont(16, true));
+        m_stopPanels[stop]->setToolTip(stopHints[stop]);
+        m_stopPanels[stop]->setCursor(Qt::PointingHandCursor);
+        for (int channel = 0; channel < 3; ++channel) {
+            const int i = stop * 3 + channel;
+            const int y = 256 + channel * 18;
+            m_channelSliders[i] = new QScrollBar(Qt::Horizontal, this);
+            m_channelSliders[i]->setObjectName(QStringLiteral("channelSlider%1").arg(i));
+            m_channelSliders[i]->setRange(0, 255);
+            m_channelSliders[i]->setPageStep(10);
+            m_channelSliders[i]->setGeometry(x, y, 80, 16);
+            m_channelValues[i] = new ColorPanel(this, 0);
+            m_channelValues[i]->setObjectName(QStringLiteral("channelValue%1").arg(i));
+            m_channelValues[i]->setGeometry(x + 83, y, 33, 16);
+            m_channelValues[i]->setFontColor(makeColor(255, 255, 255));
+            m_channelValues[i]->setFont(arialFont(11, true));
+            m_channelValues[i]->setText("000");
+        }
+    }
+    m_exchangeButton = named(button(this, "Exchange", 376, 226, 105, 26), "exchangeButton");
+    m_exchangeButton->setToolTip("左右の配色を逆転します");
+    m_exchangeButton->setIcon(toolIcon(ToolIcon::Exchange));
+    m_autoCenterCheck = named(checkBox(this, "Center は自動で中間色", 8, 312), "autoCenterCheck");
+    m_autoCenterCheck->setToolTip("Centerは自動でLeftとRightの中間色になります");
+    m_rainbowCheck = named(checkBox(this, "Center＆Right 自動生成", 166, 312), "rainbowCheck");
+    m_rainbowCheck->setToolTip(
+        "Leftのみの操作で虹色になるようにCenterとRightを自動で生成します");
+    m_rightFollowsLeftCheck = named(checkBox(this, "Rightは自動でLeftと同色", 326, 312), "rightFollowsLeftCheck");
+    m_rightFollowsLeftCheck->setToolTip("Rightは自動的にLeftと同じ色になります");
+
+    // Output tabs.
+    m_outputTabs = named(new QTabWidget(this), "outputTabs");
+    m_outputTabs->setGeometry(4, 334, 481, 74);
+    m_outputTabs->setStyleSheet("QTabBar::tab { width: 100px; font-weight: bold; }");
+
+    auto* htmlPage = new QWidget;
+    m_linePerCharCheck = named(checkBox(htmlPage, "一文字毎に改行", 6, 4), "linePerCharCheck");
+    m_finalBreakCheck = named(checkBox(htmlPage, "最後に改行タグ", 112, 4, true), "finalBreakCheck");
+    m_lowerCaseTagsCheck = named(checkBox(htmlPage, "タグは小文字", 218, 4, true), "lowerCaseTagsCheck");
+    m_commentCheck = named(checkBox(htmlPage, "注釈を入れる", 6, 24), "commentCheck");
+    m_noQuotesCheck = named(checkBox(htmlPage, "「”」を使わない", 112, 24), "noQuotesCheck");
+    m_copyHtmlButton = named(button(htmlPage, "クリップボードにコピー", 318, 6, 154, 36), "copyHtmlButton");
+    m_copyHtmlButton->setToolTip("HTMLタグをWindowsのクリップボードに書き出します");
+    m_copyHtmlButton->setIcon(toolIcon(ToolIcon::CopyMarkup));
+    m_outputTabs->addTab(htmlPage, "ＨＴＭＬタグ");
+
+    auto* styleSheetPage = new QWidget;
+    m_usePointsCheck = named(checkBox(styleSheetPage, "pt（ポイント）で指定", 6, 4), "usePointsCheck");
+    label(styleSheetPage, "※その他のタグ設定はｈｔｍｌと同じ条件になります", 6, 26);
+    m_copyCssButton = named(button(styleSheetPage, "クリップボードにコピー", 318, 6, 154, 36), "copyCssButton");
+    m_copyCssButton->setToolTip("CSSタグをWindowsのクリップボードに書き出します");
+    m_copyCssButton->setIcon(toolIcon(ToolIcon::CopyMarkup));
+    m_outputTabs->addTab(styleSheetPage, "スタイルシート");
+
+    auto* graphicPage = new QWidget;
+    m_shadowCheck = named(checkBox(graphicPage, "影を落とす", 6, 4, true), "shadowCheck");
+    m_shadowSwatch = named(new ColorPanel(graphicPage), "shadowSwatch");
+    m_shadowSwatch->setGeometry(92, 4, 22, 16);
+    m_shadowColorButton = named(button(graphicPage, "色設定", 118, 2, 54, 20), "shadowColorButton");
+    m_edgeCheck = named(checkBox(graphicPage, "縁飾り", 6, 24, true), "edgeCheck");
+    m_lightEdgeSwatch = named(new ColorPanel(graphicPage), "lightEdgeSwatch");
+    m_lightEdgeSwatch->setGeometry(92, 24, 22, 16);
+    m_lightEdgeButton = named(button(graphicPage, "色指定", 118, 22, 54, 20), "lightEdgeButton");
+    m_darkEdgeSwatch = named(new ColorPanel(graphicPage), "darkEdgeSwatch");
+    m_darkEdgeSwatch->setGeometry(178, 24, 22, 16);
+    m_darkEdgeButton = named(button(graphicPage, "色指定", 204, 22, 54, 20), "darkEdgeButton");
+    m_pngCheck = named(checkBox(graphicPage, "PNG形式で保存", 270, 4, true), "pngCheck");
+    m_savePictureButton = named(speedButton(graphicPage, 384, 4, 38, 36,
+                                "ビットマップ形式のファイルをデスクトップに書き出します"), "savePictureButton");
+    m_copyPictureButton = named(speedButton(graphicPage, 428, 4, 38, 36,
+                                "画像形式でWindowsのクリップボードにコピーします"), "copyPictureButton");
+    m_savePictureButton->setIcon(toolIcon(ToolIcon::WritePicture));
+    m_copyPictureButton->setIcon(toolIcon(ToolIcon::CopyPicture));
+    m_outputTabs->addTab(graphicPage, "グラフィック");
+    m_outputTabs->setCurrentIndex(0);
+}
+
+void MainWindow::connectHandlers() {
+    auto on = [this](auto* sender, auto signal, auto handler) {
+        connect(sender, signal, this, [this, handler] { guarded([this, handler] { handler(); }); });
+    };
+    auto look = [this] { onLookChanged(); };
+    on(m_textEdit, &QLineEdit::textChanged, look);
+    on(m_fontBox, &QComboBox::activated, look);
+    on(m_sizeBox, &QComboBox::activated, look);
+    on(m_amountBox, &QComboBox::activated, look);
+    on(m_boldCheck, &QCheckBox::toggled, look);
+    on(m_italicCheck, &QCheckBox::toggled, look);
+    on(m_outputTabs, &QTabWidget::currentChanged, look);
+    on(m_patternGroup, &QButtonGroup::idClicked, look);
+    on(m_styleGroup, &QButtonGroup::idClicked, look);
+    on(m_shadowCheck, &QCheckBox::toggled, look);
+    on(m_edgeCheck, &QCheckBox::toggled, look);
+    // Options read only when their output is made: kept in the design, no redraw.
+    for (QCheckBox* option : {m_linePerCharCheck, m_finalBreakCheck, m_lowerCaseTagsCheck,
+                              m_commentCheck, m_noQuotesCheck, m_usePointsCheck, m_pngCheck})
+        on(option, &QCheckBox::toggled, [this] { onOptionChanged(); });
+
+    for (QScrollBar* slider : m_channelSliders)
+        on(slider, &QScrollBar::valueChanged, [this] { onChannelChanged(); });
+    for (Stop stop : {Stop::Left, Stop::Center, Stop::Right})
+        on(m_stopPanels[static_cast<int>(stop)], &ColorPanel::clicked,
+           [this, stop] { chooseStopColor(stop); });
+    on(m_backgroundButton, &QPushButton::clicked, [this] { chooseBackgroundColor(); });
+    on(m_shadowColorButton, &QPushButton::clicked, [this] { chooseShadowColor(); });
+    on(m_lightEdgeButton, &QPushButton::clicked, [this] { chooseLightEdgeColor(); });
+    on(m_darkEdgeButton, &QPushButton::clicked, [this] { chooseDarkEdgeColor(); });
+    for (QCheckBox* mode : {m_autoCenterCheck, m_rainbowCheck, m_rightFollowsLeftCheck})
+        on(mode, &QCheckBox::toggled, [this, mode] { onAutoModeToggled(mode); });
+    on(m_exchangeButton, &QPushButton::clicked, [this] { exchangeStops(); });
+    on(m_copyHtmlButton, &QPushButton::clicked, [this] { copyHtml(); });
+    on(m_copyCssButton, &QPushButton::clicked, [this] { copyCss(); });
+    on(m_saveSchemeButton, &QToolButton::clicked, [this] { saveScheme(); });
+    on(m_deleteSchemeButton, &QToolButton::clicked, [this] { deleteScheme(); });
+    on(m_schemeNameBox, &QComboBox::textActivated, [this] { loadNamedScheme(); });
+    on(m_schemeNameBox->lineEdit(), &QLineEdit::textEdited, [this] { loadNamedScheme(); });
+    on(m_aboutButton, &QToolButton::clicked, [this] { showAbout(); });
+    on(m_helpButton, &QToolButton::clicked, [this] { openHelp(); });
+    on(m_savePictureButton, &QToolButton::clicked, [this] { savePicture(); });
+    on(m_copyPictureButton, &QToolButton::clicked, [this] { copyPicture(); });
+}
+
+void MainWindow::guarded(const std::function<void()>& handler) {
+    try {
+        handler();
+    } catch (const std::exception& error) {
+        m_services.showError(this, QString::fromUtf8(error.what()));
+    }
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!m_shown)
+        guarded([this] { showFirstTime(); });
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    guarded([this] { saveSettingsOnClose(); });
+    QWidget::closeEvent(event);
+}
+
+} // namespace tintlace

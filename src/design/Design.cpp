@@ -1,0 +1,28 @@
+#include "design/Design.h"
+
+#include "platform/Cp932.h"
+
+namespace tintlace {
+
+std::string fittedText(std::string_view cp932) {
+    // Invalid bytes come back from the conversion as U+FFFD, which has no CP932 form.
+    std::string utf8 = cp932ToUtf8(cutToBytes(cp932, MaxTextBytes));
+    const std::string replacement = "\xEF\xBF\xBD";
+    for (std::size_t at; (at = utf8.find(replacement)) != std::string::npos;)
+        utf8.erase(at, replacement.size());
+    return utf8ToCp932(utf8).value_or(std::string());
+}
+
+Color stopColor(const StopChannels& channels, Stop stop) {
+    const int first = static_cast<int>(stop) * 3;
+    return makeColor(channels[first], channels[first + 1], channels[first + 2]);
+}
+
+void setStopColor(StopChannels& channels, Stop stop, Color color) {
+    const int first = static_cast<int>(stop) * 3;
+    channels[first] = colorRed(color);
+    channels[first + 1] = colorGreen(color);
+    channels[first + 2] = colorBlue(color);
+}
+
+} // namespace tintlace

@@ -1,0 +1,75 @@
+#pragma once
+// The design of the text: everything that decides the outputs, as one plain value.
+//
+//   window controls / command line / scheme file / settings file
+//     -> Design -> withDerivedStops -> fillCharTable -> CharTable
+//     -> markup (buildMarkup), preview and picture (textImageOptionsOf + drawTextImage)
+//
+// The window keeps one Design and writes it into its controls; batch mode fills one from the
+// command line. Text is CP932.
+#include "design/Defaults.h"
+#include "engine/CharTable.h"
+#include "engine/StopModes.h"
+#include "markup/FontNames.h"
+
+#include <string>
+
+namespace tintlace {
+
+// The output tab decides how the preview draws: HTML sizes on the HTML tab, style-sheet sizes
+// elsewhere, shadow and edge only on the graphic tab.
+enum class OutputTab { Html, StyleSheet, Graphic };
+
+enum class PictureFormat { Png, Bmp };
+
+struct MarkupFlags {
+    bool linePerChar = false; // a line break inside every character's closing tag
+    bool finalBreak = true;   // a line-break tag at the end
+    bool lowerCaseTags = true;
+    bool comment = false;   // the text in an HTML comment first
+    bool noQuotes = false;  // HTML attribute values without quotation marks
+    bool usePoints = false; // style-sheet sizes in pt rather than px
+    bool operator==(const MarkupFlags&) const = default;
+};
+
+struct PictureOptions {
+    Color background = defaults::Background;
+    bool shadow = true;
+    Color shadowColor = defaults::ShadowColor;
+    bool edge = true;
+    Color lightEdgeColor = defaults::LightEdgeColor;
+    Color darkEdgeColor = defaults::DarkEdgeColor;
+    PictureFormat format = PictureFormat::Png;
+    bool operator==(const PictureOptions&) const = default;
+};
+
+struct Design {
+    std::string text = defaults::Text;
+    std::string fontEntry = noFontEntry(); // an entry of the font list, marks included
+    int size = defaults::Size;             // 1..7
+    bool bold = false;
+    bool italic = false;
+    PatternKind pattern = PatternKind::Gradation;
+    StyleKind style = StyleKind::NoStyle;
+    int amount = defaults::Amount; // 1..6
+    StopChannels channels = defaults::Channels;
+    AutoStopMode autoMode = AutoStopMode::None;
+    OutputTab tab = OutputTab::Html;
+    MarkupFlags markup;
+    PictureOptions picture;
+    bool operator==(const Design&) const = default;
+};
+
+// The most bytes of text the design holds; longer texts are cut on a character boundary.
+inline constexpr std::size_t MaxTextBytes = 255;
+
+// The text as the design can hold it: cut to MaxTextBytes on a character boundary, with bytes
+// that are not CP932 (a damaged scheme file) left out.
+std::string fittedText(std::string_view cp932);
+
+// The colour of one stop from its three channels.
+Color stopColor(const StopChannels& channels, Stop stop);
+// Sets the three channels of one stop from a colour.
+void setStopColor(StopChannels& channels, Stop stop, Color color);
+
+} // namespace tintlace

@@ -1,0 +1,61 @@
+#include "design/DesignOutputs.h"
+
+#include "engine/BuildCharTable.h"
+#include "markup/FontNames.h"
+#include "platform/Cp932.h"
+
+namespace tintlace {
+
+Design withDerivedStops(Design design) {
+    design.channels = applyAutoStopMode(design.channels, design.autoMode);
+    return design;
+}
+
+void fillCharTable(CharTable& table, const Design& design) {
+    buildCharTable(table, design.text, design.pattern, design.style, design.size, design.amount,
+                   stopColor(design.channels, Stop::Left), stopColor(design.channels, Stop::Center),
+                   stopColor(design.channels, Stop::Right));
+}
+
+MarkupOptions markupOptionsOf(const Design& design) {
+    MarkupOptions options;
+    options.editText = design.text;
+    options.fontChosen = design.fontEntry != noFontEntry();
+    options.fontEntry = design.fontEntry;
+    options.sizeText = std::to_string(design.size);
+    options.noStyle = design.style == StyleKind::NoStyle;
+    options.bold = design.bold;
+    options.italic = design.italic;
+    options.linePerChar = design.markup.linePerChar;
+    options.finalBreak = design.markup.finalBreak;
+    options.lowerCase = design.markup.lowerCaseTags;
+    options.comment = design.markup.comment;
+    options.noQuotes = design.markup.noQuotes;
+    options.usePoints = design.markup.usePoints;
+    return options;
+}
+
+std::string previewFaceName(const std::string& fontEntry) {
+    if (fontEntry == noFontEntry()) {
+        static const std::string defaultFace = *utf8ToCp932("ＭＳ Ｐゴシック");
+        return defaultFace;
+    }
+    return DisplayFontName(fontEntry);
+}
+
+TextImageOptions textImageOptionsOf(const Design& design) {
+    TextImageOptions options;
+    options.htmlTab = design.tab == OutputTab::Html;
+    options.graphicTab = design.tab == OutputTab::Graphic;
+    options.bold = design.bold;
+    options.italic = design.italic;
+    options.shadow = design.picture.shadow;
+    options.edge = design.picture.edge;
+    options.face = previewFaceName(design.fontEntry);
+    options.shadowColor = design.picture.shadowColor;
+    options.lightEdgeColor = design.picture.lightEdgeColor;
+    options.darkEdgeColor = design.picture.darkEdgeColor;
+    return options;
+}
+
+} // namespace tintlace

@@ -1,0 +1,28 @@
+#pragma once
+// The markup formats the program copies and prints. Adding a format means one generator and
+// one row here; the window's copy buttons and batch mode's options come from this table.
+#include "design/Design.h"
+
+#include <span>
+#include <string>
+
+namespace tintlace {
+
+enum class MarkupFormat { Html, StyleSheet };
+
+struct MarkupFormatInfo {
+    MarkupFormat format;
+    const char* option;      // the batch option without its dashes: "html"
+    const char* description; // for --help
+    // The output tab batch mode draws on: the tab whose sizes the markup uses.
+    OutputTab tab;
+    std::string (*generate)(const CharTable& table, const Design& design);
+};
+
+std::span<const MarkupFormatInfo> markupFormats();
+const MarkupFormatInfo& markupFormatInfo(MarkupFormat format);
+
+// The markup of the table in the given format; CP932 text.
+std::string buildMarkup(MarkupFormat format, const CharTable& table, const Design& design);
+
+} // namespace tintlace

@@ -1,0 +1,82 @@
+#include "store/SchemeDesign.h"
+
+#include "markup/FontNames.h"
+
+#include <algorithm>
+
+namespace tintlace {
+
+SchemeData schemeDataOf(const Design& design) {
+    SchemeData scheme;
+    scheme.text = design.text;
+    scheme.fontName = StripFontMarks(design.fontEntry);
+    scheme.sizeIndex = design.size - 1;
+    scheme.bold = design.bold;
+    scheme.italic = design.italic;
+    scheme.backColor = design.picture.background;
+    scheme.channels = design.channels;
+    scheme.patternNumber = static_cast<int>(design.pattern);
+    scheme.styleNumber = static_cast<int>(design.style);
+    scheme.amountIndex =
+        design.style == StyleKind::NoStyle ? NoStyleAmount : design.amount - 1;
+    scheme.shadow = design.picture.shadow;
+    scheme.shadowColor = design.picture.shadowColor;
+    scheme.edge = design.picture.edge;
+    scheme.lightEdgeColor = design.picture.lightEdgeColor;
+    scheme.darkEdgeColor = design.picture.darkEdgeColor;
+    return scheme;
+}
+
+void loadSchemeFile(const std::string& utf8Path, Design& design, bool keepText,
+                    const FontEntryLookup& findFontEntry) {
+    if (design.autoMode == AutoStopMode::AutoCenter || design.autoMode == AutoStopMode::Rainbow)
+        design.autoMode = AutoStopMode::None;
+    loadSchemeLines(readSchemeLines(utf8Path), design, keepText, findFontEntry);
+}
+
+void loadSchemeLines(const std::vector<std::string>& lines, Design& design, bool keepText,
+                     const FontEntryLookup& findFontEntry) {
+    auto number = [&lines](int index) { return schemeNumber(lines, index); };
+
+    std::optional<std::string> fontName;
+    if (!keepText) {
+        design.text = fittedText(schemeLine(lines, SchemeLine::Text));
+        fontName = schemeLine(lines, SchemeLine::FontName);
+        if (const int index = number(SchemeLine::SizeIndex); index >= 0 && index < 7)
+            design.size = index + 1;
+        design.bold = number(SchemeLine::Bold) != 0;
+        design.italic = number(SchemeLine::Italic) != 0;
+        design.picture.background = static_cast<Color>(number(SchemeLine::BackColor));
+    }
+    for (int i = 0; i < 9; ++i)
+        design.channels[i] = std::clamp(number(SchemeLine::Channels[i]), 0, 255);
+
+    int patternNumber = 0;
+    int styleNumber = 0;
+    if (lines.size() >= SchemeLinesWithPattern) {
+        patternNumber = number(SchemeLine::Pattern);
+        styleNumber = number(SchemeLine::Style);
+        if (const int index = number(SchemeLine::Amount); index >= 0 && index < 6)
+            design.amount = index + 1;
+    }
+    design.picture.shadow = true;
+    design.picture.edge = true;
+    design.picture.shadowColor = defaults::ShadowColor;
+    design.picture.lightEdgeColor = defaults::LightEdgeColor;
+    design.picture.darkEdgeColor = defaults::DarkEdgeColor;
+    if (lines.size() >= SchemeLinesWithGraphic) {
+        design.picture.shadow = number(SchemeLine::Shadow) != 0;
+        design.picture.shadowColor = static_cast<Color>(number(SchemeLine::ShadowColor));
+        design.picture.edge = number(SchemeLine::Edge) != 0;
+        design.picture.lightEdgeColor = static_cast<Color>(number(SchemeLine::LightEdgeColor));
+        design.picture.darkEdgeColor = static_cast<Color>(number(SchemeLine::DarkEdgeColor));
+    }
+    design.pattern = patternFromNumber(patternNumber);
+    design.style = styleFromNumber(styleNumber);
+    if (fontName) {
+        if (std::optional<std::string> entry = findFontEntry(*fontName))
+            design.fontEntry = *entry;
+    }
+}
+
+} // namespace tintlace

@@ -1,0 +1,147 @@
+// The window at start-up: no redraw before the first showing, the defaults of a very first start, and the text
+// field's code page and length rules.
+#include "WindowHarness.h"
+
+#include "app/CodePageEdit.h"
+#include "app/AboutDialog.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace tintlace::testing {
+namespace {
+
+TEST(MainWindowStartup, NothingIsDrawnBeforeTheFirstShowingAndOnceAfterIt) {
+    WindowHarness h;
+    MainWindow& form = h.open(/*show=*/false);
+    // Handlers run by code before the first showing draw nothing.
+    child<CodePageEdit>(form, "textEdit")->setText("abc");
+    channelSlider(form, 0)->setValue(10);
+    child<QCheckBox>(form, "rightFollowsLeftCheck")->setChecked(true);
+    form.redraw();
+    EXPECT_EQ(form.drawCount(), 0);
+    EXPECT_EQ(form.charTable().Count, 0);
+
+    form.showFirstTime();
+    EXPECT_EQ(form.drawCount(), 1);
+    EXPECT_FALSE(form.redrawSuspended());
+    EXPECT_EQ(form.charTable().Count, 3);
+}
+
+TEST(MainWindowStartup, FirstStartWithoutSettingsFileShowsTheDefaults) {
+    WindowHarness h;
+    MainWindow& form = h.open();
+
+    EXPECT_EQ(form.design().pattern, PatternKind::Gradation);
+    EXPECT_EQ(form.design().style, StyleKind::NoStyle);
+    EXPECT_EQ(child<QComboBox>(form, "sizeBox")->currentText(), "6");
+    EXPECT_EQ(child<QComboBox>(form, "amountBox")->currentText(), "5");
+    EXPECT_FALSE(child<QComboBox>(form, "amountBox")->isEnabled()) << "the amount is disabled under NoStyle";
+    EXPECT_EQ(child<QComboBox>(form, "fontBox")->currentIndex(), 0);
+    EXPECT_EQ(child<QComboBox>(form, "schemeNameBox")->currentText(), "新規配色");
+    EXPECT_EQ(child<CodePageEdit>(form, "textEdit")->text(), "Hello World Wide Web ! (^-^)/");
+    EXPECT_EQ(form.design().picture.background, 0u);
+    EXPECT_EQ(h.stop(0), (Rgb{255, 255, 0}));
+    EXPECT_EQ(h.stop(1), (Rgb{0, 255, 255}));
+    EXPECT_EQ(h.stop(2), (Rgb{255, 0, 255}));
+    EXPECT_EQ(stopPanel(form, 0)->color(), makeColor(255, 255, 0));
+    EXPECT_EQ(stopPanel(form, 1)->color(), makeColor(0, 255, 255));
+    EXPECT_EQ(stopPanel(form, 2)->color(), makeColor(255, 0, 255));
+
+    const char* captions[] = {"Left", "Center", "Right"};
+    for (int stop = 0; stop < 3; ++stop)
+        EXPECT_EQ(stopPanel(form, stop)->text(), captions[stop]);
+    // No settings file: Use16 defaults to checked, so the value panels are hexadecimal.
+    const char* values[] = {"FF", "FF", "00", "00", "FF", "FF", "FF", "00", "FF"};
+    for (int i = 0; i < 9; ++i)
+        EXPECT_EQ(h.channelValueText(i), values[i]) << "value panel " << i;
+
+    // Gradation from yellow through cyan (character 15) towards magenta; the truncated steps
+    // of 255 / 14 stop the last character short of it.
+    ASSERT_EQ(form.charTable().Count, 29);
+    EXPECT_EQ(form.charTable().Colors[1], makeColor(255, 255, 0));
+    EXPECT_EQ(form.charTable().Colors[15], makeColor(0, 255, 255));
+    EXPECT_EQ(form.charTable().Colors[29], makeColor(252, 3, 255));
+}
+
+TEST(MainWindowStartup, ComboBox4FollowsTheStyleAtEachRedraw) {
+    WindowHarness h;
+    MainWindow& form = h.open();
+    styleButton(form, 2)->click();
+    EXPECT_EQ(form.design().style, StyleKind::Small);
+    EXPECT_TRUE(child<QComboBox>(form, "amountBox")->isEnabled());
+    styleButton(form, 0)->click();
+    EXPECT_FALSE(child<QComboBox>(form, "amountBox")->isEnabled());
+}
+
+TEST(MainWindowStartup, OptionBoxesWithoutAnEventDoNotRedraw) {
+    WindowHarness h;
+    MainWindow& form = h.open();
+    const int before = form.drawCount();
+    for (QCheckBox* box : {child<QCheckBox>(form, "lowerCaseTagsCheck"), child<QCheckBox>(form, "linePerCharCheck"), child<QCheckBox>(form, "finalBreakCheck"), child<QCheckBox>(form, "commentCheck"),
+                           child<QCheckBox>(form, "noQuotesCheck"), child<QCheckBox>(form, "usePointsCheck"), child<QCheckBox>(form, "pngCheck"), child<QCheckBox>(form, "keepTextCheck")})
+        box->toggle();
+    EXPECT_EQ(form.drawCount(), before);
+}
+
+// The text field holds CP932 text of at most 255 bytes, whatever way the text arrives.
+class MainWindowTextField : public ::testing::Test {
+protected:
+    void SetUp() override { h.open(); }
+    CodePageEdit& edit() { return *child<CodePageEdit>(*h.form, "textEdit"); }
+    WindowHarness h;
+};
+
+TEST_F(MainWindowTextField, RefusesACharacterThatCodePage932CannotRepresent) {
+    edit().setText("abc");
+    edit().setCursorPosition(3);
+    const int before = h.form->drawCount();
+    edit().insert(QString::fromUtf8("\xF0\x9F\x98\x80")); // an emoji
+    EXPECT_EQ(edit().text(), "abc");
+    EXPECT_EQ(h.form->drawCount(), before);
+}
+
+TEST_F(MainWindowTextField, CutsALongPasteAt255BytesOnACharacterBoundary) {
+    edit().setText("ab");
+    edit().setCursorPosition(1);
+    QString paste;
+    for (int i = 0; i < 200; ++i)
+        paste += "あ";
+    edit().insert(paste); // 2 + 400 bytes: 126 of the two-byte characters still fit
+
+    const std::string text = edit().cp932Text();
+    EXPECT_EQ(text.size(), 254u);
+    EXPECT_EQ(text.front(), 'a');
+    EXPECT_EQ(text.back(), 'b') << "the text after the cursor is kept";
+    EXPECT_EQ(h.form->charTable().Count, 128);
+}
+
+TEST_F(MainWindowTextField, CutsTextSetFromCodeAt255BytesOnACharacterBoundary) {
+    struct Case {
+        const char* name;
+        std::string text;
+        std::size_t expectedBytes;
+    };
+    std::string kana;
+    for (int i = 0; i < 150; ++i)
+        kana += cp932("あ");
+    const Case cases[] = {
+        {"two-byte characters stop one byte short", kana, 254},
+        {"an odd start makes them fit exactly", "x" + kana, 255},
+        {"single bytes", std::string(300, 'z'), 255},
+        {"short text is kept whole", cp932("日本語abc"), 9},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        edit().setCp932Text(c.text);
+        const std::string text = edit().cp932Text();
+        EXPECT_EQ(text.size(), c.expectedBytes);
+        EXPECT_EQ(text, c.text.substr(0, c.expectedBytes));
+    }
+}
+
+} // namespace
+} // namespace tintlace::testing
