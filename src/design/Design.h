@@ -7,7 +7,7 @@
 //
 // The window keeps one Design and writes it into its controls; batch mode fills one from the
 // command line. Text is CP932.
-#include "design/Defaults.h"
+#include "engine/Defaults.h"
 #include "engine/CharTable.h"
 #include "engine/StopModes.h"
 #include "markup/FontNames.h"
@@ -17,7 +17,7 @@
 namespace tintlace {
 
 // The output tab decides how the preview draws: HTML sizes on the HTML tab, style-sheet sizes
-// elsewhere, shadow and edge only on the graphic tab.
+// elsewhere, shadow and edge only on the graphic tab. In the order of the window's tabs.
 enum class OutputTab { Html, StyleSheet, Graphic };
 
 enum class PictureFormat { Png, Bmp };

@@ -1,7 +1,7 @@
 #pragma once
 // The whole refill of the character table for one redraw: split the text, colour it, size it.
-// The window applies the automatic stop modes first (applyAutoStopModes), because they move
-// its sliders, and passes the resulting stop colours here.
+// The automatic stop mode is applied to the stops first (applyAutoStopMode), so that whoever
+// shows the stops shows the derived ones; the resulting stop colours are passed here.
 #include <string_view>
 
 #include "engine/CharTable.h"

@@ -30,6 +30,9 @@ int HtmlPointSizes(int htmlSize) {
 }
 
 Rect drawTextImage(Canvas& canvas, const CharTable& table, const TextImageOptions& options) {
+    // The box starts as an inverted one on the base row; an empty text leaves it so (Left 5,
+    // Top 45, Right 11, Bottom 0), which the export reads as "no picture" and the graphic tab
+    // frames as drawn ever since.
     Rect box{TextStartX, BaseRow, 0, 0};
     int shadow = 0;
     int edge = 0;

@@ -3,10 +3,11 @@
 // drop shadow, the two-tone edge and the dotted frame of the graphic tab, and reports the box
 // that holds the drawn text.
 //
-//   window: guard, reset box, fill background, buildCharTable
-//     -> drawTextImage(canvas, table, options) -> TextImageBox
-//     -> export cuts clipToImage(TextImageBox) out of the same image
+//   fill background, fill the character table
+//     -> drawTextImage(canvas, table, options) -> text box
+//     -> export cuts clipToImage(text box) out of the same image
 #include "engine/CharTable.h"
+#include "engine/Defaults.h"
 #include "image/Canvas.h"
 #include "image/Rect.h"
 
@@ -33,9 +34,9 @@ struct TextImageOptions {
     bool shadow = false;
     bool edge = false;
     std::string face; // CP932: the face to draw with
-    Color shadowColor = 0x808080;
-    Color lightEdgeColor = 0xFFFFFF;
-    Color darkEdgeColor = 0x606060;
+    Color shadowColor = defaults::ShadowColor;
+    Color lightEdgeColor = defaults::LightEdgeColor;
+    Color darkEdgeColor = defaults::DarkEdgeColor;
 };
 
 // Draws characters 1..Count of the table, each in its colour and size, standing on row 45, and

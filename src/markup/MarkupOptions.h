@@ -1,5 +1,6 @@
 #pragma once
-// The window's options that shape the HTML and style-sheet markup, read when the user copies.
+// The options that shape the HTML and style-sheet markup (made from a Design by
+// markupOptionsOf).
 // The defaults are those of the very first start. All text is CP932.
 #include <string>
 
@@ -11,7 +12,7 @@ struct MarkupOptions {
     std::string editText;       // the text, written into the comment
     bool fontChosen = false;    // an entry other than the no-font one is selected
     std::string fontEntry;      // the selected font list entry (used when fontChosen)
-    std::string sizeText = "6"; // the size box's text, "1".."7"
+    std::string sizeText = "6"; // the base size as written, "1".."7"
     bool noStyle = true;        // the size style is NoStyle: one size for all characters
     bool bold = false;
     bool italic = false;

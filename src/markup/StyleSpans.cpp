@@ -32,12 +32,16 @@ std::string buildStyleSpans(const CharTable& table, const MarkupOptions& o) {
         };
         if (o.fontChosen)
             declare("font-family:" + MarkupFontFamily(o.fontEntry));
+        // For an empty text slot 1 still holds the size of the last non-empty one; it is read
+        // all the same, so that pasted markup stays exactly as users know it.
         if (o.noStyle)
             declare("font-size:" + cssSizeText(table.CssSizes[1], o.usePoints));
         if (o.italic)
             declare("font-style:italic");
         if (o.bold)
-            declare(" font-weight:bold"); // the leading blank belongs to the declaration
+            // The blank before this declaration is part of the markup users have always
+            // pasted; it is kept so that their pages stay byte for byte as they were.
+            declare(" font-weight:bold");
         text += tag("<SPAN STYLE=") + "\"" + declarations + "\">" + layout.nl;
     }
 

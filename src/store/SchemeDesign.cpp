@@ -13,7 +13,7 @@ SchemeData schemeDataOf(const Design& design) {
     scheme.sizeIndex = design.size - 1;
     scheme.bold = design.bold;
     scheme.italic = design.italic;
-    scheme.backColor = design.picture.background;
+    scheme.background = design.picture.background;
     scheme.channels = design.channels;
     scheme.patternNumber = static_cast<int>(design.pattern);
     scheme.styleNumber = static_cast<int>(design.style);
@@ -46,7 +46,7 @@ void loadSchemeLines(const std::vector<std::string>& lines, Design& design, bool
             design.size = index + 1;
         design.bold = number(SchemeLine::Bold) != 0;
         design.italic = number(SchemeLine::Italic) != 0;
-        design.picture.background = static_cast<Color>(number(SchemeLine::BackColor));
+        design.picture.background = static_cast<Color>(number(SchemeLine::Background));
     }
     for (int i = 0; i < 9; ++i)
         design.channels[i] = std::clamp(number(SchemeLine::Channels[i]), 0, 255);

@@ -57,7 +57,7 @@ std::vector<std::string> schemeFileLines(const SchemeData& s) {
         number(s.sizeIndex),
         flag(s.bold),
         flag(s.italic),
-        number(s.backColor),
+        number(s.background),
         label.left,
         number(s.channels[0]),
         number(s.channels[1]),

@@ -5,7 +5,7 @@
 //
 // A scheme loads one line at a time, so the values read before a failing line stay loaded
 // (loadSchemeLines in SchemeDesign.h).
-#include "design/Defaults.h"
+#include "engine/Defaults.h"
 #include "engine/CharTable.h"
 
 #include <array>
@@ -21,7 +21,7 @@ inline constexpr int FontName = 3;
 inline constexpr int SizeIndex = 4;
 inline constexpr int Bold = 5;
 inline constexpr int Italic = 6;
-inline constexpr int BackColor = 7;
+inline constexpr int Background = 7;
 // Left red, green, blue; Center red, green, blue; Right red, green, blue.
 inline constexpr std::array<int, 9> Channels = {9, 10, 11, 13, 14, 15, 17, 18, 19};
 inline constexpr int Pattern = 21;
@@ -49,7 +49,7 @@ struct SchemeData {
     int sizeIndex = defaults::Size - 1; // 0..6 for sizes 1..7
     bool bold = false;
     bool italic = false;
-    Color backColor = 0;
+    Color background = 0;
     std::array<int, 9> channels{}; // Left r, g, b, Center r, g, b, Right r, g, b
     int patternNumber = 0;        // PatternKind as a number, 0..3
     int styleNumber = 0;          // StyleKind as a number, 0..5

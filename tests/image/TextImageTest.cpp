@@ -81,9 +81,9 @@ struct BoxCase {
     Rect expected;
 };
 
-class TextImageBoxTest : public ::testing::TestWithParam<BoxCase> {};
+class TextBoxTest : public ::testing::TestWithParam<BoxCase> {};
 
-TEST_P(TextImageBoxTest, BoxHoldsTheDrawnText) {
+TEST_P(TextBoxTest, BoxHoldsTheDrawnText) {
     FakeCanvas canvas;
     EXPECT_EQ(drawTextImage(canvas, GetParam().table, GetParam().options), GetParam().expected);
 }
@@ -92,7 +92,7 @@ const CharTable hi = makeTable({{"H", 32}, {"i", 32}});
 const CharTable empty = makeTable({});
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, TextImageBoxTest,
+    Cases, TextBoxTest,
     ::testing::Values(
         // HTML size 6 draws at 24 points: y = trunc(45 - 20.4) = 24.
         BoxCase{"HtmlTabUsesHtmlPointSizes", htmlTab(), hi, {5, 24, 35, 48}},

@@ -25,7 +25,7 @@ SchemeData sampleScheme() {
     s.sizeIndex = 3;
     s.bold = true;
     s.italic = false;
-    s.backColor = makeColor(1, 2, 3);
+    s.background = makeColor(1, 2, 3);
     s.channels = {255, 0, 0, 0, 255, 0, 0, 0, 255};
     s.patternNumber = 2;
     s.styleNumber = 4;
