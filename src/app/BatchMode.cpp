@@ -8,6 +8,7 @@
 #include "design/DesignOutputs.h"
 #include "markup/FontNames.h"
 #include "platform/Cp932.h"
+#include "platform/PrintableText.h"
 #include "platform/UserError.h"
 #include "store/DataDir.h"
 #include "store/SchemeDesign.h"
@@ -25,7 +26,7 @@ namespace {
 // the environment (no runtime folder, no display) would read as failures to a script.
 void dropQtDiagnostics(QtMsgType type, const QMessageLogContext&, const QString& message) {
     if (type == QtFatalMsg) {
-        std::cerr << "tintlace: " << message.toStdString() << '\n';
+        std::cerr << "tintlace: " << printableLine(message.toStdString()) << '\n';
         std::abort();
     }
 }
@@ -96,7 +97,7 @@ int runBatch(int argc, char** argv) {
     try {
         request = parseBatchArguments(arguments(argc, argv));
     } catch (const BatchUsageError& error) {
-        std::cerr << "tintlace: " << error.what() << '\n';
+        std::cerr << "tintlace: " << printableLine(error.what()) << '\n';
         return 2;
     }
     if (request.output == BatchOutput::Help) {
@@ -111,7 +112,7 @@ int runBatch(int argc, char** argv) {
     try {
         return runRequest(request);
     } catch (const std::exception& error) {
-        std::cerr << "tintlace: " << error.what() << '\n';
+        std::cerr << "tintlace: " << printableLine(error.what()) << '\n';
         return 2;
     }
 }

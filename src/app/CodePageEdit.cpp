@@ -1,7 +1,10 @@
 #include "app/CodePageEdit.h"
 #include "app/QtText.h"
 
+#include "design/Design.h"
 #include "platform/Cp932.h"
+
+#include <algorithm>
 
 #include <QApplication>
 #include <QValidator>
@@ -18,7 +21,9 @@ public:
 
     State validate(QString& input, int& pos) const override {
         std::optional<std::string> bytes = toCp932(input);
-        if (!bytes) {
+        if (!bytes || std::any_of(bytes->begin(), bytes->end(), [](char c) {
+                return isControlChar(static_cast<unsigned char>(c));
+            })) {
             QApplication::beep();
             return Invalid;
         }
@@ -67,13 +72,6 @@ std::string CodePageEdit::cp932Text() const {
     return toCp932(text()).value_or(std::string());
 }
 
-void CodePageEdit::setCp932Text(const std::string& text) {
-    // Bytes that are not CP932 (a damaged scheme file) come back as U+FFFD, which has no CP932
-    // form: the field would show text that cp932Text() cannot return and refuse all typing.
-    // They are left out, so the field holds exactly the text the outputs use.
-    QString shown = fromCp932(cutToBytes(text, MaxBytes));
-    shown.remove(QChar(0xFFFD));
-    setText(shown);
-}
+void CodePageEdit::setCp932Text(const std::string& text) { setText(fromCp932(fittedText(text))); }
 
 } // namespace tintlace

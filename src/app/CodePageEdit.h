@@ -1,7 +1,9 @@
 #pragma once
 // The text field: it holds only text that code page 932 can represent, at most 255 bytes of it.
-// A character without a CP932 form is refused with a beep; an insertion that would pass the
-// limit is cut on a character boundary so that the whole fits.
+// A character without a CP932 form, or a control character, is refused with a beep; an
+// insertion that would pass the limit is cut on a character boundary so that the whole fits.
+#include "design/Design.h"
+
 #include <QLineEdit>
 
 #include <string>
@@ -11,14 +13,14 @@ namespace tintlace {
 class CodePageEdit : public QLineEdit {
     Q_OBJECT
 public:
-    static constexpr std::size_t MaxBytes = 255;
+    static constexpr std::size_t MaxBytes = MaxTextBytes;
 
     explicit CodePageEdit(QWidget* parent);
 
     // The text as CP932 bytes.
     std::string cp932Text() const;
-    // Sets the text from CP932 bytes, cut to the limit on a character boundary; bytes that are
-    // not valid CP932 are left out.
+    // Sets the text from CP932 bytes as fittedText leaves them: cut to the limit on a character
+    // boundary, without bytes that are not CP932 and without control characters.
     void setCp932Text(const std::string& text);
     // The text before the edit that is being validated: while an edit is validated, text()
     // already holds the edited text.

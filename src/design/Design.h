@@ -63,8 +63,11 @@ struct Design {
 // The most bytes of text the design holds; longer texts are cut on a character boundary.
 inline constexpr std::size_t MaxTextBytes = 255;
 
+// True for the control characters U+0000..U+001F and U+007F (one byte in CP932 and UTF-8).
+bool isControlChar(unsigned char byte);
+
 // The text as the design can hold it: cut to MaxTextBytes on a character boundary, with bytes
-// that are not CP932 (a damaged scheme file) left out.
+// that are not CP932 (a damaged scheme file) and control characters left out.
 std::string fittedText(std::string_view cp932);
 
 // The colour of one stop from its three channels.

@@ -28,8 +28,13 @@ bool isSafeSchemeName(std::string_view name) {
         return false; // also "." and ".."
     for (std::size_t pos = 0; pos < name.size();) {
         std::size_t length = charLengthAt(name, pos);
-        if (length == 1 && (name[pos] == '/' || name[pos] == '\\' || name[pos] == '\0'))
-            return false;
+        if (length == 1) {
+            const auto byte = static_cast<unsigned char>(name[pos]);
+            // Control characters (NUL, TAB, LF, CR, ESC, DEL, ...) make names that cannot be
+            // typed, listed in one line or shown safely on a terminal.
+            if (byte == '/' || byte == '\\' || byte < 0x20 || byte == 0x7F)
+                return false;
+        }
         pos += length;
     }
     // Invalid bytes would turn into U+FFFD in the file name: another name's file, or one that

@@ -14,7 +14,8 @@ namespace tintlace {
 // empty; "." or ".."; any "/" or "\" typed as a character of its own (the second byte of a
 // double-byte character such as 0x5C in "表" is part of that character and is fine, and after
 // conversion to UTF-8 only "/" separates folders); a leading "." (the file would be hidden and
-// never listed or loaded); a NUL byte; bytes that are not valid CP932.
+// never listed or loaded); control characters (U+0000..U+001F, U+007F); bytes that are not
+// valid CP932.
 bool isSafeSchemeName(std::string_view cp932Name);
 
 // schemeDir + UTF-8(name) + ".tlc". Check the name with isSafeSchemeName first.

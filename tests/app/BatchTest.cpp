@@ -148,6 +148,9 @@ TEST(BatchRun, BadInputExitsWithStatus2AndOneLineOnStandardError) {
         {"unknown option", {"--html", "--nope"}},
         {"missing font", {"--html", "--font", "No Such Font Anywhere"}},
         {"missing scheme", {"--html", "--scheme", "/nonexistent/folder/x.tlc"}},
+        {"line feed in a value", {"--html", "--left", "12\n345"}},
+        {"terminal escape in an option", {"--html", "--\x1b[2J"}},
+        {"line feed in a scheme path", {"--html", "--scheme", "/nonexistent/a\nb.tlc"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -156,6 +159,7 @@ TEST(BatchRun, BadInputExitsWithStatus2AndOneLineOnStandardError) {
         EXPECT_EQ(run.out, "");
         ASSERT_FALSE(run.err.empty());
         EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+        EXPECT_EQ(run.err.find('\x1b'), std::string::npos) << run.err;
     }
 }
 

@@ -17,7 +17,7 @@ TEST(PreviewFaceName, NoFontEntryDrawsWithTheDefaultGothic) {
         EXPECT_EQ(cp932ToUtf8(previewFaceName(*utf8ToCp932(c.entry))), c.face) << c.entry;
 }
 
-TEST(FittedText, CutsOnACharacterBoundaryAndDropsBytesThatAreNotText) {
+TEST(FittedText, CutsOnACharacterBoundaryAndDropsWhatIsNotText) {
     const std::string kana = *utf8ToCp932("あ"); // two bytes
     struct Case {
         const char* name;
@@ -31,6 +31,7 @@ TEST(FittedText, CutsOnACharacterBoundaryAndDropsBytesThatAreNotText) {
          std::string(254, 'a')},
         {"a lone lead byte at the end is dropped", "ab\x82", "ab"},
         {"an invalid byte inside is dropped", "a\xA0" "b", "ab"},
+        {"control characters are dropped", std::string("a\0b\tc\nd\x1b[0me\x7f", 13), "abcd[0me"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(fittedText(c.in), c.out) << c.name;

@@ -37,6 +37,11 @@ TEST(SchemeName, RefusesNamesThatLeaveTheFolderOrNameNoSchemeFile) {
         {"backslash typed as a character", "a\\b", false},
         {"backslash after a double-byte character", "\x95\x5c\\", false},
         {"NUL byte", std::string("a\0b", 3), false},
+        {"line feed", "a\nb", false},
+        {"carriage return", "a\rb", false},
+        {"tab", "a\tb", false},
+        {"escape", "a\x1b[31mb", false},
+        {"delete", "a\x7f", false},
         {"byte that is not CP932", "a\xff", false},
         {"lead byte without its trail byte", "a\x81", false},
     };
