@@ -60,7 +60,7 @@ Scenario longGraphicText() {
 }
 
 void preview(QtCanvas& canvas, CharTable& table, const Scenario& s) {
-    buildCharTable(table, s.text, PatternKind::Gradation, s.style, 6, 3, Left, Center, Right);
+    buildCharTable(table, s.text, PatternKind::Gradation, s.style, 6, 3, Left, Center, Right, ColorSpace::Srgb);
     canvas.fillRect(Rect{0, 0, PreviewImageWidth, PreviewImageHeight}, Back);
     benchmark::DoNotOptimize(drawTextImage(canvas, table, s.options));
 }
@@ -113,7 +113,7 @@ void BM_Preview(benchmark::State& state, Scenario (*make)()) {
 void BM_BareGlyphDraws(benchmark::State& state, Scenario (*make)()) {
     const Scenario s = make();
     CharTable table;
-    buildCharTable(table, s.text, PatternKind::Gradation, s.style, 6, 3, Left, Center, Right);
+    buildCharTable(table, s.text, PatternKind::Gradation, s.style, 6, 3, Left, Center, Right, ColorSpace::Srgb);
     DrawRecorder recorder;
     drawTextImage(recorder, table, s.options);
     QImage image(PreviewImageWidth, PreviewImageHeight, QImage::Format_RGB32);

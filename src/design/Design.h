@@ -9,6 +9,7 @@
 // command line. Text is CP932.
 #include "engine/Defaults.h"
 #include "engine/CharTable.h"
+#include "engine/ColorSpaces.h"
 #include "engine/StopModes.h"
 #include "markup/FontNames.h"
 
@@ -53,6 +54,7 @@ struct Design {
     StyleKind style = StyleKind::NoStyle;
     int amount = defaults::Amount; // 1..6
     StopChannels channels = defaults::Channels;
+    ColorSpace interpolation = ColorSpace::Srgb; // how the gradation mixes between stops
     AutoStopMode autoMode = AutoStopMode::None;
     OutputTab tab = OutputTab::Html;
     MarkupFlags markup;

@@ -14,7 +14,7 @@ Design withDerivedStops(Design design) {
 void fillCharTable(CharTable& table, const Design& design) {
     buildCharTable(table, design.text, design.pattern, design.style, design.size, design.amount,
                    stopColor(design.channels, Stop::Left), stopColor(design.channels, Stop::Center),
-                   stopColor(design.channels, Stop::Right));
+                   stopColor(design.channels, Stop::Right), design.interpolation);
 }
 
 MarkupOptions markupOptionsOf(const Design& design) {

@@ -7,11 +7,12 @@
 namespace tintlace {
 
 void buildCharTable(CharTable& table, std::string_view text, PatternKind pattern, StyleKind style,
-                    int baseSize, int amount, Color left, Color center, Color right) {
+                    int baseSize, int amount, Color left, Color center, Color right,
+                    ColorSpace space) {
     splitText(text, table);
     if (table.Count == 0)
         return;
-    applyColorPattern(table, pattern, left, center, right);
+    applyColorPattern(table, pattern, left, center, right, space);
     applySizeStyle(table, style, baseSize, amount);
 }
 

@@ -6,43 +6,23 @@ namespace tintlace {
 
 namespace {
 
-// A per-channel step from one stop towards another over `steps` steps, truncated toward zero.
-struct Step {
-    int red = 0, green = 0, blue = 0;
-};
-
-Step stepBetween(Color from, Color to, int steps) {
-    return {(colorRed(to) - colorRed(from)) / steps, (colorGreen(to) - colorGreen(from)) / steps,
-            (colorBlue(to) - colorBlue(from)) / steps};
-}
-
-// `from` plus k steps. Every channel stays between the two stops because no character lies
-// more steps from its stop than the step's divisor, so channels never carry into each other.
-Color advance(Color from, Step s, int k) {
-    return makeColor(colorRed(from) + k * s.red, colorGreen(from) + k * s.green,
-                     colorBlue(from) + k * s.blue);
-}
-
-void gradation(CharTable& t, Color left, Color center, Color right) {
+// Left to Center over the first (Count - 1) / 2 characters, Center on the next, then on
+// towards Right; the last character can stop short of Right.
+void gradation(CharTable& t, Color left, Color center, Color right, ColorSpace space) {
     const int n = t.Count;
     const int m = (n - 1) / 2; // characters before the one that gets Center
-    if (m > 0) {
-        const Step s1 = stepBetween(left, center, m);
-        for (int i = 1; i <= m; ++i)
-            t.Colors[i] = advance(left, s1, i - 1);
-    }
+    for (int i = 1; i <= m; ++i)
+        t.Colors[i] = mixColors(left, center, i - 1, m, space);
     const int q = n - m - 1; // characters after the one that gets Center
-    const Step s2 = q > 0 ? stepBetween(center, right, q) : Step{};
     for (int i = m + 1; i <= n; ++i)
-        t.Colors[i] = advance(center, s2, i - m - 1);
+        t.Colors[i] = q > 0 ? mixColors(center, right, i - m - 1, q, space) : center;
 }
 
-void impact(CharTable& t, Color left, Color center, Color right) {
+void impact(CharTable& t, Color left, Color center, Color right, ColorSpace space) {
     const int n = t.Count;
     t.Colors[1] = left;
-    const Step s = n > 2 ? stepBetween(center, right, n - 2) : Step{};
     for (int i = 2; i <= n; ++i)
-        t.Colors[i] = advance(center, s, i - 2);
+        t.Colors[i] = n > 2 ? mixColors(center, right, i - 2, n - 2, space) : center;
 }
 
 void neon(CharTable& t, const Color* cycle, int cycleLength) {
@@ -57,15 +37,15 @@ void neon(CharTable& t, const Color* cycle, int cycleLength) {
 } // namespace
 
 void applyColorPattern(CharTable& table, PatternKind pattern, Color left, Color center,
-                       Color right) {
+                       Color right, ColorSpace space) {
     if (table.Count < 1)
         return;
     switch (pattern) {
     case PatternKind::Gradation:
-        gradation(table, left, center, right);
+        gradation(table, left, center, right, space);
         break;
     case PatternKind::Impact:
-        impact(table, left, center, right);
+        impact(table, left, center, right, space);
         break;
     case PatternKind::ThreeColorNeon: {
         const Color cycle[] = {left, center, right};

@@ -12,7 +12,7 @@ constexpr Color Blue = makeColor(0, 0, 255);
 TEST(BuildCharTable, FillsCharsColoursAndSizes) {
     CharTable table;
     buildCharTable(table, "A B", PatternKind::ThreeColorNeon, StyleKind::Small, 6, 5, Red, Green,
-                   Blue);
+                   Blue, ColorSpace::Srgb);
     ASSERT_EQ(table.Count, 3);
     EXPECT_EQ(table.Chars[2], " ");
     EXPECT_EQ(table.Colors[1], Red);
@@ -28,8 +28,8 @@ TEST(BuildCharTable, FillsCharsColoursAndSizes) {
 // still reads the first size.
 TEST(BuildCharTable, EmptyTextKeepsEarlierColoursAndSizes) {
     CharTable table;
-    buildCharTable(table, "AB", PatternKind::Gradation, StyleKind::NoStyle, 6, 5, Red, Green, Blue);
-    buildCharTable(table, "", PatternKind::Impact, StyleKind::Impact, 2, 1, Blue, Blue, Blue);
+    buildCharTable(table, "AB", PatternKind::Gradation, StyleKind::NoStyle, 6, 5, Red, Green, Blue, ColorSpace::Srgb);
+    buildCharTable(table, "", PatternKind::Impact, StyleKind::Impact, 2, 1, Blue, Blue, Blue, ColorSpace::Srgb);
     EXPECT_EQ(table.Count, 0);
     EXPECT_EQ(table.Colors[1], Green);
     EXPECT_EQ(table.HtmlSizes[1], 6);
@@ -39,7 +39,7 @@ TEST(BuildCharTable, EmptyTextKeepsEarlierColoursAndSizes) {
 TEST(BuildCharTable, LongTextFillsAtMostTheCapacity) {
     CharTable table;
     buildCharTable(table, std::string(1000, '*'), PatternKind::Gradation, StyleKind::Top, 7, 6, Red,
-                   Green, Blue);
+                   Green, Blue, ColorSpace::Srgb);
     EXPECT_EQ(table.Count, CharTable::Capacity);
     EXPECT_EQ(table.Colors[256], Green); // the centre of 511
     EXPECT_EQ(table.CssSizes[1], 12);

@@ -28,7 +28,7 @@ TEST_P(PatternTable, ColoursEveryCharacter) {
     const PatternCase& c = GetParam();
     CharTable table;
     splitText(c.text, table);
-    applyColorPattern(table, c.pattern, L, C, R);
+    applyColorPattern(table, c.pattern, L, C, R, ColorSpace::Srgb);
     const std::vector<Color> got(table.Colors.begin() + 1, table.Colors.begin() + 1 + table.Count);
     EXPECT_EQ(got, c.colors);
 }
@@ -73,7 +73,7 @@ TEST(ColorPatterns, GradationStepsTruncateTowardZeroBothWays) {
     CharTable table;
     splitText("ABCDEFG", table);
     applyColorPattern(table, PatternKind::Gradation, makeColor(0, 255, 0), makeColor(100, 0, 0),
-                      makeColor(0, 100, 255));
+                      makeColor(0, 100, 255), ColorSpace::Srgb);
     // m = 3 steps of (33, -85, 0) from Left, Center on 4, then 3 steps of (-33, 33, 85).
     const std::vector<Color> expected = {
         makeColor(0, 255, 0),  makeColor(33, 170, 0),  makeColor(66, 85, 0),  makeColor(100, 0, 0),

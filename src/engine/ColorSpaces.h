@@ -1,0 +1,30 @@
+#pragma once
+// Mixing two colours in a colour space: sRGB as the gradation has always done it (channel by
+// channel, whole steps), or in OKLab / OKLCH for even, bright gradients. OKLab and OKLCH
+// results outside sRGB are brought inside by reducing chroma, as CSS Color 4 maps gamut.
+#include "platform/Color.h"
+
+namespace tintlace {
+
+enum class ColorSpace { Srgb, Oklab, Oklch };
+
+// The colour `k` steps of `steps` from `from` towards `to` (0 <= k <= steps, steps >= 1).
+// Srgb: each channel moves by its difference divided by `steps`, truncated toward zero, k times.
+// Oklab: the point k/steps of the way on the straight line in OKLab.
+// Oklch: lightness and chroma mixed linearly, hue along the shorter arc (a grey takes the other
+// colour's hue).
+Color mixColors(Color from, Color to, int k, int steps, ColorSpace space);
+
+struct Oklab {
+    double L, a, b;
+};
+// Exact conversions between 8-bit sRGB and OKLab (no rounding on the way in).
+Oklab toOklab(Color c);
+// The OKLab colour as 8-bit sRGB: mapped into gamut by chroma reduction, then rounded.
+Color fromOklab(const Oklab& lab);
+
+// WCAG 2 relative luminance (0..1) and the contrast ratio of two colours (1..21).
+double relativeLuminance(Color c);
+double contrastRatio(Color a, Color b);
+
+} // namespace tintlace
