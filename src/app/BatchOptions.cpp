@@ -136,6 +136,13 @@ BatchRequest parseBatchArguments(const std::vector<std::string>& args) {
         {"--shadow-color", [&](auto& o, auto& v) { request.shadowColor = parseColor(o, v); }},
         {"--light-edge-color", [&](auto& o, auto& v) { request.lightEdgeColor = parseColor(o, v); }},
         {"--dark-edge-color", [&](auto& o, auto& v) { request.darkEdgeColor = parseColor(o, v); }},
+        {"--interpolate",
+         [&](auto& o, auto& v) {
+             request.interpolation = parseChoice<ColorSpace>(
+                 o, v,
+                 {{"srgb", ColorSpace::Srgb}, {"oklab", ColorSpace::Oklab},
+                  {"oklch", ColorSpace::Oklch}});
+         }},
         {"--encoding",
          [&](auto& o, auto& v) {
              request.cp932Output = parseChoice<bool>(o, v, {{"utf-8", false}, {"cp932", true}});
@@ -163,7 +170,7 @@ BatchRequest parseBatchArguments(const std::vector<std::string>& args) {
         }
     }
     if (!outputChosen)
-        throw BatchUsageError("choose an output: --html, --css, --png FILE or --bmp FILE "
+        throw BatchUsageError("choose an output: --html, --css, --web, --png FILE, ... "
                               "(see tintlace --help)");
     return request;
 }
@@ -172,8 +179,10 @@ std::string batchHelpText() {
     std::string markupLines;
     for (const MarkupFormatInfo& format : markupFormats()) {
         std::string usage = std::string("  tintlace --") + format.option + " [options]";
-        usage.resize(32, ' ');
-        markupLines += usage + "prints the " + format.description + "\n";
+        // Descriptions start in column 32, on a line of their own after a long usage.
+        usage = usage.size() < 32 ? usage + std::string(32 - usage.size(), ' ')
+                                  : usage + "\n" + std::string(32, ' ');
+        markupLines += usage + "prints " + format.description + "\n";
     }
     return R"(Usage:
   tintlace                      opens the window
@@ -195,7 +204,10 @@ Options (defaults are the window's state at a very first start; no settings file
   --left RRGGBB           Left colour, red first as in HTML (default FFFF00)
   --center RRGGBB         Center colour (default 00FFFF)
   --right RRGGBB          Right colour (default FF00FF)
-  --background RRGGBB     background colour of the picture (default 000000)
+  --background RRGGBB     background colour of the picture and of the contrast report
+                          (default 000000)
+  --interpolate srgb|oklab|oklch
+                          colour space the gradation mixes in (default srgb)
   --auto-center | --rainbow | --right-follows-left
                           one automatic colour-stop mode (default none)
   --line-per-char         line break after every character (default off)
@@ -247,6 +259,8 @@ Design designFor(const BatchRequest& r, Design d, const FontEntryFinder& findFon
         setStopColor(d.channels, Stop::Right, *r.right);
     if (r.background)
         d.picture.background = *r.background;
+    if (r.interpolation)
+        d.interpolation = *r.interpolation;
     if (r.autoMode != AutoStopMode::None)
         d.autoMode = r.autoMode;
     if (r.linePerChar)

@@ -32,6 +32,7 @@ struct BatchRequest {
     std::optional<int> amount; // 1..6
     std::optional<Color> left, center, right, background;
     AutoStopMode autoMode = AutoStopMode::None;
+    std::optional<ColorSpace> interpolation;
     bool linePerChar = false;
     bool noFinalBreak = false;
     bool upperCaseTags = false;

@@ -1,8 +1,13 @@
 #include "design/MarkupFormats.h"
 
 #include "design/DesignOutputs.h"
+#include "markup/AnsiText.h"
+#include "markup/BBCode.h"
+#include "markup/ContrastReport.h"
 #include "markup/HtmlTags.h"
+#include "markup/MiniMessage.h"
 #include "markup/StyleSpans.h"
+#include "markup/WebMarkup.h"
 
 #include <array>
 
@@ -10,12 +15,33 @@ namespace tintlace {
 
 namespace {
 
-const std::array<MarkupFormatInfo, 2> Formats = {{
-    {MarkupFormat::Html, "html", "HTML, one FONT tag per character", OutputTab::Html,
-     [](const CharTable& t, const Design& d) { return buildHtmlTags(t, markupOptionsOf(d)); }},
-    {MarkupFormat::StyleSheet, "css", "style-sheet SPANs, one per character",
-     OutputTab::StyleSheet,
-     [](const CharTable& t, const Design& d) { return buildStyleSpans(t, markupOptionsOf(d)); }},
+std::string html(const CharTable& t, const Design& d) { return buildHtmlTags(t, markupOptionsOf(d)); }
+std::string css(const CharTable& t, const Design& d) { return buildStyleSpans(t, markupOptionsOf(d)); }
+std::string web(const CharTable& t, const Design& d) { return buildWebMarkup(t, markupOptionsOf(d)); }
+std::string bbcode(const CharTable& t, const Design& d) { return buildBBCode(t, markupOptionsOf(d)); }
+std::string miniMessage(const CharTable& t, const Design& d) {
+    return buildMiniMessage(t, markupOptionsOf(d));
+}
+std::string ansi(const CharTable& t, const Design& d) { return buildAnsiText(t, markupOptionsOf(d)); }
+std::string contrast(const CharTable& t, const Design& d) {
+    return buildContrastReport(t, d.picture.background);
+}
+
+const std::array<MarkupFormatInfo, 7> Formats = {{
+    {MarkupFormat::Html, "html", "the HTML markup (one FONT tag per character)", nullptr, OutputTab::Html,
+     html},
+    {MarkupFormat::StyleSheet, "css", "the style-sheet markup (one SPAN per character)", nullptr,
+     OutputTab::StyleSheet, css},
+    {MarkupFormat::Web, "web", "conforming HTML (runs of one colour, the text read once)",
+     "Web (HTML5)", OutputTab::StyleSheet, web},
+    {MarkupFormat::BBCode, "bbcode", "BBCode for forums", "BBCode", OutputTab::Html, bbcode},
+    {MarkupFormat::MiniMessage, "minimessage", "MiniMessage for game chat", "MiniMessage",
+     OutputTab::StyleSheet, miniMessage},
+    {MarkupFormat::Ansi, "ansi", "24-bit colour escapes for a terminal", "ANSI",
+     OutputTab::StyleSheet, ansi},
+    {MarkupFormat::ContrastReport, "contrast-report",
+     "a list of the characters below 3:1 contrast", "コントラスト報告",
+     OutputTab::StyleSheet, contrast},
 }};
 
 } // namespace

@@ -8,12 +8,15 @@
 
 namespace tintlace {
 
-enum class MarkupFormat { Html, StyleSheet };
+enum class MarkupFormat { Html, StyleSheet, Web, BBCode, MiniMessage, Ansi, ContrastReport };
 
 struct MarkupFormatInfo {
     MarkupFormat format;
     const char* option;      // the batch option without its dashes: "html"
     const char* description; // for --help
+    // The name in the window's list of further formats; null for the formats with a tab of
+    // their own (HTML, style sheet).
+    const char* listName;
     // The output tab batch mode draws on: the tab whose sizes the markup uses.
     OutputTab tab;
     std::string (*generate)(const CharTable& table, const Design& design);

@@ -1,0 +1,15 @@
+#pragma once
+// Forum markup: "[color=#rrggbb]...[/color]" runs, "[b]" and "[i]" around the whole, and
+// "[size=N]" (1..7, the HTML size) around runs where the style varies the sizes.
+#include "engine/CharTable.h"
+#include "markup/MarkupOptions.h"
+
+#include <string>
+
+namespace tintlace {
+
+// CP932 text without a line break (forums take the paste as typed). Blanks have no colour
+// of their own and join the run they stand in.
+std::string buildBBCode(const CharTable& table, const MarkupOptions& options);
+
+} // namespace tintlace

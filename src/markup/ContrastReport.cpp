@@ -1,0 +1,38 @@
+#include "markup/ContrastReport.h"
+
+#include "engine/CharSplit.h"
+#include "engine/ColorSpaces.h"
+#include "markup/MarkupOptions.h"
+#include "platform/Cp932.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace tintlace {
+
+std::vector<LowContrastChar> lowContrastChars(const CharTable& table, Color background) {
+    std::vector<LowContrastChar> found;
+    const int count = std::clamp(table.Count, 0, CharTable::Capacity);
+    for (int i = 1; i <= count; ++i) {
+        if (isBlankChar(table.Chars[i]))
+            continue;
+        const double ratio = contrastRatio(table.Colors[i], background);
+        if (ratio < MinimumContrast)
+            found.push_back({i - 1, table.Chars[i], table.Colors[i], ratio});
+    }
+    return found;
+}
+
+std::string buildContrastReport(const CharTable& table, Color background) {
+    std::string report;
+    for (const LowContrastChar& c : lowContrastChars(table, background)) {
+        char ratio[16];
+        std::snprintf(ratio, sizeof ratio, "%.2f", std::floor(c.ratio * 100) / 100);
+        report += std::to_string(c.index) + "\t" + c.ch + "\t#" + ansiLowerCase(htmlHex(c.color)) +
+                  "\t" + ratio + "\n";
+    }
+    return report;
+}
+
+} // namespace tintlace

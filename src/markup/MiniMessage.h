@@ -1,0 +1,15 @@
+#pragma once
+// Game-chat markup (MiniMessage): "<#rrggbb>" before each run of one colour, "<b>" and "<i>"
+// in front for bold and italic. Chat has no sizes, so none are written.
+#include "engine/CharTable.h"
+#include "markup/MarkupOptions.h"
+
+#include <string>
+
+namespace tintlace {
+
+// CP932 text without a line break (a chat line is sent as it is). "<" and "\" in the text are
+// escaped with a backslash so that they are shown, not read as tags.
+std::string buildMiniMessage(const CharTable& table, const MarkupOptions& options);
+
+} // namespace tintlace

@@ -1,0 +1,69 @@
+#include "markup/WebMarkup.h"
+
+#include "markup/ColorRuns.h"
+#include "markup/FontNames.h"
+#include "markup/StyleSpans.h"
+#include "platform/Cp932.h"
+
+namespace tintlace {
+
+namespace {
+
+// Hides the text from sight but not from screen readers.
+const char* const VisuallyHidden = "position:absolute;width:1px;height:1px;overflow:hidden;"
+                                   "clip-path:inset(50%);white-space:nowrap";
+
+// `nbsp` writes blanks as "&nbsp;", so that the visual runs keep every blank as typed.
+std::string escaped(const std::string& text, bool nbsp = false) {
+    std::string out;
+    for (char c : text) {
+        switch (c) {
+        case ' ': out += nbsp ? "&nbsp;" : " "; break;
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        case '"': out += "&quot;"; break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+std::string buildWebMarkup(const CharTable& table, const MarkupOptions& o) {
+    const MarkupLayout layout = markupLayout(o.linePerChar, true);
+    std::string wrapperStyle;
+    const auto declare = [&](const std::string& declaration) {
+        wrapperStyle += (wrapperStyle.empty() ? "" : ";") + declaration;
+    };
+    if (o.fontChosen)
+        declare("font-family:" + escaped(MarkupFontFamily(o.fontEntry)));
+    if (o.bold)
+        declare("font-weight:bold");
+    if (o.italic)
+        declare("font-style:italic");
+    if (o.noStyle)
+        declare("font-size:" + cssSizeText(table.CssSizes[1], o.usePoints));
+
+    std::string text = wrapperStyle.empty() ? "<span>" : "<span style=\"" + wrapperStyle + "\">";
+    text += std::string("<span style=\"") + VisuallyHidden + "\">" + escaped(tableText(table)) +
+            "</span>";
+    text += "<span aria-hidden=\"true\">" + layout.nl + layout.indent1;
+    for (const ColorRun& run : colorRuns(table, o.noStyle ? nullptr : &table.CssSizes)) {
+        std::string style;
+        if (run.color)
+            style = "color:#" + ansiLowerCase(htmlHex(*run.color));
+        if (!o.noStyle)
+            style += (style.empty() ? "" : ";") + ("font-size:" + cssSizeText(run.size, o.usePoints));
+        text += style.empty() ? "<span>" : "<span style=\"" + style + "\">";
+        text += escaped(run.text, true) + "</span" + layout.nl + layout.indent2 + ">";
+    }
+    text += layout.nl + "</span></span>";
+    if (o.finalBreak)
+        text += "<br>";
+    text += "\r\n";
+    return text;
+}
+
+} // namespace tintlace
