@@ -54,8 +54,8 @@ public:
     TPNGFilterType Filter = gpfNone;
     TPNGInterlaceType Interlace = gptNone;
     bool GrayScale = false;
-    TColor BGColor = NoColor;
-    TColor TransColor = NoColor;
+    Color BGColor = NoColor;
+    Color TransColor = NoColor;
     std::string Comment;
     double Gamma = 0;
     TPNGUnitSpecifier UnitSpecifier = gpuAspect;
@@ -76,8 +76,8 @@ protected:
 
 private:
     void WriteIHDR();
-    void WritetIMe();
-    void WritetExt();
+    void WritetIME();
+    void WritetEXt();
     void WritetpNg();
     void WritegIFg();
     void WritegAMA();
@@ -95,9 +95,9 @@ private:
     void SetPassGeometry(int startCol, int colStep, int passWidth);
 
     // Palette index for bKGD and tRNS, or -1 when the palette cannot name the colour.
-    int paletteIndexFor(TColor color) const;
+    int paletteIndexFor(Color color) const;
     // Grey level of a colour for bKGD and tRNS, at the bit depth of the output.
-    int grayLevelFor(TColor color) const;
+    int grayLevelFor(Color color) const;
     int paletteEntriesWritten() const;
 
     static int WriteIDAT(TZLIBInfo& info);

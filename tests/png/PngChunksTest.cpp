@@ -199,7 +199,7 @@ TEST(PngChunks, BackgroundAndTransparency) {
         PixelFormat format;
         int paletteEntries;
         bool gray;
-        TColor color;
+        Color color;
         Bytes bKGD; // empty: no chunk
         Bytes tRNS;
     };
