@@ -3,6 +3,8 @@
 #include "png/PngStream.h"
 #include "png/Sfunc.h"
 
+#include "platform/Extended.h"
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -128,13 +130,23 @@ void TPNGWriteStream::WritegIFg() {
     WriteChunk(pngChunkType("gIFg"), data, sizeof data);
 }
 
+std::uint32_t pngGammaValue(double gamma) {
+    // NaN and the infinities write nothing; so do products below 1 (truncating to 0 or less)
+    // and from 2^31 on (past what the chunk can hold).
+    if (!std::isfinite(gamma))
+        return 0;
+    const Extended scaled = Extended::fromDouble(gamma) * Extended::fromInt(100000);
+    if (!(scaled >= Extended::fromInt(1) && scaled < Extended::fromInt(0x80000000)))
+        return 0;
+    return static_cast<std::uint32_t>(scaled.truncToInt64());
+}
+
 void TPNGWriteStream::WritegAMA() {
-    const long double value = std::trunc(static_cast<long double>(Gamma) * 100000);
-    // Non-positive values, NaN and values past what the chunk can hold write nothing.
-    if (!(value > 0 && value <= 0x7FFFFFFF))
+    const std::uint32_t value = pngGammaValue(Gamma);
+    if (value == 0)
         return;
     std::uint8_t data[4];
-    putMDWord(data, static_cast<std::uint32_t>(value));
+    putMDWord(data, value);
     WriteChunk(pngChunkType("gAMA"), data, sizeof data);
 }
 

@@ -25,6 +25,11 @@ constexpr std::uint32_t pngChunkType(const char (&name)[5]) {
            static_cast<std::uint32_t>(static_cast<unsigned char>(name[3]));
 }
 
+// The gAMA value for `gamma`: gamma x 100000 rounded to a 64-bit significand
+// (platform/Extended.h), then truncated; 0 when that is not in 1..2^31 - 1 or gamma is not
+// finite, and the chunk is left out.
+std::uint32_t pngGammaValue(double gamma);
+
 // The encoder's fixed error texts.
 inline constexpr const char* PngErrWriterIDATSize =
     "Write PNG Param: Err IDAT Size(min:256  max:100000)";
