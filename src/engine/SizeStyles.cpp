@@ -1,55 +1,56 @@
 #include "engine/SizeStyles.h"
 
+#include "platform/Extended.h"
+
 #include <algorithm>
-#include <cfloat>
-#include <cmath>
 
 namespace tintlace {
 
-// The sizes must match to the last digit results computed with the x87 extended type.
-static_assert(LDBL_MANT_DIG == 64, "size styles need long double with a 64-bit significand");
-
 namespace {
 
-using Extended = long double;
+Extended ext(int value) {
+    return Extended::fromInt(value);
+}
 
-int truncToInt(Extended x) {
-    return static_cast<int>(x);
-} // truncates toward zero
+int truncToInt(const Extended& x) {
+    return static_cast<int>(x.truncToInt64());
+}
 
 void linear(CharTable& t, bool shrinking, int h, const SizeRange& rg) {
     const int n = t.Count;
-    const Extended htmlStep = Extended(h - rg.htmlLow) / n;
-    const Extended cssStep = Extended(rg.cssHigh - rg.cssLow) / n;
+    const Extended htmlStep = ext(h - rg.htmlLow) / ext(n);
+    const Extended cssStep = ext(rg.cssHigh - rg.cssLow) / ext(n);
+    // The HTML size is rounded by adding one half when shrinking; the style-sheet size never.
+    const Extended htmlTop = shrinking ? ext(h) + Extended::fromDouble(0.5) : ext(h);
+    const Extended cssTop = ext(rg.cssHigh);
     for (int i = 1; i <= n; ++i) {
-        if (shrinking) {
-            // The HTML size is rounded by adding one half; the style-sheet size is not.
-            t.HtmlSizes[i] = truncToInt((Extended(h) + 0.5L) - htmlStep * i);
-            t.CssSizes[i] = truncToInt(Extended(rg.cssHigh) - cssStep * i);
-        } else {
-            t.HtmlSizes[i] = truncToInt(Extended(h) - htmlStep * (n - i));
-            t.CssSizes[i] = truncToInt(Extended(rg.cssHigh) - cssStep * (n - i));
-        }
+        const Extended steps = ext(shrinking ? i : n - i);
+        t.HtmlSizes[i] = truncToInt(htmlTop - htmlStep * steps);
+        t.CssSizes[i] = truncToInt(cssTop - cssStep * steps);
     }
+}
+
+// 1 / (n x 2/15): the angle grows by 0.47 times this from one character to the next.
+Extended angleSlope(int n) {
+    return ext(1) / (ext(n) * (ext(2) / ext(15)));
+}
+
+// The angle is rounded to double before the sine is taken.
+double angleAt(const Extended& slope, int k) {
+    return (slope * (ext(k) * Extended::fromDouble(0.47))).toDouble();
 }
 
 void sine(CharTable& t, bool wide, int h, const SizeRange& rg) {
     const int n = t.Count;
-    const Extended twoFifteenths = 2.0L / 15.0L;
-    const Extended slope = 1.0L / (n * twoFifteenths);
-    const Extended factor = 0.47; // the double nearest to 0.47, widened
+    const Extended slope = angleSlope(n);
+    const Extended htmlSpan = ext(h - rg.htmlLow);
+    const Extended cssSpan = ext(rg.cssHigh - rg.cssLow);
+    const Extended htmlEnd = ext(wide ? h : rg.htmlLow);
+    const Extended cssEnd = ext(wide ? rg.cssHigh : rg.cssLow);
     for (int k = 0; k <= n / 2; ++k) {
-        // The angle is rounded to double before the sine is taken.
-        const double theta = static_cast<double>(slope * (k * factor));
-        const Extended s = std::sin(static_cast<Extended>(theta));
-        int html, css;
-        if (wide) {
-            html = truncToInt(Extended(h) - s * (h - rg.htmlLow));
-            css = truncToInt(Extended(rg.cssHigh) - s * (rg.cssHigh - rg.cssLow));
-        } else {
-            html = truncToInt(s * (h - rg.htmlLow) + rg.htmlLow);
-            css = truncToInt(s * (rg.cssHigh - rg.cssLow) + rg.cssLow);
-        }
+        const Extended s = Extended::sine(angleAt(slope, k));
+        const int html = truncToInt(wide ? htmlEnd - s * htmlSpan : s * htmlSpan + htmlEnd);
+        const int css = truncToInt(wide ? cssEnd - s * cssSpan : s * cssSpan + cssEnd);
         // Symmetric about the middle; for an even count the last step writes the two middle
         // characters again, so both carry its value.
         t.HtmlSizes[k + 1] = html;
@@ -60,6 +61,10 @@ void sine(CharTable& t, bool wide, int h, const SizeRange& rg) {
 }
 
 } // namespace
+
+double sizeStyleAngle(int count, int k) {
+    return angleAt(angleSlope(count), k);
+}
 
 SizeRange sizeRangeFor(int baseSize, int amount) {
     SizeRange rg{};

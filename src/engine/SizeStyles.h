@@ -15,9 +15,14 @@ SizeRange sizeRangeFor(int baseSize, int amount);
 // Writes HtmlSizes[1..Count] and CssSizes[1..Count] (Count >= 1) for the style:
 // NoStyle: all h and c; Impact: the first h and c, the rest r and cr; Small shrinks and Big
 // grows linearly along the text; Wide dips and Top peaks in the middle along a sine.
-// The fractional arithmetic runs in 64-bit-significand extended precision with each operation
-// rounded in turn and the results truncated; where an exact result is whole, the computed one
-// can fall just below it and truncate to one less, and that is the intended outcome.
+// The fractional arithmetic runs in 64-bit-significand extended precision (platform/Extended.h)
+// with each operation rounded in turn and the results truncated; where an exact result is
+// whole, the computed one can fall just below it and truncate to one less, and that is the
+// intended outcome.
 void applySizeStyle(CharTable& table, StyleKind style, int baseSize, int amount);
+
+// The angle in radians whose sine sizes characters k + 1 and count - k under Wide and Top
+// (0 <= k <= count / 2): k x 0.47 / (count x 2/15), rounded to double at the end.
+double sizeStyleAngle(int count, int k);
 
 } // namespace tintlace

@@ -7,6 +7,8 @@
 //   pf16bit                 16-bit little-endian words, blue bits 0-4, green 5-10, red 11-15
 //   pf24bit                 blue, green, red
 //   pf32bit                 blue, green, red, one unused byte
+#include "platform/Color.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -83,9 +85,9 @@ public:
 
     bool transparent() const { return m_transparent; }
     void setTransparent(bool value) { m_transparent = value; }
-    // A platform colour value (red in the low byte); -1 when none was set.
-    std::int32_t transparentColor() const { return m_transparentColor; }
-    void setTransparentColor(std::int32_t color) { m_transparentColor = color; }
+    // NoColor when none was set.
+    Color transparentColor() const { return m_transparentColor; }
+    void setTransparentColor(Color color) { m_transparentColor = color; }
 
     ProgressEvent onProgress;
 
@@ -99,7 +101,7 @@ private:
     std::vector<std::uint8_t> m_pixels;
     Palette m_palette;
     bool m_transparent = false;
-    std::int32_t m_transparentColor = -1;
+    Color m_transparentColor = NoColor;
 };
 
 } // namespace tintlace

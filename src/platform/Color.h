@@ -1,11 +1,20 @@
 #pragma once
 // The one colour value of the program: red in the low byte, then green, then blue; top byte 0.
 // Markup writes it red first as six hexadecimal digits; pictures store it as pixels.
+// Two kinds of value stand for something else: NoColor, and palette-index colours (top byte
+// 0x01, the low byte the index of a palette entry), which the PNG encoder accepts for its
+// background and transparent colours.
 #include <cstdint>
 
 namespace tintlace {
 
 using Color = std::uint32_t;
+
+// "No colour": every bit set, the bit pattern of -1.
+constexpr Color NoColor = ~Color{0};
+constexpr bool isPaletteIndexColor(Color c) {
+    return (c >> 24) == 0x01;
+}
 
 constexpr int colorRed(Color c) { return static_cast<int>(c & 0xFF); }
 constexpr int colorGreen(Color c) { return static_cast<int>((c >> 8) & 0xFF); }

@@ -3,6 +3,8 @@
 #include "png/PngStream.h"
 #include "png/Sfunc.h"
 
+#include "platform/Extended.h"
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -76,7 +78,7 @@ void TPNGWriteStream::WriteIHDR() {
     WriteChunk(pngChunkType("IHDR"), data, sizeof data);
 }
 
-void TPNGWriteStream::WritetIMe() {
+void TPNGWriteStream::WritetIME() {
     TPNGTime t;
     if (UseSystemTime)
         t = SystemPNGTime();
@@ -96,7 +98,7 @@ void TPNGWriteStream::WritetIMe() {
     WriteChunk(pngChunkType("tIME"), data, sizeof data);
 }
 
-void TPNGWriteStream::WritetExt() {
+void TPNGWriteStream::WritetEXt() {
     WriteTextMes("Comment", Comment);
 }
 
@@ -128,13 +130,23 @@ void TPNGWriteStream::WritegIFg() {
     WriteChunk(pngChunkType("gIFg"), data, sizeof data);
 }
 
+std::uint32_t pngGammaValue(double gamma) {
+    // NaN and the infinities write nothing; so do products below 1 (truncating to 0 or less)
+    // and from 2^31 on (past what the chunk can hold).
+    if (!std::isfinite(gamma))
+        return 0;
+    const Extended scaled = Extended::fromDouble(gamma) * Extended::fromInt(100000);
+    if (!(scaled >= Extended::fromInt(1) && scaled < Extended::fromInt(0x80000000)))
+        return 0;
+    return static_cast<std::uint32_t>(scaled.truncToInt64());
+}
+
 void TPNGWriteStream::WritegAMA() {
-    const long double value = std::trunc(static_cast<long double>(Gamma) * 100000);
-    // Non-positive values, NaN and values past what the chunk can hold write nothing.
-    if (!(value > 0 && value <= 0x7FFFFFFF))
+    const std::uint32_t value = pngGammaValue(Gamma);
+    if (value == 0)
         return;
     std::uint8_t data[4];
-    putMDWord(data, static_cast<std::uint32_t>(value));
+    putMDWord(data, value);
     WriteChunk(pngChunkType("gAMA"), data, sizeof data);
 }
 
@@ -191,15 +203,15 @@ void TPNGWriteStream::WritePLTE() {
     WriteChunk(pngChunkType("PLTE"), data.data(), static_cast<int>(data.size()));
 }
 
-int TPNGWriteStream::paletteIndexFor(TColor color) const {
-    const int index = isPaletteIndexColor(color) ? (color & 0xFF)
+int TPNGWriteStream::paletteIndexFor(Color color) const {
+    const int index = isPaletteIndexColor(color) ? static_cast<int>(color & 0xFF)
                                                  : GetNearestPaletteIndex(Bitmap->palette(), color);
     // An index past the written palette would make the chunk invalid: leave it out.
     return index < paletteEntriesWritten() ? index : -1;
 }
 
-int TPNGWriteStream::grayLevelFor(TColor color) const {
-    const int y = (77 * tcolorRed(color) + 150 * tcolorGreen(color) + 29 * tcolorBlue(color)) >> 8;
+int TPNGWriteStream::grayLevelFor(Color color) const {
+    const int y = (77 * colorRed(color) + 150 * colorGreen(color) + 29 * colorBlue(color)) >> 8;
     if (SrcBits == 1)
         return y >= 128 ? 1 : 0;
     if (SrcBits == 4)
@@ -209,9 +221,9 @@ int TPNGWriteStream::grayLevelFor(TColor color) const {
 
 namespace {
 // The colour a grey chunk describes: palette-index colours of an indexed bitmap name an entry.
-TColor resolveGrayColor(TColor color, int srcBits, const Palette& palette) {
+Color resolveGrayColor(Color color, int srcBits, const Palette& palette) {
     if (srcBits <= 8 && isPaletteIndexColor(color))
-        return GetPaletteColor(palette, color & 0xFF);
+        return GetPaletteColor(palette, static_cast<int>(color & 0xFF));
     return color;
 }
 } // namespace
@@ -220,7 +232,7 @@ void TPNGWriteStream::WritebKGD() {
     if (BGColor == NoColor)
         return;
     if (GrayOutput) {
-        const TColor color = resolveGrayColor(BGColor, SrcBits, Bitmap->palette());
+        const Color color = resolveGrayColor(BGColor, SrcBits, Bitmap->palette());
         if (color == NoColor)
             return;
         std::uint8_t data[2];
@@ -234,9 +246,9 @@ void TPNGWriteStream::WritebKGD() {
         WriteChunk(pngChunkType("bKGD"), data, sizeof data);
     } else {
         std::uint8_t data[6];
-        putMWord(data, tcolorRed(BGColor));
-        putMWord(data + 2, tcolorGreen(BGColor));
-        putMWord(data + 4, tcolorBlue(BGColor));
+        putMWord(data, colorRed(BGColor));
+        putMWord(data + 2, colorGreen(BGColor));
+        putMWord(data + 4, colorBlue(BGColor));
         WriteChunk(pngChunkType("bKGD"), data, sizeof data);
     }
 }
@@ -245,7 +257,7 @@ void TPNGWriteStream::WritetRNS() {
     if (HasAlpha || TransColor == NoColor)
         return;
     if (GrayOutput) {
-        const TColor color = resolveGrayColor(TransColor, SrcBits, Bitmap->palette());
+        const Color color = resolveGrayColor(TransColor, SrcBits, Bitmap->palette());
         if (color == NoColor)
             return;
         std::uint8_t data[2];
@@ -260,9 +272,9 @@ void TPNGWriteStream::WritetRNS() {
         WriteChunk(pngChunkType("tRNS"), data.data(), static_cast<int>(data.size()));
     } else {
         std::uint8_t data[6];
-        putMWord(data, tcolorRed(TransColor));
-        putMWord(data + 2, tcolorGreen(TransColor));
-        putMWord(data + 4, tcolorBlue(TransColor));
+        putMWord(data, colorRed(TransColor));
+        putMWord(data + 2, colorGreen(TransColor));
+        putMWord(data + 4, colorBlue(TransColor));
         WriteChunk(pngChunkType("tRNS"), data, sizeof data);
     }
 }

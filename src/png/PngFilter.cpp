@@ -1,5 +1,7 @@
 #include "png/PngFilter.h"
 
+#include "platform/Extended.h"
+
 #include <climits>
 #include <cstring>
 
@@ -189,12 +191,18 @@ int RowScore(const std::uint8_t* row, int m, int pixelBits, std::uint32_t* histo
     }
     if (distinct <= 8 || static_cast<std::int64_t>(c1) * 100 >= std::int64_t{90} * m)
         return -1;
-    const long double mm = m;
-    const long double score = pixelBits < 8
-                                  ? (mm / 1.5L) / distinct * 1500 + (c1 + c2) / mm * 1000
-                                  : (mm / 1.5L) / distinct * 1000 + (c1 + c2 + c3) / mm * 1000;
+    return RowScoreFromCounts(m, distinct, c1, c2, c3, pixelBits);
+}
+
+int RowScoreFromCounts(int m, int distinct, std::uint32_t c1, std::uint32_t c2, std::uint32_t c3,
+                       int pixelBits) {
+    const auto ext = [](std::int64_t v) { return Extended::fromInt(v); };
+    const Extended mm = ext(m);
+    const Extended spread = mm / Extended::fromDouble(1.5) / ext(distinct);
+    const Extended score = pixelBits < 8 ? spread * ext(1500) + ext(c1 + c2) / mm * ext(1000)
+                                         : spread * ext(1000) + ext(c1 + c2 + c3) / mm * ext(1000);
     // Rows of millions of bytes would overflow an int.
-    return score >= INT_MAX ? INT_MAX : static_cast<int>(score);
+    return score >= ext(INT_MAX) ? INT_MAX : static_cast<int>(score.truncToInt64());
 }
 
 } // namespace tintlace

@@ -37,4 +37,13 @@ void FilterRow(int type, const std::uint8_t* cur, const std::uint8_t* prev, int 
 // space for 256 counters.
 int RowScore(const std::uint8_t* row, int m, int pixelBits, std::uint32_t* histogram);
 
+// The score of a row that is not nearly uniform, from its length m, its number of distinct byte
+// values and the counts c1 >= c2 >= c3 of its three commonest ones:
+//   (m / 1.5) / distinct x 1500 + (c1 + c2) / m x 1000          below 8 bits per pixel,
+//   (m / 1.5) / distinct x 1000 + (c1 + c2 + c3) / m x 1000     else,
+// each operation rounded to a 64-bit significand in turn (platform/Extended.h), truncated and
+// capped at INT_MAX.
+int RowScoreFromCounts(int m, int distinct, std::uint32_t c1, std::uint32_t c2, std::uint32_t c3,
+                       int pixelBits);
+
 } // namespace tintlace

@@ -60,7 +60,7 @@ void TPNGGraphic::SetIDATSize(int size) {
     IDATSize = size;
 }
 
-void TPNGGraphic::SetTransColor(TColor color) {
+void TPNGGraphic::SetTransColor(Color color) {
     TransColor = color;
     Bitmap* image = GetImage();
     if (image->isEmpty())

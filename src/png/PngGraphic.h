@@ -52,14 +52,14 @@ public:
     // 256..100000, else EPNGError and no change.
     void SetIDATSize(int size);
     int GetIDATSize() const { return IDATSize; }
-    void SetTransColor(TColor color);
-    TColor GetTransColor() const { return TransColor; }
+    void SetTransColor(Color color);
+    Color GetTransColor() const { return TransColor; }
     void SetTime(const TPNGTime& time) { Time = time; }
     TPNGTime GetTime() const { return Time; }
     void SetChrm(const TPNGChromaticities& values) { Chromaticities = values; }
     TPNGChromaticities GetChrm() const { return Chromaticities; }
     void SetGIFExt(const TPNGGIFExtension& values) { GIFExtension = values; }
-    TPNGGIFExtension GetGIFEXt() const { return GIFExtension; }
+    TPNGGIFExtension GetGIFExt() const { return GIFExtension; }
 
     // Those of the current image.
     bool GetEmpty() const;
@@ -101,7 +101,7 @@ public:
     TPNGInterlaceType Interlace = gptNone;
     bool GrayScale = false;
     bool UseAlpha = false;
-    TColor BGColor = NoColor;
+    Color BGColor = NoColor;
     std::string Comment;
     double Gamma = 0.45455;
     std::string Password;
@@ -128,7 +128,7 @@ private:
     Bitmap OwnAlpha;
     Bitmap* LinkedImage = nullptr;
     Bitmap OwnImage;
-    TColor TransColor = NoColor;
+    Color TransColor = NoColor;
     TPNGTime Time;
     TPNGChromaticities Chromaticities;
     TPNGGIFExtension GIFExtension;

@@ -73,7 +73,7 @@ void TPNGWriteStream::WriteImage() {
                 // Filter type 0: the converted row is the filtered row, so it is made in place
                 // in the batch, behind its type byte.
                 int result = 0;
-                std::uint8_t* slot = png_batch_slot(PNGInfo, result);
+                std::uint8_t* slot = pngBatchSlot(PNGInfo, result);
                 if (slot == nullptr)
                     throw EPNGError(PngErrWriteImage);
                 slot[0] = pfbNone;
@@ -87,7 +87,7 @@ void TPNGWriteStream::WriteImage() {
                 GetLinePixels(Bitmap->scanLine(r), alpha);
                 if (!Password.empty() && OnEncode)
                     OnEncode(*this, PNGInfo.CurLine, PNGInfo.LineBytes - 1, c - 1, Password);
-                if (png_write_line(PNGInfo) < 0)
+                if (pngWriteLine(PNGInfo) < 0)
                     throw EPNGError(PngErrWriteImage);
                 std::swap(PNGInfo.CurLine, PNGInfo.PrevLine);
             }
@@ -101,7 +101,7 @@ void TPNGWriteStream::WriteImage() {
 
     // The end of the stream must reach the file: a failure here is a write error, not a
     // silently truncated picture.
-    if (png_flush_rows(PNGInfo) < 0 || ZLIBEncodeFlush(PNGInfo) < 0 ||
+    if (pngFlushRows(PNGInfo) < 0 || ZLIBEncodeFlush(PNGInfo) < 0 ||
         ZLIBEncodeFinish(PNGInfo) != Z_OK)
         throw EPNGError(PngErrWriteImage);
     FreeBufMem();

@@ -77,8 +77,8 @@ void TPNGWriteStream::WriteStream() {
         WriteByte(signature, 8);
     }
     WriteIHDR();
-    WritetIMe();
-    WritetExt();
+    WritetIME();
+    WritetEXt();
     WriteTextMes("Software", "TLCPNG ver 3.4");
     WritetpNg();
     WritegIFg();

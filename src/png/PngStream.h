@@ -25,6 +25,11 @@ constexpr std::uint32_t pngChunkType(const char (&name)[5]) {
            static_cast<std::uint32_t>(static_cast<unsigned char>(name[3]));
 }
 
+// The gAMA value for `gamma`: gamma x 100000 rounded to a 64-bit significand
+// (platform/Extended.h), then truncated; 0 when that is not in 1..2^31 - 1 or gamma is not
+// finite, and the chunk is left out.
+std::uint32_t pngGammaValue(double gamma);
+
 // The encoder's fixed error texts.
 inline constexpr const char* PngErrWriterIDATSize =
     "Write PNG Param: Err IDAT Size(min:256  max:100000)";
@@ -54,8 +59,8 @@ public:
     TPNGFilterType Filter = gpfNone;
     TPNGInterlaceType Interlace = gptNone;
     bool GrayScale = false;
-    TColor BGColor = NoColor;
-    TColor TransColor = NoColor;
+    Color BGColor = NoColor;
+    Color TransColor = NoColor;
     std::string Comment;
     double Gamma = 0;
     TPNGUnitSpecifier UnitSpecifier = gpuAspect;
@@ -76,8 +81,8 @@ protected:
 
 private:
     void WriteIHDR();
-    void WritetIMe();
-    void WritetExt();
+    void WritetIME();
+    void WritetEXt();
     void WritetpNg();
     void WritegIFg();
     void WritegAMA();
@@ -95,9 +100,9 @@ private:
     void SetPassGeometry(int startCol, int colStep, int passWidth);
 
     // Palette index for bKGD and tRNS, or -1 when the palette cannot name the colour.
-    int paletteIndexFor(TColor color) const;
+    int paletteIndexFor(Color color) const;
     // Grey level of a colour for bKGD and tRNS, at the bit depth of the output.
-    int grayLevelFor(TColor color) const;
+    int grayLevelFor(Color color) const;
     int paletteEntriesWritten() const;
 
     static int WriteIDAT(TZLIBInfo& info);

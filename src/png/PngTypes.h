@@ -1,5 +1,6 @@
 #pragma once
 // Settings types, records and the error class of the PNG encoder.
+#include "platform/Color.h"
 #include "platform/UserError.h"
 
 #include <cstdint>
@@ -7,23 +8,6 @@
 #include <string>
 
 namespace tintlace {
-
-// A platform colour value: red in the low byte, then green, then blue. A top byte of 0x01
-// names a palette entry (the low byte is its index); -1 means "none".
-using TColor = std::int32_t;
-constexpr TColor NoColor = -1;
-constexpr bool isPaletteIndexColor(TColor c) {
-    return (static_cast<std::uint32_t>(c) >> 24) == 0x01;
-}
-constexpr int tcolorRed(TColor c) {
-    return c & 0xFF;
-}
-constexpr int tcolorGreen(TColor c) {
-    return (c >> 8) & 0xFF;
-}
-constexpr int tcolorBlue(TColor c) {
-    return (c >> 16) & 0xFF;
-}
 
 // Row filter choice: gpfJust picks per row; the others select PNG filter types 0..4.
 // Any value above gpfPaeth acts as gpfNone.

@@ -148,17 +148,17 @@ void SelectRowFilter(TPNGInfo& info) {
     }
 }
 
-std::uint8_t* png_batch_slot(TPNGInfo& info, int& result) {
+std::uint8_t* pngBatchSlot(TPNGInfo& info, int& result) {
     result = 0;
     if (info.BatchUsed + info.LineBytes > info.BatchCapacity) {
-        result = png_flush_rows(info);
+        result = pngFlushRows(info);
         if (result < 0)
             return nullptr;
     }
     return info.Batch + info.BatchUsed;
 }
 
-int png_flush_rows(TPNGInfo& info) {
+int pngFlushRows(TPNGInfo& info) {
     if (info.BatchUsed == 0)
         return 0;
     const int result = ZLIBEncode(info, info.Batch, info.BatchUsed);
@@ -166,9 +166,9 @@ int png_flush_rows(TPNGInfo& info) {
     return result;
 }
 
-int png_write_line(TPNGInfo& info) {
+int pngWriteLine(TPNGInfo& info) {
     int result = 0;
-    std::uint8_t* slot = png_batch_slot(info, result);
+    std::uint8_t* slot = pngBatchSlot(info, result);
     if (slot == nullptr)
         return result;
     // The candidates are built in the batch slot and the trial buffer; when a trial row wins,

@@ -83,11 +83,11 @@ int ZLIBEncodeFinish(TZLIBInfo& info);
 void SelectRowFilter(TPNGInfo& info);
 // Where the next row of LineBytes bytes goes in the batch; compresses the waiting rows first
 // when it would not fit. nullptr with the negative result in `result` on a deflate error.
-std::uint8_t* png_batch_slot(TPNGInfo& info, int& result);
+std::uint8_t* pngBatchSlot(TPNGInfo& info, int& result);
 // Compresses the rows waiting in the batch; negative on error.
-int png_flush_rows(TPNGInfo& info);
+int pngFlushRows(TPNGInfo& info);
 // Filters the row in CurLine into the batch (compressing when the batch is full); negative on
 // error.
-int png_write_line(TPNGInfo& info);
+int pngWriteLine(TPNGInfo& info);
 
 } // namespace tintlace

@@ -31,24 +31,24 @@ int GetPaletteColorTable(const Palette& palette, TPalRGBTable& table) {
     return count;
 }
 
-TColor GetPaletteColor(const Palette& palette, int index) {
+Color GetPaletteColor(const Palette& palette, int index) {
     if (index < 0 || index >= static_cast<int>(palette.size()) || index >= 256)
         return NoColor;
     const PaletteEntry& e = palette[index];
-    return (static_cast<TColor>(e.blue) << 16) + (static_cast<TColor>(e.green) << 8) + e.red;
+    return makeColor(e.red, e.green, e.blue);
 }
 
-int GetNearestPaletteIndex(const Palette& palette, TColor color) {
+int GetNearestPaletteIndex(const Palette& palette, Color color) {
     const int count = static_cast<int>(std::min<std::size_t>(palette.size(), 256));
     if (count <= 0)
         return -1;
     return GetNearestPaletteEntryIndex(palette.data(), color, count);
 }
 
-int GetNearestPaletteEntryIndex(const PaletteEntry* entries, TColor color, int count) {
-    const int red = tcolorRed(color);
-    const int green = tcolorGreen(color);
-    const int blue = tcolorBlue(color);
+int GetNearestPaletteEntryIndex(const PaletteEntry* entries, Color color, int count) {
+    const int red = colorRed(color);
+    const int green = colorGreen(color);
+    const int blue = colorBlue(color);
     int best = 16777216;
     int bestIndex = 0;
     for (int i = 0; i < count; ++i) {

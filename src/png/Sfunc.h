@@ -27,14 +27,14 @@ int GetLineSize(int width, int bits);
 // palette are left alone. Returns the number copied (0 for a bitmap without a palette).
 int GetPaletteColorTable(const Palette& palette, TPalRGBTable& table);
 
-// Entry `index` as a colour value (red in the low byte), or -1 when there is no such entry.
-TColor GetPaletteColor(const Palette& palette, int index);
+// Entry `index` as a colour value, or NoColor when there is no such entry.
+Color GetPaletteColor(const Palette& palette, int index);
 
 // Index of the entry nearest to `color` (sum of absolute component differences; the lowest
 // index wins a tie), or -1 when the palette is empty.
-int GetNearestPaletteIndex(const Palette& palette, TColor color);
+int GetNearestPaletteIndex(const Palette& palette, Color color);
 
 // The same over `count` entries; 0 when count is 0 or less.
-int GetNearestPaletteEntryIndex(const PaletteEntry* entries, TColor color, int count);
+int GetNearestPaletteEntryIndex(const PaletteEntry* entries, Color color, int count);
 
 } // namespace tintlace

@@ -1,7 +1,9 @@
 #include "engine/SizeStyles.h"
+#include "platform/Extended.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -100,6 +102,48 @@ TEST(SizeStyles, SmallOverNinetyCharactersEndsOneBelowTheRange) {
     EXPECT_EQ(table.CssSizes[90], 11);
     EXPECT_EQ(table.HtmlSizes[90], 1);
     EXPECT_EQ(table.CssSizes[1], 35); // 36 - 24/90 = 35.73...
+}
+
+// Every size of every style over the whole domain (base size 1..7, amount 1..6, 1..511
+// characters), folded into a 64-bit FNV-1a digest, each size as four bytes low byte first,
+// the HTML sizes of a table before its style-sheet sizes. The constant was computed by the
+// earlier implementation on the x87 extended type, whose results these must keep.
+TEST(SizeStyles, WholeDomainMatchesTheExtendedTypeDigest) {
+    std::uint64_t digest = 0xCBF29CE484222325;
+    const auto add = [&](int size) {
+        for (int i = 0; i < 4; ++i) {
+            digest ^= (static_cast<std::uint32_t>(size) >> (8 * i)) & 0xFF;
+            digest *= 0x100000001B3;
+        }
+    };
+    CharTable table;
+    for (StyleKind style : {S::NoStyle, S::Impact, S::Small, S::Big, S::Wide, S::Top})
+        for (int h = 1; h <= 7; ++h)
+            for (int a = 1; a <= 6; ++a)
+                for (int n = 1; n <= CharTable::Capacity; ++n) {
+                    table.Count = n;
+                    applySizeStyle(table, style, h, a);
+                    for (int i = 1; i <= n; ++i)
+                        add(table.HtmlSizes[i]);
+                    for (int i = 1; i <= n; ++i)
+                        add(table.CssSizes[i]);
+                }
+    EXPECT_EQ(digest, 0x1A8555617A68CF95u);
+}
+
+// The sine is evaluated to about 120 bits; that must settle its rounding to 64 bits for every
+// angle Wide and Top use, or a size could depend on the error of the evaluation.
+TEST(SizeStyles, EverySineAngleRoundsUnambiguously) {
+    for (int n = 1; n <= CharTable::Capacity; ++n)
+        for (int k = 0; k <= n / 2; ++k) {
+            const double angle = sizeStyleAngle(n, k);
+            ASSERT_LT(angle, 1.77) << n << ", " << k;
+            bool decided = false;
+            Extended::sine(angle, &decided);
+            ASSERT_TRUE(decided) << n << ", " << k;
+        }
+    EXPECT_EQ(sizeStyleAngle(7, 0), 0.0);
+    EXPECT_EQ(sizeStyleAngle(2, 1), 0.47 * 15 / 4); // 0.47 / (2 x 2/15), rounded to double
 }
 
 TEST(SizeStyles, LeavesSlotsAboveCountAlone) {

@@ -31,6 +31,7 @@ TEST(Bitmap, RowsArePaddedToFourBytes) {
 
 TEST(Bitmap, EmptyAndInvalidSizes) {
     EXPECT_TRUE(Bitmap().isEmpty());
+    EXPECT_EQ(Bitmap().transparentColor(), NoColor);
     EXPECT_TRUE(Bitmap(0, 4, PixelFormat::pf24bit).isEmpty());
     EXPECT_TRUE(Bitmap(4, 0, PixelFormat::pf24bit).isEmpty());
     EXPECT_FALSE(Bitmap(1, 1, PixelFormat::pf1bit).isEmpty());

@@ -8,6 +8,7 @@
 
 #include <ctime>
 #include <functional>
+#include <limits>
 
 namespace tintlace {
 namespace {
@@ -199,7 +200,7 @@ TEST(PngChunks, BackgroundAndTransparency) {
         PixelFormat format;
         int paletteEntries;
         bool gray;
-        TColor color;
+        Color color;
         Bytes bKGD; // empty: no chunk
         Bytes tRNS;
     };
@@ -366,6 +367,35 @@ TEST(PngChunks, OptionalRecords) {
         g.Gamma = 0;
     });
     EXPECT_EQ(chunkTypes(without), (Types{"IHDR", "tIME", "tEXt", "tpNg", "IDAT", "IEND"}));
+}
+
+// gamma x 100000 is rounded to a 64-bit significand before it is truncated, as the x87
+// extended type of the earlier implementation did; near whole numbers that decides the value.
+TEST(PngChunks, GammaValue) {
+    struct Case {
+        double gamma;
+        std::uint32_t value; // 0: no chunk
+    };
+    const Case cases[] = {
+        {1.0 / 2.2, 45454},
+        {0.45455, 45455},
+        {0.09937, 9937},                    // the exact product is a hair below 9937
+        {0x1.a36e2eb1c432cp-15, 4},         // just below 5e-5: double arithmetic would reach 5
+        {1e-5, 1},                          // the smallest value written
+        {0x1.4f8b588e368fp-17, 0},          // the double below it
+        {0x1.4f8b588e368fp+14, 0x7FFFFFFF}, // the largest value written
+        {0x1.4f8b588e368f1p+14, 0},         // past what the chunk can hold
+        {0.0, 0},
+        {-0.0, 0},
+        {-1.0, 0},
+        {0x1p-1074, 0},
+        {1e300, 0},
+        {std::numeric_limits<double>::infinity(), 0},
+        {-std::numeric_limits<double>::infinity(), 0},
+        {std::numeric_limits<double>::quiet_NaN(), 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(pngGammaValue(c.gamma), c.value) << c.gamma;
 }
 
 TEST(PngChunks, RowEventIsRecordedAndApplied) {

@@ -1,10 +1,12 @@
 // Row filters and the adaptive choice, checked on rows built by hand. A round trip cannot
 // catch a wrong choice (every filter decodes), so these tests look at the type byte itself.
+#include "png/PngFilter.h"
 #include "png/PngStream.h"
 #include "png/PngZlib.h"
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <random>
 #include <vector>
 
@@ -142,6 +144,33 @@ TEST(PngFilter, ScoreMarksNearlyUniformRows) {
               static_cast<int>((100 / 1.5) / 12 * 1000 + (89.0 + 1 + 1) / 100 * 1000));
     EXPECT_EQ(RowScore(row.data(), 100, 4, hist.data()),
               static_cast<int>((100 / 1.5) / 12 * 1500 + (89.0 + 1) / 100 * 1000));
+}
+
+// Each operation is rounded to a 64-bit significand as the x87 extended type of the earlier
+// implementation did; where the exact score is whole or nearly so, that decides the result.
+TEST(PngFilter, ScoreFromCountsNearWholeNumbers) {
+    struct Case {
+        int m, distinct;
+        std::uint32_t c1, c2, c3;
+        int pixelBits;
+        int score;
+    };
+    const Case cases[] = {
+        {80, 50, 3, 3, 3, 4, 1674},            // exactly 1675, computed just below
+        {2494, 86, 1453, 1041, 0, 4, 29999},   // exactly 30000, computed just below
+        {800, 250, 142, 142, 142, 4, 3554},    // exactly 3555, computed just below
+        {2240, 200, 1696, 96, 96, 4, 12000},   // exactly 12000: double arithmetic falls below
+        {1204, 86, 0, 0, 0, 4, 14000},         // the same
+        {342, 54, 122, 119, 25, 24, 4999},     // exactly 5000, computed just below
+        {198, 121, 91, 62, 27, 24, 2000},      // exactly 2000: double arithmetic falls below
+        {3861, 20, 3238, 609, 14, 24, 129700}, // exactly 129700: double arithmetic falls below
+        {28991029, 9, 0, 0, 0, 8, 2147483629}, // the longest row below the cap
+        {28991030, 9, 0, 0, 0, 8, INT_MAX},
+        {INT_MAX, 9, 0, 0, 0, 8, INT_MAX},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(RowScoreFromCounts(c.m, c.distinct, c.c1, c.c2, c.c3, c.pixelBits), c.score)
+            << c.m << ", " << c.distinct << ", " << c.c1 << ", " << c.c2 << ", " << c.c3;
 }
 
 TEST(PngFilter, AdaptiveChoiceOnHandBuiltRows) {

@@ -185,7 +185,7 @@ TEST(PngGraphic, AssignTakesOverSettingsAndLoans) {
     EXPECT_EQ(copy.GetTransColor(), 5);
     EXPECT_FALSE(copy.UseAlpha); // these stay as they were
     EXPECT_EQ(copy.Password, "");
-    EXPECT_EQ(copy.GetGIFEXt(), TPNGGIFExtension{});
+    EXPECT_EQ(copy.GetGIFExt(), TPNGGIFExtension{});
     copy.SetImage(nullptr);
     EXPECT_EQ(copy.GetWidth(), 7); // the own image was copied
 

@@ -24,7 +24,7 @@ int pick(std::mt19937& random, int low, int high) {
     return std::uniform_int_distribution<int>(low, high)(random);
 }
 
-TColor randomColor(std::mt19937& random, int paletteSize) {
+Color randomColor(std::mt19937& random, int paletteSize) {
     switch (pick(random, 0, 3)) {
     case 0:
         return NoColor;
@@ -33,7 +33,7 @@ TColor randomColor(std::mt19937& random, int paletteSize) {
             return 0x01000000 | pick(random, 0, paletteSize - 1);
         [[fallthrough]];
     default:
-        return static_cast<TColor>(random() & 0xFFFFFF);
+        return static_cast<Color>(random() & 0xFFFFFF);
     }
 }
 

@@ -32,7 +32,7 @@ TEST(Sfunc, NearestPaletteIndex) {
     struct Case {
         const char* name;
         Palette palette;
-        TColor color;
+        Color color;
         int index;
     };
     const Case cases[] = {
@@ -62,7 +62,7 @@ TEST(Sfunc, ColorTableAndEntries) {
     EXPECT_EQ(table[1].rgbReserved, 0);
     EXPECT_EQ(table[2].rgbRed, 77); // beyond the palette: untouched
     EXPECT_EQ(GetPaletteColor(palette, 1), 0xFCFBFA);
-    EXPECT_EQ(GetPaletteColor(palette, 2), -1);
+    EXPECT_EQ(GetPaletteColor(palette, 2), NoColor);
     TPalRGBTable empty;
     EXPECT_EQ(GetPaletteColorTable({}, empty), 0);
 }
