@@ -113,7 +113,19 @@ TEST(BatchRun, PrintsTheMarkupOfTheWindowExactly) {
         const char* output;
         std::string expected;
     };
-    const Case cases[] = {{"html", "--html", htmlExample}, {"css", "--css", cssExample}};
+    const Case cases[] = {
+        {"html", "--html", htmlExample},
+        {"css", "--css", cssExample},
+        {"web", "--web",
+         "<span style=\"font-size:42px\"><span style=\"position:absolute;width:1px;height:1px;"
+         "overflow:hidden;clip-path:inset(50%);white-space:nowrap\">A B</span><span "
+         "aria-hidden=\"true\"><span style=\"color:#ff0000\">A&nbsp;</span><span "
+         "style=\"color:#0000ff\">B</span></span></span><br>\r\n"},
+        {"bbcode", "--bbcode", "[color=#ff0000]A [/color][color=#0000ff]B[/color]"},
+        {"minimessage", "--minimessage", "<#ff0000>A <#0000ff>B"},
+        {"ansi", "--ansi", "\x1b[38;2;255;0;0mA \x1b[38;2;0;0;255mB\x1b[0m\n"},
+        {"contrast report", "--contrast-report", "2\tB\t#0000ff\t2.44\n"},
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const ProcessResult run =
@@ -122,6 +134,28 @@ TEST(BatchRun, PrintsTheMarkupOfTheWindowExactly) {
         EXPECT_EQ(run.out, c.expected);
         EXPECT_EQ(run.err, "");
     }
+}
+
+TEST(BatchRun, InterpolationChoosesTheColourSpaceOfTheGradation) {
+    const Args base = {"--bbcode", "--text", "ABC", "--left", "FF0000", "--center", "00FF00",
+                       "--right", "0000FF"};
+    // Three characters: Left, Center, Right, whatever the space.
+    EXPECT_EQ(runTintlace(base).out,
+              "[color=#ff0000]A[/color][color=#00ff00]B[/color][color=#0000ff]C[/color]");
+    const std::string gradient = "[color=#ff0000]A[/color][color=#00ff00]B[/color]";
+    Args four = base;
+    four[2] = "ABCD";
+    for (const char* space : {"srgb", "oklab", "oklch"}) {
+        Args args = four;
+        args.insert(args.end(), {"--interpolate", space});
+        EXPECT_EQ(runTintlace(args).out.substr(0, gradient.size()), gradient) << space;
+    }
+    Args oklab = four;
+    oklab.insert(oklab.end(), {"--interpolate", "oklab"});
+    Args srgb = four;
+    srgb.insert(srgb.end(), {"--interpolate", "srgb"});
+    EXPECT_NE(runTintlace(oklab).out, runTintlace(srgb).out) << "the third character differs";
+    EXPECT_EQ(runTintlace(srgb).out, runTintlace(four).out) << "srgb is the default";
 }
 
 TEST(BatchRun, LoadsASchemeGivenByItsPath) {
