@@ -5,8 +5,14 @@
 
 #include <QApplication>
 
+#include <csignal>
+
 int main(int argc, char** argv) {
     using namespace tintlace;
+    // Under a file-size limit, a write past it would kill the program with SIGXFSZ and leave
+    // the hidden temporary file behind. Ignored, the write fails with EFBIG instead, and the
+    // writer reports it and removes the temporary like any other write error.
+    std::signal(SIGXFSZ, SIG_IGN);
     if (isBatchInvocation(argc, argv))
         return runBatch(argc, argv);
     QApplication app(argc, argv);

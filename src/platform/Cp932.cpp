@@ -22,6 +22,21 @@ IconvHandle openConverter(const char* to, const char* from) {
     return IconvHandle(cd);
 }
 
+// One converter per direction and thread, opened on first use and reset before each use: the
+// text field converts on every keystroke, and opening a converter costs more than converting
+// a line.
+void* utf8ToCp932Converter() {
+    thread_local const IconvHandle cd = openConverter("CP932", "UTF-8");
+    iconv(static_cast<iconv_t>(cd.get()), nullptr, nullptr, nullptr, nullptr);
+    return cd.get();
+}
+
+void* cp932ToUtf8Converter() {
+    thread_local const IconvHandle cd = openConverter("UTF-8", "CP932");
+    iconv(static_cast<iconv_t>(cd.get()), nullptr, nullptr, nullptr, nullptr);
+    return cd.get();
+}
+
 // Converts one piece; returns false when iconv stops on an invalid or unconvertible sequence.
 // `consumed` tells how far the input was read.
 bool convertPiece(void* cd, std::string_view in, std::string& out, std::size_t& consumed) {
@@ -84,26 +99,31 @@ std::string ansiLowerCase(std::string_view text) {
 }
 
 std::optional<std::string> utf8ToCp932(std::string_view utf8) {
-    IconvHandle cd = openConverter("CP932", "UTF-8");
     std::string out;
     std::size_t consumed = 0;
-    if (!convertPiece(cd.get(), utf8, out, consumed))
+    if (!convertPiece(utf8ToCp932Converter(), utf8, out, consumed))
+        return std::nullopt;
+    // iconv reports success for characters it only approximates: "¥" and "‾" become "\" and
+    // "~", "〜" and "−" their full-width look-alikes, and the tag characters U+E0000..U+E007F
+    // vanish. Such text would come back changed, so it counts as having no CP932 form; text
+    // that converts back to the very same bytes holds only characters CP932 has.
+    if (cp932ToUtf8(out) != utf8)
         return std::nullopt;
     return out;
 }
 
 std::string cp932ToUtf8(std::string_view cp932) {
-    IconvHandle cd = openConverter("UTF-8", "CP932");
+    void* cd = cp932ToUtf8Converter();
     std::string out;
     std::size_t pos = 0;
     while (pos < cp932.size()) {
         std::size_t consumed = 0;
-        if (convertPiece(cd.get(), cp932.substr(pos), out, consumed))
+        if (convertPiece(cd, cp932.substr(pos), out, consumed))
             break;
         pos += consumed;
         out += "\xEF\xBF\xBD"; // U+FFFD for the byte that could not be converted
         pos += charLengthAt(cp932, pos);
-        iconv(static_cast<iconv_t>(cd.get()), nullptr, nullptr, nullptr, nullptr);
+        iconv(static_cast<iconv_t>(cd), nullptr, nullptr, nullptr, nullptr);
     }
     return out;
 }

@@ -21,6 +21,8 @@ std::string cutToBytes(std::string_view text, std::size_t maxBytes);
 std::string ansiLowerCase(std::string_view text);
 
 // UTF-8 to CP932; nullopt when some character has no CP932 form (or the input is not UTF-8).
+// A character counts as CP932 only when it converts there and back unchanged: "¥" has no
+// CP932 form, although iconv would turn it into "\".
 std::optional<std::string> utf8ToCp932(std::string_view utf8);
 
 // CP932 to UTF-8; bytes that are not valid CP932 become U+FFFD, so this never fails.

@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <optional>
 #include <random>
 
 namespace tintlace {
@@ -88,30 +89,62 @@ int createTemporaryBeside(const std::string& path, std::string& tempPath) {
     throw cannotCreateFileError(path);
 }
 
+// The permission bits of the file at `path`, or nullopt when there is none (a link that leads
+// nowhere counts as none: the rename replaces the link). Whatever else stands there (a folder,
+// a device such as /dev/null, a pipe, a socket, or a link to one of them) is never replaced:
+// the rename would put a plain file in its place, so cannotCreateFileError(path).
+std::optional<mode_t> replaceableTarget(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0)
+        return std::nullopt;
+    if (!S_ISREG(info.st_mode))
+        throw cannotCreateFileError(path);
+    return info.st_mode & 07777;
+}
+
+// Makes the rename in `folder` last: until the folder itself is flushed, a power cut can
+// bring back the old entry or none at all. A folder that cannot be opened for reading, or a
+// file system that cannot flush folders, is left as it is; an I/O error is reported.
+void syncFolder(const std::string& folder, const std::string& path) {
+    int fd;
+    do {
+        fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0)
+        return;
+    const bool failed = ::fsync(fd) != 0 && errno != EINVAL && errno != ENOTSUP;
+    ::close(fd);
+    if (failed)
+        throw cannotWriteError(path);
+}
+
 } // namespace
 
 void writeFileAtomically(const std::string& utf8Path,
                          const std::function<void(ByteSink&)>& writer) {
     if (utf8Path.empty() || utf8Path.back() == '/')
         throw cannotCreateFileError(utf8Path);
+    const std::optional<mode_t> oldMode = replaceableTarget(utf8Path);
     std::string tempPath;
     const int fd = createTemporaryBeside(utf8Path, tempPath);
     try {
         FileSink file(FileSink::Adopt{}, fd, utf8Path);
         // A replaced file keeps its permission bits.
-        struct stat old {};
-        if (::stat(utf8Path.c_str(), &old) == 0 && S_ISREG(old.st_mode))
-            ::fchmod(fd, old.st_mode & 07777);
+        if (oldMode)
+            ::fchmod(fd, *oldMode);
         writer(file);
         if (::fsync(fd) != 0)
             throw cannotWriteError(utf8Path);
         file.close();
+        // The writer may have run for a while: look at the target again right before it goes.
+        replaceableTarget(utf8Path);
         if (std::rename(tempPath.c_str(), utf8Path.c_str()) != 0)
             throw cannotCreateFileError(utf8Path);
     } catch (...) {
         ::unlink(tempPath.c_str());
         throw;
     }
+    syncFolder(folderOf(utf8Path), utf8Path);
 }
 
 } // namespace tintlace

@@ -31,10 +31,15 @@ private:
     std::string m_path;
 };
 
-// Runs `writer` on a temporary file in the folder of `utf8Path` and renames it over `utf8Path`
-// when the writer returns. Whatever fails, the temporary is removed and the error goes on to
-// the caller; the target is then untouched. A temporary that cannot be made and a failed
-// rename raise cannotCreateFileError(utf8Path); write failures raise cannotWriteError(utf8Path).
+// Runs `writer` on a temporary file in the folder of `utf8Path` and, once the writer has
+// returned and every byte is flushed to the disk, renames it over `utf8Path` and flushes the
+// folder, so that a power cut leaves either the old file or the whole new one. Whatever
+// fails, the temporary is removed and the error goes on to the caller; the target is then
+// untouched. Only a regular file (or a link to one) is replaced: any other existing target (a
+// folder, a device such as /dev/null, a pipe, a socket) raises cannotCreateFileError(utf8Path),
+// as do a temporary that cannot be made and a failed rename. Write failures, including a
+// file-size limit (with SIGXFSZ ignored), raise cannotWriteError(utf8Path); so does an I/O
+// error while the folder is flushed, when the new file already stands in place.
 void writeFileAtomically(const std::string& utf8Path, const std::function<void(ByteSink&)>& writer);
 
 } // namespace tintlace

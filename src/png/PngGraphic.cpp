@@ -2,6 +2,8 @@
 
 #include "platform/FileSink.h"
 
+#include <algorithm>
+#include <cstring>
 #include <utility>
 
 namespace tintlace {
@@ -221,8 +223,46 @@ void TPNGGraphic::SaveToStream(ByteSink& stream) {
     writer.SaveToStream(image, &stream);
 }
 
+namespace {
+
+// Passes every byte on to the file and keeps the last twelve: a PNG file that the writer
+// finished ends in the IEND chunk, one that it stopped early does not.
+class FinishedPngCheck : public ByteSink {
+public:
+    explicit FinishedPngCheck(ByteSink& file) : m_file(file) {}
+
+    void write(const void* data, std::size_t count) override {
+        m_file.write(data, count);
+        const auto* bytes = static_cast<const std::uint8_t*>(data);
+        const std::size_t keep = std::min(count, m_tail.size());
+        std::memmove(m_tail.data(), m_tail.data() + keep, m_tail.size() - keep);
+        std::memcpy(m_tail.data() + m_tail.size() - keep, bytes + count - keep, keep);
+        m_written += count;
+    }
+
+    bool finished() const {
+        static constexpr std::array<std::uint8_t, 12> iend = {0,   0,   0,    0,    'I',  'E',
+                                                              'N', 'D', 0xAE, 0x42, 0x60, 0x82};
+        return m_written >= m_tail.size() && m_tail == iend;
+    }
+
+private:
+    ByteSink& m_file;
+    std::array<std::uint8_t, 12> m_tail{};
+    std::size_t m_written = 0;
+};
+
+} // namespace
+
 void TPNGGraphic::SaveToFile(const std::string& utf8Path) {
-    writeFileAtomically(utf8Path, [this](ByteSink& file) { SaveToStream(file); });
+    // Only a whole file may replace the target: a writer stopped before the IEND chunk (by the
+    // stop flag) returns without an error, so its unfinished file is refused here.
+    writeFileAtomically(utf8Path, [this](ByteSink& file) {
+        FinishedPngCheck check(file);
+        SaveToStream(check);
+        if (!check.finished())
+            throw EPNGError(PngErrWriteImage);
+    });
 }
 
 void TPNGGraphic::WriteData(ByteSink& stream) {

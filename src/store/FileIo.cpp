@@ -3,9 +3,11 @@
 #include "platform/FileSink.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 
 namespace tintlace {
 
@@ -38,12 +40,21 @@ private:
 
 FileContents readWholeFile(const std::string& path) {
     FileContents result;
-    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    // Without O_NONBLOCK, opening a pipe would wait for a writer that may never come.
+    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (!fd.valid()) {
         result.status = (errno == ENOENT || errno == ENOTDIR) ? FileContents::Status::Missing
                                                               : FileContents::Status::Failed;
         return result;
     }
+    // Only a regular file has an end: a device such as /dev/zero never stops giving bytes.
+    struct stat info {};
+    if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_size < 0 ||
+        static_cast<std::uint64_t>(info.st_size) > MaxStoredFileBytes) {
+        result.status = FileContents::Status::Failed;
+        return result;
+    }
+    result.bytes.reserve(static_cast<std::size_t>(info.st_size));
     char buffer[65536];
     for (;;) {
         ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
@@ -57,6 +68,11 @@ FileContents readWholeFile(const std::string& path) {
         if (n == 0)
             break;
         result.bytes.append(buffer, static_cast<std::size_t>(n));
+        if (result.bytes.size() > MaxStoredFileBytes) { // it grew while being read
+            result.status = FileContents::Status::Failed;
+            result.bytes.clear();
+            return result;
+        }
     }
     result.status = FileContents::Status::Ok;
     return result;

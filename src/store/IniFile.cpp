@@ -7,12 +7,22 @@
 
 namespace tintlace {
 
-std::optional<std::string> IniFile::readValue(std::string_view section,
-                                              std::string_view key) const {
+int IniValues::readInteger(std::string_view section, std::string_view key, int defaultValue) const {
+    std::optional<std::string> text = iniValue(m_text, section, key);
+    if (!text)
+        return defaultValue;
+    return parseDecimalInt(*text).value_or(defaultValue);
+}
+
+bool IniValues::readBool(std::string_view section, std::string_view key, bool defaultValue) const {
+    return readInteger(section, key, defaultValue ? 1 : 0) != 0;
+}
+
+IniValues IniFile::read() const {
     FileContents file = readWholeFile(m_path);
     if (file.status != FileContents::Status::Ok)
-        return std::nullopt;
-    return iniValue(file.bytes, section, key);
+        return IniValues();
+    return IniValues(std::move(file.bytes));
 }
 
 void IniFile::writeValue(std::string_view section, std::string_view key, std::string_view value) {
@@ -22,17 +32,6 @@ void IniFile::writeValue(std::string_view section, std::string_view key, std::st
         throw cannotWriteError(m_path);
     if (!replaceFileAtomically(m_path, withIniValue(file.bytes, section, key, value)))
         throw cannotWriteError(m_path);
-}
-
-int IniFile::readInteger(std::string_view section, std::string_view key, int defaultValue) const {
-    std::optional<std::string> text = readValue(section, key);
-    if (!text)
-        return defaultValue;
-    return parseDecimalInt(*text).value_or(defaultValue);
-}
-
-bool IniFile::readBool(std::string_view section, std::string_view key, bool defaultValue) const {
-    return readInteger(section, key, defaultValue ? 1 : 0) != 0;
 }
 
 void IniFile::writeInteger(std::string_view section, std::string_view key, int value) {

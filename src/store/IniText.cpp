@@ -134,8 +134,12 @@ std::string withIniValue(std::string_view text, std::string_view section, std::s
         if (!lines.empty()) {
             if (lines.back().end.empty())
                 lines.back().end = newline;
-            if (!trimBlanks(lines.back().text).empty())
-                lines.push_back({"", newline});
+            if (!trimBlanks(lines.back().text).empty()) {
+                // After a lone CR, an LF would join it into one CR LF line end and the blank
+                // line would vanish; the blank line then ends in a CR as well.
+                const bool joins = lines.back().end == "\r" && newline == "\n";
+                lines.push_back({"", joins ? "\r" : newline});
+            }
         }
         lines.push_back({"[" + std::string(section) + "]", newline});
         lines.push_back({entryLine, newline});

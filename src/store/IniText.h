@@ -19,7 +19,8 @@ std::optional<std::string> iniValue(std::string_view text, std::string_view sect
 // `text` with `key` in `section` set to `value`. An existing entry is replaced where it stands;
 // a new key goes after the last non-blank line of its section; a new section goes at the end of
 // the text, after one blank line. Every other line, and every existing line end, is kept; new
-// lines use the text's first line end ("\n" when it has none).
+// lines use the text's first line end ("\n" when it has none), except that a blank line after
+// a lone CR ends in CR too (an LF there would join the CR into one CR LF line end).
 std::string withIniValue(std::string_view text, std::string_view section, std::string_view key,
                          std::string_view value);
 

@@ -37,6 +37,11 @@ void loadSchemeFile(const std::string& utf8Path, Design& design, bool keepText,
 void loadSchemeLines(const std::vector<std::string>& lines, Design& design, bool keepText,
                      const FontEntryLookup& findFontEntry) {
     auto number = [&lines](int index) { return schemeNumber(lines, index); };
+    // A colour outside 0..0xFFFFFF (a negative number, say) would be saved back as a number
+    // the next load refuses; it is clamped like the channels.
+    auto color = [&lines](int index) {
+        return static_cast<Color>(std::clamp(schemeNumber(lines, index), 0, 0xFFFFFF));
+    };
 
     std::optional<std::string> fontName;
     if (!keepText) {
@@ -46,7 +51,7 @@ void loadSchemeLines(const std::vector<std::string>& lines, Design& design, bool
             design.size = index + 1;
         design.bold = number(SchemeLine::Bold) != 0;
         design.italic = number(SchemeLine::Italic) != 0;
-        design.picture.background = static_cast<Color>(number(SchemeLine::Background));
+        design.picture.background = color(SchemeLine::Background);
     }
     for (int i = 0; i < 9; ++i)
         design.channels[i] = std::clamp(number(SchemeLine::Channels[i]), 0, 255);
@@ -66,10 +71,10 @@ void loadSchemeLines(const std::vector<std::string>& lines, Design& design, bool
     design.picture.darkEdgeColor = defaults::DarkEdgeColor;
     if (lines.size() >= SchemeLinesWithGraphic) {
         design.picture.shadow = number(SchemeLine::Shadow) != 0;
-        design.picture.shadowColor = static_cast<Color>(number(SchemeLine::ShadowColor));
+        design.picture.shadowColor = color(SchemeLine::ShadowColor);
         design.picture.edge = number(SchemeLine::Edge) != 0;
-        design.picture.lightEdgeColor = static_cast<Color>(number(SchemeLine::LightEdgeColor));
-        design.picture.darkEdgeColor = static_cast<Color>(number(SchemeLine::DarkEdgeColor));
+        design.picture.lightEdgeColor = color(SchemeLine::LightEdgeColor);
+        design.picture.darkEdgeColor = color(SchemeLine::DarkEdgeColor);
     }
     design.pattern = patternFromNumber(patternNumber);
     design.style = styleFromNumber(styleNumber);

@@ -73,11 +73,14 @@ PatternKind patternFromNumber(int number);
 StyleKind styleFromNumber(int number);
 
 // The lines of a file, split at CR, LF or CR LF (a final line end makes no extra empty line).
-// The bytes are returned as they are, valid CP932 or not. Throws cannotOpenFileError(path).
+// The bytes are returned as they are, valid CP932 or not. Throws cannotOpenFileError(path),
+// also for a path that is no regular file (a pipe, a device) or a file larger than
+// MaxStoredFileBytes (FileIo.h), which no scheme ever is.
 std::vector<std::string> readSchemeLines(const std::string& utf8Path);
 
 // Writes every line followed by CR LF, through a temporary file renamed over the old one.
-// Throws cannotCreateFileError(path) on any failure; an old file then stays as it was.
+// Throws cannotCreateFileError(path) on any failure, also when something other than a regular
+// file stands at `path`; an old file then stays as it was.
 void writeSchemeLines(const std::string& utf8Path, const std::vector<std::string>& lines);
 
 // Line `index` counted from 0; throws listIndexError(index) when the file lacks it.

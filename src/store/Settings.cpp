@@ -31,7 +31,7 @@ constexpr BoolEntry boolEntries[] = {
 } // namespace
 
 Settings readSettings(const std::string& iniPath) {
-    const IniFile ini(iniPath);
+    const IniValues ini = IniFile(iniPath).read();
     Settings settings;
     settings.x = ini.readInteger("Position", "X", settings.x);
     settings.y = ini.readInteger("Position", "Y", settings.y);

@@ -23,8 +23,9 @@ struct Settings {
 // The file name inside the data folder.
 inline constexpr const char* SettingsFileName = "tintlace.ini";
 
-// Reads the fourteen entries; never fails (anything unreadable gives its default). The three
-// automatic colour-stop modes come back as stored.
+// Reads the fourteen entries from one read of the file; never fails (anything unreadable
+// gives its default: a file that is no regular file or larger than 1 MiB counts as missing).
+// The three automatic colour-stop modes come back as stored.
 Settings readSettings(const std::string& iniPath);
 
 // Writes the fourteen entries one by one in the file's order (Position X, Y; Option OnlyLeft,

@@ -1,6 +1,8 @@
 #include "platform/BmpFile.h"
 #include "platform/UserError.h"
 
+#include "platform/FileTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -122,6 +124,22 @@ TEST(BmpFile, FailuresLeaveNothingBehind) {
     EXPECT_EQ(folder.entries(), 2u);
     saveBmp24(bitmap, existing);
     EXPECT_EQ(readFile(existing).size(), 54u + 3 * 12);
+}
+
+TEST(BmpFile, AWriteStoppedByTheFileSizeLimitLeavesTheOldFile) {
+    BmpFolder folder;
+    const std::string path = folder.file("old.bmp");
+    std::ofstream(path) << "old";
+    std::string message;
+    {
+        testing::FileSizeLimit limit(64); // the header fits, the rows do not
+        message =
+            testing::messageOf([&] { saveBmp24(Bitmap(20, 20, PixelFormat::pf24bit), path); });
+    }
+    EXPECT_EQ(message, cannotCreateFileError(path).what());
+    const std::string old = "old";
+    EXPECT_EQ(readFile(path), Bytes(old.begin(), old.end()));
+    EXPECT_EQ(folder.entries(), 1u) << "no temporary file may stay behind";
 }
 
 TEST(BmpFile, OnlyNonEmpty24BitBitmaps) {

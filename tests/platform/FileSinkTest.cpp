@@ -2,6 +2,8 @@
 #include "platform/ByteSink.h"
 #include "platform/UserError.h"
 
+#include "platform/FileTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,6 +11,8 @@
 #include <iterator>
 #include <stdexcept>
 
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace tintlace {
@@ -112,6 +116,55 @@ TEST(WriteFileAtomically, TargetsThatCannotBeMade) {
     }
     EXPECT_EQ(folder.names(), std::vector<std::string>{"folder"});
     EXPECT_TRUE(fs::is_empty(folder.file("folder")));
+}
+
+TEST(WriteFileAtomically, OnlyRegularFilesAndLinksToThemAreReplaced) {
+    TempFolder folder;
+    const std::string pipe = folder.file("pipe.png");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0666), 0);
+    const std::string pipeLink = folder.file("pipe-link.png");
+    fs::create_symlink(pipe, pipeLink);
+    std::vector<std::string> refused = {pipe, pipeLink};
+    // A node like /dev/null, made here so that a failure cannot replace the real one. Only
+    // root may make it (and only root could replace /dev/null).
+    const std::string device = folder.file("null.png");
+    const bool haveDevice = ::mknod(device.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0;
+    if (haveDevice)
+        refused.push_back(device);
+    for (const std::string& path : refused) {
+        SCOPED_TRACE(path);
+        EXPECT_EQ(
+            messageOf([&] { writeFileAtomically(path, [](ByteSink& s) { s.write("x", 1); }); }),
+            cannotCreateFileError(path).what());
+    }
+    EXPECT_TRUE(fs::is_fifo(pipe));
+    EXPECT_TRUE(fs::is_symlink(pipeLink));
+    EXPECT_EQ(fs::is_character_file(device), haveDevice);
+
+    const std::string plain = folder.file("plain.png");
+    writeText(plain, "old");
+    const std::string plainLink = folder.file("plain-link.png");
+    fs::create_symlink(plain, plainLink);
+    writeFileAtomically(plainLink, [](ByteSink& s) { s.write("new", 3); });
+    EXPECT_EQ(readText(plainLink), "new");
+    EXPECT_EQ(folder.names().size(), refused.size() + 2) << "no temporary file may stay behind";
+}
+
+TEST(WriteFileAtomically, AWriteStoppedByTheFileSizeLimitLeavesNoTrace) {
+    TempFolder folder;
+    const std::string path = folder.file("picture.bmp");
+    writeText(path, "old");
+    std::string message;
+    {
+        testing::FileSizeLimit limit(64);
+        message = messageOf([&] {
+            writeFileAtomically(path,
+                                [](ByteSink& s) { s.write(std::string(1000, 'x').c_str(), 1000); });
+        });
+    }
+    EXPECT_EQ(message, cannotWriteError(path).what());
+    EXPECT_EQ(readText(path), "old");
+    EXPECT_EQ(folder.names(), std::vector<std::string>{"picture.bmp"});
 }
 
 TEST(WriteFileAtomically, BareFileNameUsesTheCurrentFolder) {

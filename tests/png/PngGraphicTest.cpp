@@ -2,6 +2,8 @@
 
 #include "png/PngGraphic.h"
 
+#include "platform/FileTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -240,6 +242,37 @@ TEST(PngGraphic, FailedSavesLeaveNothingBehind) {
     } catch (const UserError& e) {
         EXPECT_EQ(std::string(e.what()), cannotCreateFileError(missing).what());
     }
+    EXPECT_EQ(folder.entries(), 1u);
+}
+
+TEST(PngGraphic, ASaveStoppedHalfWayLeavesTheOldFileAndNoTemporary) {
+    TempFolder folder;
+    const std::string path = folder.file("old.png");
+    const std::string previous = "previous picture";
+    std::ofstream(path, std::ios::binary) << previous;
+    std::mt19937 random(7);
+    // Random pixels do not compress: well over the 64 KiB buffer reaches the file early on.
+    Bitmap bitmap = randomBitmap(300, 300, PixelFormat::pf24bit, random);
+    TPNGGraphic png;
+    png.SetImage(&bitmap);
+
+    png.OnProgress = [](const Bitmap&, ProgressStage, int percent, bool, const ProgressRect&,
+                        const std::string&) {
+        if (percent >= 80)
+            throw std::runtime_error("stopped");
+    };
+    EXPECT_THROW(png.SaveToFile(path), std::runtime_error);
+    EXPECT_EQ(readFile(path), Bytes(previous.begin(), previous.end()));
+    EXPECT_EQ(folder.entries(), 1u);
+
+    png.OnProgress = nullptr;
+    std::string message;
+    {
+        testing::FileSizeLimit limit(4096);
+        message = testing::messageOf([&] { png.SaveToFile(path); });
+    }
+    EXPECT_EQ(message, cannotWriteError(path).what());
+    EXPECT_EQ(readFile(path), Bytes(previous.begin(), previous.end()));
     EXPECT_EQ(folder.entries(), 1u);
 }
 

@@ -2,9 +2,12 @@
 
 #include "platform/UserError.h"
 #include "store/DecimalInt.h"
+#include "store/FileIo.h"
 #include "store/SchemeFile.h"
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <functional>
@@ -16,6 +19,7 @@ using testing::FileSizeLimit;
 using testing::messageOf;
 using testing::readBytes;
 using testing::TempDir;
+using testing::Watchdog;
 using testing::writeBytes;
 
 SchemeData sampleScheme() {
@@ -214,6 +218,30 @@ TEST(SchemeFile, AFailedSaveLeavesTheOldFileExactlyAsItWas) {
     EXPECT_EQ(message, "ファイル " + path + " を作成できません");
     EXPECT_EQ(readBytes(path), old);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1)
+        << "no temporary file may stay behind";
+}
+
+TEST(SchemeFile, PipesDevicesAndHugeFilesAreNeitherReadNorReplaced) {
+    Watchdog watchdog(10); // a read that waits on the pipe ends the run here
+    TempDir dir;
+    ASSERT_EQ(::mkfifo((dir / "pipe.tlc").c_str(), 0666), 0);
+    std::filesystem::create_symlink("/dev/zero", dir / "zero.tlc");
+    std::string huge;
+    while (huge.size() <= MaxStoredFileBytes)
+        huge += "0\r\n";
+    writeBytes(dir / "huge.tlc", huge);
+    for (const char* name : {"pipe.tlc", "zero.tlc", "huge.tlc"}) {
+        const std::string path = dir / name;
+        EXPECT_EQ(messageOf([&] { readSchemeLines(path); }), "ファイル " + path + " は開けません");
+    }
+    for (const char* name : {"pipe.tlc", "zero.tlc"}) {
+        const std::string path = dir / name;
+        EXPECT_EQ(messageOf([&] { writeSchemeLines(path, {"1"}); }),
+                  "ファイル " + path + " を作成できません");
+    }
+    EXPECT_TRUE(std::filesystem::is_fifo(dir / "pipe.tlc"));
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / "zero.tlc"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 3)
         << "no temporary file may stay behind";
 }
 

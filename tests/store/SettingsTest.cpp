@@ -1,9 +1,14 @@
 #include "StoreTestSupport.h"
 
+#include "store/FileIo.h"
 #include "store/IniText.h"
 #include "store/Settings.h"
 
 #include <gtest/gtest.h>
+
+#include <sys/inotify.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -14,6 +19,7 @@ using testing::FileSizeLimit;
 using testing::messageOf;
 using testing::readBytes;
 using testing::TempDir;
+using testing::Watchdog;
 using testing::writeBytes;
 
 // ---- ini text -------------------------------------------------------------------------------
@@ -70,9 +76,16 @@ TEST(IniText, ChangesOneEntryAndKeepsEverythingElse) {
         {"text without a final line end", "[S]\nk=1", "S", "n", "[S]\nk=1\nn=7\n"},
         {"unknown lines and sections kept", "; top\n[S]\nnot an entry\nk=1\n[Other]\nfoo = bar\n",
          "S", "k", "; top\n[S]\nnot an entry\nk=7\n[Other]\nfoo = bar\n"},
+        {"new section after a last line ending in a lone CR, LF text", "[A]\nk=1\r", "S", "k",
+         "[A]\nk=1\r\r[S]\nk=7\n"},
+        {"new section after a last line ending in a lone CR, CR LF text", "[A]\r\nk=1\r", "S", "k",
+         "[A]\r\nk=1\r\r\n[S]\r\nk=7\r\n"},
     };
-    for (const WriteCase& c : cases)
-        EXPECT_EQ(withIniValue(c.before, c.section, c.key, "7"), c.after) << c.name;
+    for (const WriteCase& c : cases) {
+        const std::string after = withIniValue(c.before, c.section, c.key, "7");
+        EXPECT_EQ(after, c.after) << c.name;
+        EXPECT_EQ(iniValue(after, c.section, c.key), "7") << c.name;
+    }
 }
 
 // ---- settings file --------------------------------------------------------------------------
@@ -235,6 +248,61 @@ TEST(Settings, AFailedWriteLeavesTheOldFileExactlyAsItWas) {
     EXPECT_EQ(readBytes(path), old);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1)
         << "no temporary file may stay behind";
+}
+
+TEST(Settings, ReadingLooksAtTheFileOnce) {
+    TempDir dir;
+    const std::string path = dir / "tintlace.ini";
+    writeBytes(path, "[Position]\nX=5\n[Option]\nUse16=0\n");
+    // Closes are watched too: inotify merges an event into an equal one just before it, so
+    // only alternating opens and closes show every open.
+    const int events = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    if (events < 0 || ::inotify_add_watch(events, path.c_str(), IN_OPEN | IN_CLOSE) < 0)
+        GTEST_SKIP() << "no inotify here";
+    const Settings settings = readSettings(path);
+    EXPECT_EQ(settings.x, 5);
+    EXPECT_FALSE(settings.hexValues);
+    int opens = 0;
+    alignas(inotify_event) char buffer[4096];
+    for (ssize_t n; (n = ::read(events, buffer, sizeof buffer)) > 0;) {
+        for (ssize_t at = 0; at < n;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+            opens += (event->mask & IN_OPEN) != 0;
+            at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+        }
+    }
+    ::close(events);
+    EXPECT_EQ(opens, 1);
+}
+
+TEST(Settings, PipesDevicesAndHugeFilesReadAsMissing) {
+    Watchdog watchdog(10); // a read that waits on the pipe ends the run here
+    TempDir dir;
+    const std::string start = "[Position]\nX=5\n";
+    auto fileOf = [&](std::size_t size) { // X=5, then a comment filling it to `size` bytes
+        return start + ";" + std::string(size - start.size() - 2, 'x') + "\n";
+    };
+    ASSERT_EQ(::mkfifo((dir / "pipe.ini").c_str(), 0666), 0);
+    std::filesystem::create_symlink("/dev/zero", dir / "zero.ini");
+    writeBytes(dir / "huge.ini", fileOf(MaxStoredFileBytes + 1));
+    writeBytes(dir / "largest.ini", fileOf(MaxStoredFileBytes));
+    struct Case {
+        const char* name;
+        bool readable;
+    };
+    const Case cases[] = {
+        {"pipe.ini", false}, {"zero.ini", false}, {"huge.ini", false}, {"largest.ini", true}};
+    for (const Case& c : cases)
+        EXPECT_EQ(readSettings(dir / c.name).x, c.readable ? 5 : 0) << c.name;
+
+    // What cannot be read is never replaced.
+    for (const char* name : {"pipe.ini", "zero.ini", "huge.ini"}) {
+        const std::string path = dir / name;
+        EXPECT_EQ(messageOf([&] { writeSettings(path, Settings{}); }), path + " に書き込めません");
+    }
+    EXPECT_TRUE(std::filesystem::is_fifo(dir / "pipe.ini"));
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / "zero.ini"));
+    EXPECT_EQ(std::filesystem::file_size(dir / "huge.ini"), MaxStoredFileBytes + 1);
 }
 
 TEST(Settings, AnExistingPathThatCannotBeReadIsNeverReplaced) {
