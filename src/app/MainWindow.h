@@ -30,6 +30,7 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 class QScrollBar;
+class QTimer;
 class QTabWidget;
 class QToolButton;
 
@@ -69,6 +70,10 @@ public:
     void copyMarkup(MarkupFormat format);
     void copyHtml() { copyMarkup(MarkupFormat::Html); }
     void copyCss() { copyMarkup(MarkupFormat::StyleSheet); }
+    // Copies the format chosen in the list of further formats.
+    void copyListedFormat();
+    // Shows a short message in the status line for a few seconds.
+    void showStatus(const QString& message);
     void saveScheme();
     void deleteScheme();
     void loadNamedScheme();
@@ -125,6 +130,8 @@ private:
     std::optional<Color> runColorDialog();
     void chooseColor(Color& target);
     std::optional<std::string> fontEntryFor(const std::string& bareName) const;
+    // The characters that read badly on the background, shown on the further formats' tab.
+    void showContrast();
     void loadSettings();
     void saveSettings();
 
@@ -194,6 +201,12 @@ private:
     QCheckBox* m_pngCheck;
     QToolButton* m_savePictureButton;
     QToolButton* m_copyPictureButton;
+    QComboBox* m_formatBox;
+    QLabel* m_contrastLabel;
+    QPushButton* m_copyFormatButton;
+    QComboBox* m_interpolationBox;
+    QLabel* m_statusLine;
+    QTimer* m_statusTimer;
 };
 
 } // namespace tintlace

@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolButton>
 
 namespace tintlace {
@@ -84,7 +85,7 @@ MainWindow::MainWindow(Services& services, std::string dataDir, bool useSettings
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    setFixedSize(489, 410);
+    setFixedSize(489, 428); // the status line below the tabs
     QFont windowFont("ＭＳ Ｐゴシック");
     windowFont.setPixelSize(12);
     setFont(windowFont);
@@ -266,6 +267,37 @@ void MainWindow::createControls() {
     m_savePictureButton->setIcon(toolIcon(ToolIcon::WritePicture));
     m_copyPictureButton->setIcon(toolIcon(ToolIcon::CopyPicture));
     m_outputTabs->addTab(graphicPage, "グラフィック");
+
+    // Further formats: one list, its copy button, and how the text reads on the background.
+    auto* otherPage = new QWidget;
+    label(otherPage, "形式：", 6, 8);
+    m_formatBox = named(new QComboBox(otherPage), "formatBox");
+    m_formatBox->setGeometry(44, 4, 150, 22);
+    m_formatBox->setToolTip("コピーする形式を選びます");
+    for (const MarkupFormatInfo& format : markupFormats())
+        if (format.listed)
+            m_formatBox->addItem(QString::fromUtf8(format.name), static_cast<int>(format.format));
+    m_contrastLabel = named(label(otherPage, "", 6, 30), "contrastLabel");
+    m_contrastLabel->setFixedWidth(300);
+    m_contrastLabel->setToolTip("背景色とのコントラスト比が3:1に満たない文字です");
+    m_copyFormatButton =
+        named(button(otherPage, "クリップボードにコピー", 318, 6, 154, 36), "copyFormatButton");
+    m_copyFormatButton->setToolTip("選んだ形式でクリップボードに書き出します");
+    m_copyFormatButton->setIcon(toolIcon(ToolIcon::CopyMarkup));
+    m_outputTabs->addTab(otherPage, "その他");
+
+    // How the gradation mixes between the stops, beside Exchange.
+    label(this, "補間：", 376, 262);
+    m_interpolationBox = named(new QComboBox(this), "interpolationBox");
+    m_interpolationBox->setGeometry(376, 278, 105, 22);
+    m_interpolationBox->addItems({"sRGB", "OKLab", "OKLCH"});
+    m_interpolationBox->setToolTip("グラデーションを混ぜる色空間です");
+
+    m_statusLine = named(new QLabel(this), "statusLine");
+    m_statusLine->setGeometry(6, 409, 477, 18);
+    m_statusTimer = new QTimer(this);
+    m_statusTimer->setSingleShot(true);
+    connect(m_statusTimer, &QTimer::timeout, m_statusLine, &QLabel::clear);
     m_outputTabs->setCurrentIndex(0);
 }
 
@@ -278,6 +310,7 @@ void MainWindow::connectHandlers() {
     on(m_fontBox, &QComboBox::activated, look);
     on(m_sizeBox, &QComboBox::activated, look);
     on(m_amountBox, &QComboBox::activated, look);
+    on(m_interpolationBox, &QComboBox::activated, look);
     on(m_boldCheck, &QCheckBox::toggled, look);
     on(m_italicCheck, &QCheckBox::toggled, look);
     on(m_outputTabs, &QTabWidget::currentChanged, look);
@@ -304,6 +337,7 @@ void MainWindow::connectHandlers() {
     on(m_exchangeButton, &QPushButton::clicked, [this] { exchangeStops(); });
     on(m_copyHtmlButton, &QPushButton::clicked, [this] { copyHtml(); });
     on(m_copyCssButton, &QPushButton::clicked, [this] { copyCss(); });
+    on(m_copyFormatButton, &QPushButton::clicked, [this] { copyListedFormat(); });
     on(m_saveSchemeButton, &QToolButton::clicked, [this] { saveScheme(); });
     on(m_deleteSchemeButton, &QToolButton::clicked, [this] { deleteScheme(); });
     on(m_schemeNameBox, &QComboBox::textActivated, [this] { loadNamedScheme(); });

@@ -1,13 +1,33 @@
 // MainWindow: the markup put on the clipboard.
 #include "app/MainWindow.h"
 #include "app/Services.h"
+#include "platform/Cp932.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QTimer>
 
 namespace tintlace {
 
 void MainWindow::copyMarkup(MarkupFormat format) {
     readControls();
-    m_services.setClipboardText(buildMarkup(format, m_charTable, m_design));
+    const std::string markup = buildMarkup(format, m_charTable, m_design);
+    m_services.setClipboardText(markup);
     m_services.beep();
+    // The clipboard holds the text as UTF-8: that is the size a page or a chat receives.
+    const MarkupFormatInfo& info = markupFormatInfo(format);
+    showStatus(QStringLiteral("%1をコピーしました（%2バイト）")
+                   .arg(QString::fromUtf8(info.name))
+                   .arg(cp932ToUtf8(markup).size()));
+}
+
+void MainWindow::copyListedFormat() {
+    copyMarkup(static_cast<MarkupFormat>(m_formatBox->currentData().toInt()));
+}
+
+void MainWindow::showStatus(const QString& message) {
+    m_statusLine->setText(message);
+    m_statusTimer->start(5000);
 }
 
 } // namespace tintlace

@@ -8,10 +8,12 @@
 #include "app/QtText.h"
 #include "app/StopDisplay.h"
 #include "design/DesignOutputs.h"
+#include "markup/ContrastReport.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTabWidget>
@@ -61,6 +63,7 @@ void MainWindow::readControls() {
                  : m_rightFollowsLeftCheck->isChecked() ? AutoStopMode::RightFollowsLeft
                                                         : AutoStopMode::None;
     d.tab = static_cast<OutputTab>(m_outputTabs->currentIndex());
+    d.interpolation = static_cast<ColorSpace>(m_interpolationBox->currentIndex());
     d.markup.linePerChar = m_linePerCharCheck->isChecked();
     d.markup.finalBreak = m_finalBreakCheck->isChecked();
     d.markup.lowerCaseTags = m_lowerCaseTagsCheck->isChecked();
@@ -87,6 +90,7 @@ void MainWindow::showDesign() {
     m_patternButtons[static_cast<std::size_t>(d.pattern)]->setChecked(true);
     m_styleButtons[static_cast<std::size_t>(d.style)]->setChecked(true);
     setIndex(m_amountBox, d.amount - 1);
+    setIndex(m_interpolationBox, static_cast<int>(d.interpolation));
     m_amountBox->setEnabled(d.style != StyleKind::NoStyle);
     for (int i = 0; i < 9; ++i) {
         const QSignalBlocker block(m_channelSliders[i]);
@@ -144,8 +148,23 @@ void MainWindow::redraw() {
     showDesign();
     fillCharTable(m_charTable, m_design);
     m_textBox = drawDesign(m_canvas, m_charTable, m_design);
+    showContrast();
     ++m_drawCount;
     m_previewView->update();
+}
+
+void MainWindow::showContrast() {
+    const std::vector<LowContrastChar> low =
+        lowContrastChars(m_charTable, m_design.picture.background);
+    if (low.empty()) {
+        m_contrastLabel->setText("コントラスト：すべて3:1以上");
+        return;
+    }
+    QString list;
+    for (const LowContrastChar& c : low)
+        list += (list.isEmpty() ? "" : " ") + fromCp932(c.ch);
+    m_contrastLabel->setText(
+        QStringLiteral("コントラスト3:1未満：%1文字（%2）").arg(low.size()).arg(list));
 }
 
 void MainWindow::setDesign(const Design& design) {

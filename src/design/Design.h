@@ -18,8 +18,9 @@
 namespace tintlace {
 
 // The output tab decides how the preview draws: HTML sizes on the HTML tab, style-sheet sizes
-// elsewhere, shadow and edge only on the graphic tab. In the order of the window's tabs.
-enum class OutputTab { Html, StyleSheet, Graphic };
+// elsewhere, shadow and edge only on the graphic tab. In the order of the window's tabs; the
+// last holds the further formats.
+enum class OutputTab { Html, StyleSheet, Graphic, Other };
 
 enum class PictureFormat { Png, Bmp };
 

@@ -28,19 +28,19 @@ std::string contrast(const CharTable& t, const Design& d) {
 }
 
 const std::array<MarkupFormatInfo, 7> Formats = {{
-    {MarkupFormat::Html, "html", "the HTML markup (one FONT tag per character)", nullptr, OutputTab::Html,
+    {MarkupFormat::Html, "html", "the HTML markup (one FONT tag per character)", "HTMLタグ", false, OutputTab::Html,
      html},
-    {MarkupFormat::StyleSheet, "css", "the style-sheet markup (one SPAN per character)", nullptr,
+    {MarkupFormat::StyleSheet, "css", "the style-sheet markup (one SPAN per character)", "スタイルシート", false,
      OutputTab::StyleSheet, css},
     {MarkupFormat::Web, "web", "conforming HTML (runs of one colour, the text read once)",
-     "Web (HTML5)", OutputTab::StyleSheet, web},
-    {MarkupFormat::BBCode, "bbcode", "BBCode for forums", "BBCode", OutputTab::Html, bbcode},
-    {MarkupFormat::MiniMessage, "minimessage", "MiniMessage for game chat", "MiniMessage",
+     "Web (HTML5)", true, OutputTab::StyleSheet, web},
+    {MarkupFormat::BBCode, "bbcode", "BBCode for forums", "BBCode", true, OutputTab::Html, bbcode},
+    {MarkupFormat::MiniMessage, "minimessage", "MiniMessage for game chat", "MiniMessage", true,
      OutputTab::StyleSheet, miniMessage},
-    {MarkupFormat::Ansi, "ansi", "24-bit colour escapes for a terminal", "ANSI",
+    {MarkupFormat::Ansi, "ansi", "24-bit colour escapes for a terminal", "ANSI", true,
      OutputTab::StyleSheet, ansi},
     {MarkupFormat::ContrastReport, "contrast-report",
-     "a list of the characters below 3:1 contrast", "コントラスト報告",
+     "a list of the characters below 3:1 contrast", "コントラスト報告", true,
      OutputTab::StyleSheet, contrast},
 }};
 

@@ -14,9 +14,9 @@ struct MarkupFormatInfo {
     MarkupFormat format;
     const char* option;      // the batch option without its dashes: "html"
     const char* description; // for --help
-    // The name in the window's list of further formats; null for the formats with a tab of
-    // their own (HTML, style sheet).
-    const char* listName;
+    const char* name; // as the window names it
+    // In the window's list of further formats; HTML and style sheet have tabs of their own.
+    bool listed;
     // The output tab batch mode draws on: the tab whose sizes the markup uses.
     OutputTab tab;
     std::string (*generate)(const CharTable& table, const Design& design);

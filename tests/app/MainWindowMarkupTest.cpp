@@ -3,6 +3,8 @@
 
 #include "app/CodePageEdit.h"
 
+#include <QComboBox>
+#include <QLabel>
 #include <QTabWidget>
 
 #include <gtest/gtest.h>
@@ -25,7 +27,17 @@ const MarkupCase markupCases[] = {
     {"style-sheet spans", &MainWindow::copyCss, 1,
      "<span style=\"font-size:42px\"><span style=\"color:#ff0000\">A</span>"
      "<span style=\"\">&nbsp;</span><span style=\"color:#0000ff\">B</span></span><BR>\r\n"},
+    {"further formats, web first", &MainWindow::copyListedFormat, 3,
+     "<span style=\"font-size:42px\"><span style=\"position:absolute;width:1px;height:1px;"
+     "overflow:hidden;clip-path:inset(50%);white-space:nowrap\">A B</span><span "
+     "aria-hidden=\"true\"><span style=\"color:#ff0000\">A&nbsp;</span><span "
+     "style=\"color:#0000ff\">B</span></span></span><br>\r\n"},
 };
+
+std::string caseName(std::size_t index) {
+    const char* const names[] = {"Html", "Css", "FurtherFormats"};
+    return names[index];
+}
 
 class MainWindowMarkup : public ::testing::TestWithParam<MarkupCase> {
 protected:
@@ -45,6 +57,9 @@ TEST_P(MainWindowMarkup, PutsTheMarkupOnTheClipboardWithOneBeep) {
     EXPECT_EQ(h.services.clipboardText, GetParam().expected);
     EXPECT_EQ(h.services.beeps, beeps + 1);
     EXPECT_TRUE(h.services.errors.empty());
+    const QString status = child<QLabel>(*h.form, "statusLine")->text();
+    EXPECT_TRUE(status.contains(QString::number(GetParam().expected.size()) + "バイト"))
+        << status.toStdString();
 }
 
 TEST_P(MainWindowMarkup, ClipboardFailureIsShownWithoutSoundAndKeepsTheClipboard) {
@@ -59,9 +74,43 @@ TEST_P(MainWindowMarkup, ClipboardFailureIsShownWithoutSoundAndKeepsTheClipboard
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, MainWindowMarkup, ::testing::ValuesIn(markupCases),
-                         [](const auto& info) {
-                             return info.param.handler == &MainWindow::copyHtml ? "Html" : "Css";
-                         });
+                         [](const auto& info) { return caseName(info.index); });
+
+TEST(MainWindowFurtherFormats, TheListChoosesTheFormatAndTheInterpolationBoxTheColours) {
+    WindowHarness h;
+    MainWindow& form = h.open();
+    child<CodePageEdit>(form, "textEdit")->setCp932Text("ABCD");
+    h.setStop(0, {255, 0, 0});
+    h.setStop(1, {0, 255, 0});
+    h.setStop(2, {0, 0, 255});
+    QComboBox* formats = child<QComboBox>(form, "formatBox");
+    formats->setCurrentIndex(formats->findText("BBCode"));
+    form.copyListedFormat();
+    const std::string srgb = h.services.clipboardText.value();
+    EXPECT_EQ(srgb, "[color=#ff0000]A[/color][color=#00ff00]B[/color][color=#00807f]C[/color]"
+                    "[color=#0001fe]D[/color]");
+
+    choose(child<QComboBox>(form, "interpolationBox"), 1); // OKLab
+    EXPECT_EQ(form.design().interpolation, ColorSpace::Oklab);
+    form.copyListedFormat();
+    EXPECT_NE(h.services.clipboardText.value(), srgb) << "the middle of Center to Right moved";
+}
+
+TEST(MainWindowFurtherFormats, ContrastLineNamesTheCharactersBelowThreeToOne) {
+    WindowHarness h;
+    MainWindow& form = h.open();
+    // Gradation over "abc": Left black, Center grey, Right white.
+    child<CodePageEdit>(form, "textEdit")->setCp932Text("abc");
+    h.setStop(0, {0, 0, 0});
+    h.setStop(1, {128, 128, 128});
+    h.setStop(2, {255, 255, 255});
+    const QString text = child<QLabel>(form, "contrastLabel")->text();
+    EXPECT_TRUE(text.contains("1文字") && text.contains("a")) << text.toStdString();
+    // On grey, black (5.3) and white (3.9) pass; only the grey character does not.
+    setBackground(form, makeColor(128, 128, 128));
+    const QString onGrey = child<QLabel>(form, "contrastLabel")->text();
+    EXPECT_TRUE(onGrey.contains("1文字（b）")) << onGrey.toStdString();
+}
 
 } // namespace
 } // namespace tintlace::testing
