@@ -24,6 +24,7 @@ SchemeData schemeDataOf(const Design& design) {
     scheme.edge = design.picture.edge;
     scheme.lightEdgeColor = design.picture.lightEdgeColor;
     scheme.darkEdgeColor = design.picture.darkEdgeColor;
+    scheme.interpolationNumber = static_cast<int>(design.interpolation);
     return scheme;
 }
 
@@ -78,6 +79,15 @@ void loadSchemeLines(const std::vector<std::string>& lines, Design& design, bool
     }
     design.pattern = patternFromNumber(patternNumber);
     design.style = styleFromNumber(styleNumber);
+    design.interpolation = ColorSpace::Srgb;
+    if (lines.size() > static_cast<std::size_t>(SchemeLine::Interpolation)) {
+        // A later line the program does not know reads as sRGB rather than failing the load.
+        const std::optional<int> space = optionalSchemeNumber(lines, SchemeLine::Interpolation);
+        if (space == 1)
+            design.interpolation = ColorSpace::Oklab;
+        else if (space == 2)
+            design.interpolation = ColorSpace::Oklch;
+    }
     if (fontName) {
         if (std::optional<std::string> entry = findFontEntry(*fontName))
             design.fontEntry = *entry;

@@ -24,7 +24,8 @@ void loadSchemeFile(const std::string& utf8Path, Design& design, bool keepText,
 // Loads the lines of a scheme file into the design in the order a scheme has always loaded:
 // unless `keepText`, the text, size, bold, italic and background; the nine channels (clamped
 // to 0..255); pattern, style and amount from files of 24 lines or more; shadow, edge and their
-// colours from files of 30 lines (their defaults otherwise); the pattern and style; last the
+// colours from files of 30 lines (their defaults otherwise); the pattern and style; the colour
+// space of the gradation from line 31 (sRGB without one); last the
 // font, when `keepText` is off and the list holds it. A size or amount outside its list is
 // ignored. The four colours (background, shadow, light and dark edge) are clamped to
 // 0..0xFFFFFF, so that a design saved after loading always loads again. A line that is missing

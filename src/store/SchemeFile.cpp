@@ -49,7 +49,7 @@ std::string flag(bool value) {
 std::vector<std::string> schemeFileLines(const SchemeData& s) {
     const Labels& label = labels();
     bool noStyle = s.styleNumber == static_cast<int>(StyleKind::NoStyle);
-    return {
+    std::vector<std::string> lines = {
         label.header,
         label.text,
         oneLine(s.text),
@@ -81,6 +81,10 @@ std::vector<std::string> schemeFileLines(const SchemeData& s) {
         number(s.lightEdgeColor),
         number(s.darkEdgeColor),
     };
+    // Schemes mixed in sRGB stay the 30 lines they have always been.
+    if (s.interpolationNumber != 0)
+        lines.push_back(number(s.interpolationNumber));
+    return lines;
 }
 
 PatternKind patternFromNumber(int number) {
@@ -136,6 +140,12 @@ const std::string& schemeLine(const std::vector<std::string>& lines, int index) 
 
 int schemeNumber(const std::vector<std::string>& lines, int index) {
     return strToInt(schemeLine(lines, index));
+}
+
+std::optional<int> optionalSchemeNumber(const std::vector<std::string>& lines, int index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= lines.size())
+        return std::nullopt;
+    return parseDecimalInt(lines[static_cast<std::size_t>(index)]);
 }
 
 } // namespace tintlace

@@ -1,5 +1,6 @@
 #pragma once
-// The colour scheme file: 30 lines of CP932 text, each ending in CR LF, found by position.
+// The colour scheme file: 30 lines of CP932 text, each ending in CR LF, found by position, and
+// a 31st for a gradation mixed in OKLab or OKLCH.
 // Lines 1, 2, 9, 13, 17, 21 and 25 are labels that are written and never read. Files of 20
 // lines (up to the Right colour) and of 24 lines (up to the amount) are loaded too.
 //
@@ -9,6 +10,7 @@
 #include "engine/CharTable.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,6 +34,8 @@ inline constexpr int ShadowColor = 26;
 inline constexpr int Edge = 27;
 inline constexpr int LightEdgeColor = 28;
 inline constexpr int DarkEdgeColor = 29;
+// Written only when the gradation is not mixed in sRGB: 1 OKLab, 2 OKLCH.
+inline constexpr int Interpolation = 30;
 } // namespace SchemeLine
 
 // A file with at least this many lines holds the pattern, style and amount ...
@@ -59,9 +63,10 @@ struct SchemeData {
     bool edge = true;
     Color lightEdgeColor = defaults::LightEdgeColor;
     Color darkEdgeColor = defaults::DarkEdgeColor;
+    int interpolationNumber = 0; // ColorSpace as a number; 0 (sRGB) writes no line 31
 };
 
-// The 30 lines of a scheme file, without line ends. Line 24 holds NoStyleAmount whenever the
+// The 30 (or 31) lines of a scheme file, without line ends. Line 24 holds NoStyleAmount whenever the
 // style is NoStyle. A CR or LF inside the text or the font name becomes a blank, so that it
 // cannot shift the lines that follow.
 std::vector<std::string> schemeFileLines(const SchemeData& scheme);
@@ -88,5 +93,7 @@ const std::string& schemeLine(const std::vector<std::string>& lines, int index);
 
 // strToInt(schemeLine(lines, index)).
 int schemeNumber(const std::vector<std::string>& lines, int index);
+// The number on line `index`, or nullopt when the file lacks the line or it holds no number.
+std::optional<int> optionalSchemeNumber(const std::vector<std::string>& lines, int index);
 
 } // namespace tintlace

@@ -52,5 +52,32 @@ TEST(SchemeDesign, ColoursOutOfRangeAreClampedSoThatTheSavedFileLoadsAgain) {
     EXPECT_EQ(again, design);
 }
 
+TEST(SchemeDesign, InterpolationIsALine31OnlyWhenItIsNotSrgb) {
+    struct Case {
+        ColorSpace space;
+        std::size_t lines;
+        const char* line31;
+    };
+    for (const Case& c : {Case{ColorSpace::Srgb, 30, ""}, Case{ColorSpace::Oklab, 31, "1"},
+                          Case{ColorSpace::Oklch, 31, "2"}}) {
+        Design design;
+        design.interpolation = c.space;
+        const std::vector<std::string> lines = schemeFileLines(schemeDataOf(design));
+        ASSERT_EQ(lines.size(), c.lines);
+        if (c.lines == 31)
+            EXPECT_EQ(lines[30], c.line31);
+        Design loaded;
+        loaded.interpolation = ColorSpace::Oklch; // a load always sets it
+        loadSchemeLines(lines, loaded, false, noFont);
+        EXPECT_EQ(loaded.interpolation, c.space);
+    }
+    // A line 31 this program does not know reads as sRGB and does not fail the load.
+    std::vector<std::string> lines = schemeFileLines(SchemeData{});
+    lines.push_back("lab?");
+    Design design;
+    EXPECT_EQ(messageOf([&] { loadSchemeLines(lines, design, false, noFont); }), "");
+    EXPECT_EQ(design.interpolation, ColorSpace::Srgb);
+}
+
 } // namespace
 } // namespace tintlace
