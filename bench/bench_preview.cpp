@@ -1,14 +1,13 @@
 // The preview redraw (character table, background, text with shadow and edge) on the Qt
 // canvas, beside the bare cost of the same glyph draws made straight on a QImage.
-#include "app/CodePageEdit.h"
 #include "app/FontSetup.h"
 #include "app/MainWindow.h"
+#include "platform/TextUnits.h"
 #include "design/DesignOutputs.h"
 #include "app/QtServices.h"
 #include "app/QtCanvas.h"
 #include "engine/BuildCharTable.h"
 #include "image/TextImage.h"
-#include "platform/Cp932.h"
 
 #include <QApplication>
 #include <QFont>
@@ -49,14 +48,14 @@ Scenario defaultText() {
 // on: six glyph draws per character.
 Scenario longGraphicText() {
     std::string text;
-    const std::string piece = *utf8ToCp932("Hello あいうえお World ");
-    while (text.size() < 255)
+    const std::string piece = "Hello あいうえお World ";
+    while (textUnits(text) < 255)
         text += piece;
     TextImageOptions o;
     o.graphicTab = true;
     o.shadow = o.edge = true;
     o.face = previewFaceName(noFontEntry());
-    return {cutToBytes(text, 255), StyleKind::Wide, o};
+    return {cutToUnits(text, 255), StyleKind::Wide, o};
 }
 
 void preview(QtCanvas& canvas, CharTable& table, const Scenario& s) {
@@ -80,15 +79,15 @@ public:
 
     void fillRect(const Rect&, Color) override {}
     void setFont(const FontSpec& f) override {
-        m_font = QFont(QString::fromStdString(cp932ToUtf8(f.face)));
+        m_font = QFont(QString::fromStdString(f.face));
         m_font.setPixelSize(static_cast<int>(std::lround(f.pointSize * 96 / 72.0)));
         m_font.setBold(f.bold);
         m_font.setItalic(f.italic);
         m_metrics = std::make_unique<QFontMetrics>(m_font);
     }
     int textHeight(std::string_view) override { return m_metrics->height(); }
-    int textOut(int x, int y, std::string_view cp932, Color color) override {
-        QString text = QString::fromStdString(cp932ToUtf8(cp932));
+    int textOut(int x, int y, std::string_view utf8, Color color) override {
+        QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
         draws.push_back({m_font, QPoint(x, y + m_metrics->ascent()), text, toQColor(color)});
         return m_metrics->horizontalAdvance(text);
     }

@@ -38,10 +38,9 @@ std::vector<std::string> arguments(int argc, char** argv) {
 std::string schemePath(const std::string& scheme) {
     if (scheme.find('/') != std::string::npos)
         return scheme;
-    std::optional<std::string> name = utf8ToCp932(scheme);
-    if (!name || !isSafeSchemeName(*name))
+    if (!isSafeSchemeName(scheme))
         throw BatchUsageError("'" + scheme + "' is not a scheme name");
-    return schemeFilePath(schemeDirFor(applicationDataDir()), *name);
+    return schemeFilePath(schemeDirFor(applicationDataDir()), scheme);
 }
 
 void writeOut(const std::string& bytes) {
@@ -84,7 +83,14 @@ int runRequest(const BatchRequest& request) {
         return 0;
     }
     const std::string markup = buildMarkup(request.markupFormat, table, design);
-    writeOut(request.cp932Output ? markup : cp932ToUtf8(markup));
+    if (!request.cp932Output) {
+        writeOut(markup);
+        return 0;
+    }
+    const std::optional<std::string> cp932 = utf8ToCp932(markup);
+    if (!cp932)
+        throw BatchUsageError("--encoding cp932: the text holds characters beyond code page 932");
+    writeOut(*cp932);
     return 0;
 }
 

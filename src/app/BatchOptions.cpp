@@ -1,6 +1,7 @@
 #include "app/BatchOptions.h"
 
-#include "platform/Cp932.h"
+#include "platform/TextUnits.h"
+#include "platform/Utf8.h"
 
 #include <charconv>
 #include <functional>
@@ -42,11 +43,10 @@ T parseChoice(const std::string& option, const std::string& value,
     return found->second;
 }
 
-std::string parseCp932(const std::string& option, const std::string& value) {
-    std::optional<std::string> bytes = utf8ToCp932(value);
-    if (!bytes)
-        throw BatchUsageError(option + " holds characters that code page 932 cannot represent");
-    return *bytes;
+std::string parseText(const std::string& option, const std::string& value) {
+    if (!isValidUtf8(value))
+        throw BatchUsageError(option + " is not valid UTF-8");
+    return value;
 }
 
 } // namespace
@@ -107,13 +107,18 @@ BatchRequest parseBatchArguments(const std::vector<std::string>& args) {
         {"--scheme", [&](auto&, auto& v) { request.scheme = v; }},
         {"--text",
          [&](auto& o, auto& v) {
-             std::string text = parseCp932(o, v);
-             if (text.size() > MaxTextBytes)
-                 throw BatchUsageError("--text is " + std::to_string(text.size()) +
-                                       " bytes long in code page 932; at most 255 are allowed");
+             std::string text = parseText(o, v);
+             const int units = textUnits(text);
+             if (units > MaxTextUnits)
+                 throw BatchUsageError(
+                     "--text is " + std::to_string(units) +
+                     (fitsCodePage(text)
+                          ? " bytes long in code page 932"
+                          : " half-width units long (2 for each character beyond code page 932)") +
+                     "; at most 255 are allowed");
              request.text = text;
          }},
-        {"--font", [&](auto& o, auto& v) { request.font = parseCp932(o, v); }},
+        {"--font", [&](auto& o, auto& v) { request.font = parseText(o, v); }},
         {"--size", [&](auto& o, auto& v) { request.size = parseInt(o, v, 1, 7); }},
         {"--amount", [&](auto& o, auto& v) { request.amount = parseInt(o, v, 1, 6); }},
         {"--pattern",
@@ -194,7 +199,8 @@ Options (defaults are the window's state at a very first start; no settings file
   --scheme NAME|PATH      load a colour scheme first (a NAME from the scheme folder, or a
                           PATH when the argument contains "/"); the options below then apply
   --text TEXT             the text (default ")" + std::string(defaults::Text) + R"("), at most
-                          255 bytes in code page 932
+                          255 half-width units: a character of code page 932 counts its bytes
+                          there (1 or 2), any other character 2
   --font NAME             a font of the font list (default "（種類を指定しない）", no font)
   --size 1..7             base size (default 6)
   --bold, --italic        bold, italic (default off)
@@ -216,7 +222,8 @@ Options (defaults are the window's state at a very first start; no settings file
   --comment               an HTML comment with the text first (default off)
   --no-quotes             HTML attribute values without quotation marks (default off)
   --pt                    style-sheet sizes in pt (default px)
-  --encoding utf-8|cp932  bytes of the printed markup (default utf-8)
+  --encoding utf-8|cp932  bytes of the printed markup (default utf-8); cp932 fails for a
+                          text beyond code page 932
   --shadow | --no-shadow  drop shadow of the picture (default on)
   --edge | --no-edge      two-tone edge of the picture (default on)
   --shadow-color RRGGBB   (default 808080)
@@ -238,7 +245,7 @@ Design designFor(const BatchRequest& r, Design d, const FontEntryFinder& findFon
     if (r.font) {
         std::optional<std::string> entry = findFontEntry(*r.font);
         if (!entry)
-            throw BatchUsageError("the font list holds no font '" + cp932ToUtf8(*r.font) + "'");
+            throw BatchUsageError("the font list holds no font '" + *r.font + "'");
         d.fontEntry = *entry;
     }
     if (r.size)

@@ -22,8 +22,8 @@ struct BatchRequest {
     PictureFormat pictureFormat = PictureFormat::Png;    // for Picture
     std::string outputFile;            // UTF-8 path, for Picture
     std::optional<std::string> scheme; // UTF-8 name or path
-    std::optional<std::string> text;   // CP932, at most 255 bytes
-    std::optional<std::string> font;   // CP932, a bare name or a list entry
+    std::optional<std::string> text;   // UTF-8, at most 255 half-width units
+    std::optional<std::string> font;   // UTF-8, a bare name or a list entry
     std::optional<int> size;           // 1..7
     bool bold = false;
     bool italic = false;

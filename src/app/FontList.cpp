@@ -14,8 +14,7 @@ std::vector<std::string> installedFontList() {
         const qsizetype foundry = family.indexOf(" [");
         if (foundry > 0 && family.endsWith(']'))
             family.truncate(foundry);
-        if (auto name = toCp932(family))
-            names.push_back(*name);
+        names.push_back(programText(family));
     }
     return buildFontList(names);
 }

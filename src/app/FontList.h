@@ -1,13 +1,12 @@
 #pragma once
-// The font list of this desktop: its entries in list order, CP932.
+// The font list of this desktop: its entries in list order.
 #include <string>
 #include <vector>
 
 namespace tintlace {
 
 // The entries of the font list made from the installed families (foundry suffixes " [xyz]"
-// removed; families that code page 932 cannot name are left out, since they could not be
-// written into markup or scheme files).
+// removed), UTF-8.
 std::vector<std::string> installedFontList();
 
 } // namespace tintlace

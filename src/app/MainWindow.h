@@ -37,9 +37,9 @@ class QToolButton;
 namespace tintlace {
 
 class AboutDialog;
-class CodePageEdit;
 class ColorPanel;
 class PreviewImage;
+class TextField;
 class Services;
 
 class MainWindow : public QWidget {
@@ -160,7 +160,7 @@ private:
     QComboBox* m_schemeNameBox;
     QToolButton* m_aboutButton;
     QToolButton* m_helpButton;
-    CodePageEdit* m_textEdit;
+    TextField* m_textEdit;
     QCheckBox* m_keepTextCheck;
     QComboBox* m_fontBox;
     QComboBox* m_sizeBox;

@@ -1,13 +1,13 @@
 // MainWindow: creation of the controls, their places, and their handlers.
 #include "app/ButtonIcons.h"
 #include "app/QtText.h"
-#include "app/CodePageEdit.h"
 #include "app/ColorPanel.h"
 #include "app/FontList.h"
 #include "app/AboutDialog.h"
 #include "app/MainWindow.h"
 #include "app/PreviewImage.h"
 #include "app/Services.h"
+#include "app/TextField.h"
 #include "store/DataDir.h"
 #include "Version.h"
 
@@ -103,7 +103,7 @@ MainWindow::~MainWindow() = default;
 void MainWindow::fillFontList() {
     m_fontEntries = installedFontList();
     for (const std::string& entry : m_fontEntries)
-        m_fontBox->addItem(fromCp932(entry));
+        m_fontBox->addItem(qtText(entry));
 }
 
 void MainWindow::createControls() {
@@ -132,7 +132,7 @@ void MainWindow::createControls() {
 
     // Text and font.
     label(this, "表示する文字列：", 8, 42);
-    m_textEdit = named(new CodePageEdit(this), "textEdit");
+    m_textEdit = named(new TextField(this), "textEdit");
     m_textEdit->setGeometry(8, 58, 412, 22);
     m_keepTextCheck = named(checkBox(this, "固定", 428, 60), "keepTextCheck");
     m_keepTextCheck->setToolTip("文字の設定をロードしません");

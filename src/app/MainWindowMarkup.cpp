@@ -1,7 +1,6 @@
 // MainWindow: the markup put on the clipboard.
 #include "app/MainWindow.h"
 #include "app/Services.h"
-#include "platform/Cp932.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -14,11 +13,10 @@ void MainWindow::copyMarkup(MarkupFormat format) {
     const std::string markup = buildMarkup(format, m_charTable, m_design);
     m_services.setClipboardText(markup);
     m_services.beep();
-    // The clipboard holds the text as UTF-8: that is the size a page or a chat receives.
     const MarkupFormatInfo& info = markupFormatInfo(format);
     showStatus(QStringLiteral("%1をコピーしました（%2バイト）")
                    .arg(QString::fromUtf8(info.name))
-                   .arg(cp932ToUtf8(markup).size()));
+                   .arg(markup.size()));
 }
 
 void MainWindow::copyListedFormat() {

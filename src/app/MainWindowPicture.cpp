@@ -3,7 +3,6 @@
 #include "app/PictureRender.h"
 #include "app/Services.h"
 #include "image/ExportName.h"
-#include "platform/Cp932.h"
 
 namespace tintlace {
 
@@ -19,7 +18,7 @@ void MainWindow::savePicture() {
     const PictureFormat format = m_design.picture.format;
     const std::string baseName = exportBaseName(m_design.text);
     writePicture(*picture,
-                 m_services.desktopFolder() + cp932ToUtf8(baseName) +
+                 m_services.desktopFolder() + baseName +
                      (format == PictureFormat::Png ? ".png" : ".bmp"),
                  format);
     m_services.beep();

@@ -1,10 +1,8 @@
 // MainWindow: colour schemes saved under a name, listed in the name box, loaded and deleted.
-#include "app/CodePageEdit.h"
 #include "app/MainWindow.h"
 #include "app/QtText.h"
 #include "app/Services.h"
 #include "markup/FontNames.h"
-#include "platform/Cp932.h"
 #include "platform/UserError.h"
 #include "store/SchemeDesign.h"
 #include "store/SchemeFolder.h"
@@ -17,7 +15,7 @@ namespace tintlace {
 
 namespace {
 
-std::string cp932Of(const QString& text) { return toCp932(text).value_or(std::string()); }
+std::string nameOf(const QString& text) { return programText(text); }
 
 } // namespace
 
@@ -25,7 +23,7 @@ void MainWindow::refreshSchemeList() {
     const QString text = m_schemeNameBox->currentText();
     m_schemeNameBox->clear();
     for (const std::string& name : listSchemeNames(m_schemeDir))
-        m_schemeNameBox->addItem(fromCp932(name));
+        m_schemeNameBox->addItem(qtText(name));
     m_schemeNameBox->setEditText(text);
 }
 
@@ -35,17 +33,17 @@ void MainWindow::saveScheme() {
         return;
     // A name that code page 932 cannot hold, or that would leave the scheme folder, names no
     // file the program may create.
-    const std::optional<std::string> name = toCp932(typed);
-    if (!name || !isSafeSchemeName(*name))
-        throw cannotCreateFileError(m_schemeDir + typed.toStdString() + ".tlc");
+    const std::string name = nameOf(typed);
+    if (!isSafeSchemeName(name))
+        throw cannotCreateFileError(m_schemeDir + name + ".tlc");
     readControls();
     ensureSchemeDir(m_schemeDir);
-    writeSchemeLines(schemeFilePath(m_schemeDir, *name), schemeFileLines(schemeDataOf(m_design)));
+    writeSchemeLines(schemeFilePath(m_schemeDir, name), schemeFileLines(schemeDataOf(m_design)));
     refreshSchemeList();
 }
 
 void MainWindow::loadNamedScheme() {
-    const std::string name = cp932Of(m_schemeNameBox->currentText());
+    const std::string name = nameOf(m_schemeNameBox->currentText());
     const std::string path = schemeFilePath(m_schemeDir, name);
     if (isSafeSchemeName(name) && isOrdinarySchemeFile(path))
         loadScheme(path);
@@ -80,9 +78,9 @@ void MainWindow::deleteScheme() {
     const QString name = m_schemeNameBox->currentText();
     if (!m_services.askYesNo(this, "確認", "配色「" + name + "」を削除しますか？"))
         return;
-    const std::string cp932Name = cp932Of(name);
-    const std::string path = schemeFilePath(m_schemeDir, cp932Name);
-    if (!isSafeSchemeName(cp932Name) || !isOrdinarySchemeFile(path))
+    const std::string utf8Name = nameOf(name);
+    const std::string path = schemeFilePath(m_schemeDir, utf8Name);
+    if (!isSafeSchemeName(utf8Name) || !isOrdinarySchemeFile(path))
         return;
     deleteSchemeFile(path);
     refreshSchemeList();

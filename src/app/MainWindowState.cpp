@@ -1,12 +1,12 @@
 // MainWindow: the design shown in the controls and read back from them, and the redraw.
 #include "app/AboutDialog.h"
-#include "app/CodePageEdit.h"
 #include "app/ColorPanel.h"
 #include "app/MainWindow.h"
 #include "app/PictureRender.h"
 #include "app/PreviewImage.h"
 #include "app/QtText.h"
 #include "app/StopDisplay.h"
+#include "app/TextField.h"
 #include "design/DesignOutputs.h"
 #include "markup/ContrastReport.h"
 
@@ -46,7 +46,7 @@ void setSwatch(ColorPanel* swatch, Color color) {
 
 void MainWindow::readControls() {
     Design& d = m_design;
-    d.text = m_textEdit->cp932Text();
+    d.text = m_textEdit->utf8Text();
     if (const int font = m_fontBox->currentIndex();
         font >= 0 && font < static_cast<int>(m_fontEntries.size()))
         d.fontEntry = m_fontEntries[static_cast<std::size_t>(font)];
@@ -77,9 +77,9 @@ void MainWindow::readControls() {
 
 void MainWindow::showDesign() {
     const Design& d = m_design;
-    if (m_textEdit->cp932Text() != d.text) {
+    if (m_textEdit->utf8Text() != d.text) {
         const QSignalBlocker block(m_textEdit);
-        m_textEdit->setCp932Text(d.text);
+        m_textEdit->setUtf8Text(d.text);
     }
     const auto font = std::find(m_fontEntries.begin(), m_fontEntries.end(), d.fontEntry);
     if (font != m_fontEntries.end())
@@ -162,7 +162,7 @@ void MainWindow::showContrast() {
     }
     QString list;
     for (const LowContrastChar& c : low)
-        list += (list.isEmpty() ? "" : " ") + fromCp932(c.ch);
+        list += (list.isEmpty() ? "" : " ") + qtText(c.ch);
     m_contrastLabel->setText(
         QStringLiteral("コントラスト3:1未満：%1文字（%2）").arg(low.size()).arg(list));
 }

@@ -1,8 +1,9 @@
 #include "app/QtCanvas.h"
+
+#include "platform/Graphemes.h"
 #include "app/QtText.h"
 
 #include "image/TextImage.h"
-#include "platform/Cp932.h"
 
 #include <algorithm>
 #include <cmath>
@@ -46,14 +47,14 @@ const QImage& QtCanvas::image() const {
     return m_image;
 }
 
-const QString& QtCanvas::toQString(std::string_view cp932) {
-    if (cp932.size() > CachedTextBytes) {
-        m_longText = fromCp932(cp932);
+const QString& QtCanvas::toQString(std::string_view utf8) {
+    if (utf8.size() > CachedTextBytes) {
+        m_longText = qtText(utf8);
         return m_longText;
     }
-    auto [it, added] = m_texts.try_emplace(std::string(cp932));
+    auto [it, added] = m_texts.try_emplace(std::string(utf8));
     if (added)
-        it->second = fromCp932(cp932);
+        it->second = qtText(utf8);
     return it->second;
 }
 
@@ -67,7 +68,7 @@ void QtCanvas::setFont(const FontSpec& wanted) {
     auto key = std::make_tuple(wanted.face, wanted.pointSize, wanted.bold, wanted.italic);
     auto it = m_fonts.find(key);
     if (it == m_fonts.end()) {
-        QFont qfont(fromCp932(wanted.face));
+        QFont qfont(qtText(wanted.face));
         // Points at the screen's 96 dots per inch, rounded: 24 points are 32 pixels.
         const int pixels = static_cast<int>(std::lround(wanted.pointSize * ScreenDpi / 72.0));
         qfont.setPixelSize(std::max(pixels, 1));
@@ -75,7 +76,7 @@ void QtCanvas::setFont(const FontSpec& wanted) {
         qfont.setItalic(wanted.italic);
         QFontMetrics metrics(qfont);
         const int ascent = metrics.ascent();
-        auto loaded = std::make_unique<LoadedFont>(LoadedFont{qfont, metrics, ascent});
+        auto loaded = std::make_unique<LoadedFont>(LoadedFont{qfont, metrics, ascent, nullptr});
         it = m_fonts.emplace(std::move(key), std::move(loaded)).first;
     }
     if (m_font != it->second.get()) {
@@ -84,7 +85,7 @@ void QtCanvas::setFont(const FontSpec& wanted) {
     }
 }
 
-const QtCanvas::LoadedFont& QtCanvas::font() {
+QtCanvas::LoadedFont& QtCanvas::font() {
     if (!m_font)
         setFont(FontSpec{{}, 10, false, false});
     return *m_font;
@@ -94,17 +95,38 @@ int QtCanvas::textHeight(std::string_view) {
     return font().metrics.height();
 }
 
-int QtCanvas::textOut(int x, int y, std::string_view cp932, Color color) {
-    const LoadedFont& f = font();
+QtCanvas::LoadedFont& QtCanvas::emojiFont(LoadedFont& face) {
+    if (!face.emoji) {
+        QFont emoji(QStringLiteral("Noto Color Emoji"));
+        emoji.setPixelSize(face.font.pixelSize());
+        QFontMetrics metrics(emoji);
+        face.emoji = std::make_unique<LoadedFont>(LoadedFont{emoji, metrics, metrics.ascent(), nullptr});
+    }
+    return *face.emoji;
+}
+
+int QtCanvas::textOut(int x, int y, std::string_view utf8, Color color) {
+    LoadedFont& f = font();
     QPainter& p = painter();
+    const QString& text = toQString(utf8);
+    // The cell's top-left is at (x, y), so the baseline lies one ascent lower.
+    const QPoint baseline(x, y + f.ascent);
+    // An emoji is drawn in its own colours from the colour emoji face: the face itself, or a
+    // fallback that happens to hold a plain outline of it, would paint it in one colour.
+    if (utf8.size() > 2 && drawsAsEmoji(utf8)) {
+        const LoadedFont& emoji = emojiFont(f);
+        p.setFont(emoji.font);
+        m_fontSelected = false;
+        p.setPen(toQColor(color));
+        p.drawText(baseline, text);
+        return emoji.metrics.horizontalAdvance(text);
+    }
     if (!m_fontSelected) {
         p.setFont(f.font);
         m_fontSelected = true;
     }
-    const QString& text = toQString(cp932);
     p.setPen(toQColor(color));
-    // The cell's top-left is at (x, y), so the baseline lies one ascent lower.
-    p.drawText(QPoint(x, y + f.ascent), text);
+    p.drawText(baseline, text);
     return f.metrics.horizontalAdvance(text);
 }
 

@@ -27,8 +27,8 @@ public:
 
     void fillRect(const Rect& r, Color color) override;
     void setFont(const FontSpec& font) override;
-    int textHeight(std::string_view cp932) override;
-    int textOut(int x, int y, std::string_view cp932, Color color) override;
+    int textHeight(std::string_view utf8) override;
+    int textOut(int x, int y, std::string_view utf8, Color color) override;
     void dottedRect(const Rect& r, Color color) override;
 
     // The pixels drawn so far. Painting in progress is finished first, so the image may be
@@ -40,16 +40,19 @@ private:
         QFont font;
         QFontMetrics metrics;
         int ascent;
+        // The colour emoji face at the same size, made when an emoji is first drawn.
+        std::unique_ptr<LoadedFont> emoji;
     };
 
     QPainter& painter();
-    const QString& toQString(std::string_view cp932);
-    const LoadedFont& font();
+    const QString& toQString(std::string_view utf8);
+    LoadedFont& font();
+    LoadedFont& emojiFont(LoadedFont& face);
 
     QImage m_image;
     mutable std::unique_ptr<QPainter> m_painter;
     std::map<std::tuple<std::string, int, bool, bool>, std::unique_ptr<LoadedFont>> m_fonts;
-    const LoadedFont* m_font = nullptr;
+    LoadedFont* m_font = nullptr;
     bool m_fontSelected = false;                      // the painter holds m_font
     std::unordered_map<std::string, QString> m_texts; // short texts already converted
     QString m_longText;

@@ -1,7 +1,7 @@
 #include "app/QtServices.h"
 #include "app/QtText.h"
 
-#include "platform/Cp932.h"
+#include "app/QtText.h"
 #include "platform/UserError.h"
 
 #include <QApplication>
@@ -42,11 +42,11 @@ void QtServices::showInformation(QWidget* parent, const QString& message) {
 
 void QtServices::beep() { QApplication::beep(); }
 
-void QtServices::setClipboardText(const std::string& cp932Text) {
+void QtServices::setClipboardText(const std::string& utf8Text) {
     QClipboard* clipboard = QGuiApplication::clipboard();
     if (!clipboard)
         throw clipboardError();
-    clipboard->setText(fromCp932(cp932Text));
+    clipboard->setText(qtText(utf8Text));
 }
 
 void QtServices::setClipboardImage(const QImage& image) {

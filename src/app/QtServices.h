@@ -12,7 +12,7 @@ public:
     void showError(QWidget* parent, const QString& message) override;
     void showInformation(QWidget* parent, const QString& message) override;
     void beep() override;
-    void setClipboardText(const std::string& cp932Text) override;
+    void setClipboardText(const std::string& utf8Text) override;
     void setClipboardImage(const QImage& image) override;
     void openWithDesktop(const QString& urlOrPath) override;
     std::string desktopFolder() override;

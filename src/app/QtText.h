@@ -1,23 +1,17 @@
 #pragma once
-// The Qt boundary of the program's text: widgets hold Unicode, the program holds CP932 bytes.
-#include "platform/Cp932.h"
-
+// The Qt boundary of the program's text: widgets hold QString (UTF-16), the program UTF-8.
 #include <QString>
 
-#include <optional>
 #include <string>
 #include <string_view>
 
 namespace tintlace {
 
-// Bytes that are not CP932 become U+FFFD.
-inline QString fromCp932(std::string_view cp932) {
-    return QString::fromStdString(cp932ToUtf8(cp932));
+inline QString qtText(std::string_view utf8) {
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
-// nullopt when some character has no CP932 form.
-inline std::optional<std::string> toCp932(const QString& text) {
-    return utf8ToCp932(text.toStdString());
-}
+// The text as UTF-8, with unpaired surrogates (which no UTF-8 can hold) left out.
+std::string programText(QString text);
 
 } // namespace tintlace

@@ -28,9 +28,9 @@ public:
     virtual void showInformation(QWidget* parent, const QString& message) = 0;
     // The system's information sound.
     virtual void beep() = 0;
-    // Replaces the clipboard with text (CP932 bytes, converted to Unicode for the desktop).
+    // Replaces the clipboard with text (UTF-8).
     // Throws UserError (clipboardError) when the clipboard cannot be written.
-    virtual void setClipboardText(const std::string& cp932Text) = 0;
+    virtual void setClipboardText(const std::string& utf8Text) = 0;
     virtual void setClipboardImage(const QImage& image) = 0;
     // Opens a local file or a URL with the desktop's default program.
     virtual void openWithDesktop(const QString& urlOrPath) = 0;

@@ -6,7 +6,7 @@
 //     -> markup (buildMarkup), preview and picture (textImageOptionsOf + drawTextImage)
 //
 // The window keeps one Design and writes it into its controls; batch mode fills one from the
-// command line. Text is CP932.
+// command line. Text is UTF-8.
 #include "engine/Defaults.h"
 #include "engine/CharTable.h"
 #include "engine/ColorSpaces.h"
@@ -63,15 +63,16 @@ struct Design {
     bool operator==(const Design&) const = default;
 };
 
-// The most bytes of text the design holds; longer texts are cut on a character boundary.
-inline constexpr std::size_t MaxTextBytes = 255;
+// The most half-width units of text the design holds (textUnits: a code-page text counts its
+// bytes in code page 932, any other grapheme 2); longer texts are cut on a character boundary.
+inline constexpr int MaxTextUnits = 255;
 
-// True for the control characters U+0000..U+001F and U+007F (one byte in CP932 and UTF-8).
+// True for the control characters U+0000..U+001F and U+007F (one byte each in UTF-8).
 bool isControlChar(unsigned char byte);
 
-// The text as the design can hold it: cut to MaxTextBytes on a character boundary, with bytes
-// that are not CP932 (a damaged scheme file) and control characters left out.
-std::string fittedText(std::string_view cp932);
+// The text as the design can hold it: bytes that are not UTF-8 and control characters left
+// out, then cut to MaxTextUnits on a character boundary.
+std::string fittedText(std::string_view utf8);
 
 // The colour of one stop from its three channels.
 Color stopColor(const StopChannels& channels, Stop stop);

@@ -2,7 +2,6 @@
 
 #include "engine/BuildCharTable.h"
 #include "markup/FontNames.h"
-#include "platform/Cp932.h"
 
 namespace tintlace {
 
@@ -37,7 +36,7 @@ MarkupOptions markupOptionsOf(const Design& design) {
 
 std::string previewFaceName(const std::string& fontEntry) {
     if (fontEntry == noFontEntry()) {
-        static const std::string defaultFace = *utf8ToCp932("ＭＳ Ｐゴシック");
+        static const std::string defaultFace = "ＭＳ Ｐゴシック";
         return defaultFace;
     }
     return DisplayFontName(fontEntry);

@@ -21,7 +21,7 @@ void fillCharTable(CharTable& table, const Design& design);
 MarkupOptions markupOptionsOf(const Design& design);
 
 // The face the preview draws with: "ＭＳ Ｐゴシック" for the no-font entry, otherwise the
-// display name of the entry. CP932.
+// display name of the entry. UTF-8.
 std::string previewFaceName(const std::string& fontEntry);
 
 // How the preview and the picture draw the design.

@@ -10,7 +10,7 @@
 namespace tintlace {
 
 struct FontSpec {
-    std::string face; // CP932
+    std::string face; // UTF-8
     int pointSize = 0;
     bool bold = false;
     bool italic = false;
@@ -27,10 +27,10 @@ public:
     // Selects the font for the following textHeight and textOut calls.
     virtual void setFont(const FontSpec& font) = 0;
     // The cell height of the current font (the same for any non-empty text).
-    virtual int textHeight(std::string_view cp932) = 0;
+    virtual int textHeight(std::string_view utf8) = 0;
     // Draws the text with its cell's top-left at (x, y) on a transparent background and
     // returns its advance width, so the caller's pen moves on to x + the result.
-    virtual int textOut(int x, int y, std::string_view cp932, Color color) = 0;
+    virtual int textOut(int x, int y, std::string_view utf8, Color color) = 0;
     // Outlines the rectangle with a dotted line on columns Left and Right - 1 and rows Top and
     // Bottom - 1; the inside is left as it is.
     virtual void dottedRect(const Rect& r, Color color) = 0;

@@ -1,20 +1,26 @@
 #include "image/ExportName.h"
 
 #include "platform/Cp932.h"
+#include "platform/Graphemes.h"
+#include "platform/TextUnits.h"
+
+#include <algorithm>
 
 namespace tintlace {
 
 namespace {
 
 constexpr std::size_t MaxBaseNameBytes = 8;
+constexpr int MaxBaseNameUnits = 8;
 
-// Characters that a file name may not hold. Looked for byte by byte: the trail byte of a
-// double-byte character equal to "\" makes the name unusable as well.
+// Characters that a file name may not hold. Looked for byte by byte in the code page: the
+// trail byte of a double-byte character equal to "\" makes the name unusable as well.
 constexpr std::string_view ForbiddenBytes = "/\\*?,:;\"";
 
-} // namespace
+// Characters left out of a name made from a text beyond the code page.
+constexpr std::string_view UnsafeInFileNames = "/\\:*?\"<>|";
 
-std::string exportBaseName(std::string_view cp932Text) {
+std::string codePageBaseName(std::string_view cp932Text) {
     std::size_t start = 0;
     while (start < cp932Text.size() && static_cast<unsigned char>(cp932Text[start]) <= 32)
         ++start;
@@ -25,6 +31,30 @@ std::string exportBaseName(std::string_view cp932Text) {
     if (name.find_first_of(ForbiddenBytes) != std::string::npos)
         return "t-lace";
     return ansiLowerCase(name);
+}
+
+bool isUnsafeGrapheme(const std::string& g) {
+    return std::any_of(g.begin(), g.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte < 0x20 || byte == 0x7F || UnsafeInFileNames.find(c) != std::string_view::npos;
+    });
+}
+
+} // namespace
+
+std::string exportBaseName(std::string_view utf8Text) {
+    if (const std::optional<std::string> cp932 = utf8ToCp932(utf8Text))
+        return cp932ToUtf8(codePageBaseName(*cp932));
+
+    std::string name;
+    for (const std::string& g : splitGraphemes(utf8Text)) {
+        if (isUnsafeGrapheme(g) || ((name.empty()) && (g == "." || g == " " || g == "\u3000")))
+            continue;
+        if (textUnits(name + g) > MaxBaseNameUnits)
+            break;
+        name += g;
+    }
+    return name.empty() ? "t-lace" : name;
 }
 
 } // namespace tintlace

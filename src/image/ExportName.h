@@ -5,10 +5,14 @@
 
 namespace tintlace {
 
-// The first word of the text (leading bytes of code 32 or less skipped), at most 8 bytes and
-// never half a double-byte character, in lower case; "t-lace" when it holds one of
-// / \ * ? , : ; " (tested byte by byte, so a trail byte equal to "\" counts). May be empty.
-// CP932 in and out.
-std::string exportBaseName(std::string_view cp932Text);
+// UTF-8 in and out. For a text that code page 932 holds, as it always has been: the first word
+// of the text (leading bytes of code 32 or less skipped), at most 8 bytes in that code page
+// and never half a double-byte character, in lower case; "t-lace" when it holds one of
+// / \ * ? , : ; " (tested byte by byte in the code page, so a trail byte equal to "\" counts).
+// May be empty.
+// For any other text: the first graphemes that fit in 8 half-width units (leading blanks
+// skipped), leaving out the characters a file name should not hold (/ \ : * ? " < > |,
+// control characters) and a leading dot; "t-lace" when nothing is left.
+std::string exportBaseName(std::string_view utf8Text);
 
 } // namespace tintlace

@@ -33,7 +33,7 @@ struct TextImageOptions {
     bool italic = false;
     bool shadow = false;
     bool edge = false;
-    std::string face; // CP932: the face to draw with
+    std::string face; // UTF-8: the face to draw with
     Color shadowColor = defaults::ShadowColor;
     Color lightEdgeColor = defaults::LightEdgeColor;
     Color darkEdgeColor = defaults::DarkEdgeColor;

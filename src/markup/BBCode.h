@@ -8,7 +8,7 @@
 
 namespace tintlace {
 
-// CP932 text without a line break (forums take the paste as typed). Blanks have no colour
+// UTF-8 text without a line break (forums take the paste as typed). Blanks have no colour
 // of their own and join the run they stand in.
 std::string buildBBCode(const CharTable& table, const MarkupOptions& options);
 

@@ -23,7 +23,7 @@ std::vector<LowContrastChar> lowContrastChars(const CharTable& table, Color back
 
 // One line per such character: "INDEX<TAB>CHARACTER<TAB>#rrggbb<TAB>RATIO\n", the ratio with
 // two decimals cut rather than rounded (a failing 2.996 reads 2.99, never 3.00); empty when
-// every character passes. CP932 text.
+// every character passes. UTF-8 text.
 std::string buildContrastReport(const CharTable& table, Color background);
 
 } // namespace tintlace

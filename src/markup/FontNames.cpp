@@ -1,7 +1,9 @@
 #include "markup/FontNames.h"
 
 #include <algorithm>
+#include <optional>
 #include <unordered_set>
+#include <utility>
 
 #include "platform/Cp932.h"
 
@@ -9,21 +11,9 @@ namespace tintlace {
 
 namespace {
 
-std::string cp932(std::string_view utf8) {
-    return *utf8ToCp932(utf8);
-}
-
-// True when `piece` occurs in `text` starting on a character boundary. A plain byte search
-// could match a trail byte (the full-width blank ends in 0x40, "@") or straddle two
-// characters; walking by character keeps every test to whole characters.
+// UTF-8 never matches inside a character, so a byte search finds whole characters only.
 bool containsText(std::string_view text, std::string_view piece) {
-    if (piece.empty())
-        return true;
-    for (std::size_t pos = 0; pos < text.size(); pos += charLengthAt(text, pos)) {
-        if (text.substr(pos, piece.size()) == piece)
-            return true;
-    }
-    return false;
+    return text.find(piece) != std::string_view::npos;
 }
 
 bool startsWith(std::string_view text, std::string_view prefix) {
@@ -41,23 +31,31 @@ const std::vector<std::string>& commonFonts() {
                                                    "Courier New",
                                                    "Symbol",
                                                    "Webdings",
-                                                   cp932("ＭＳ Ｐゴシック"),
-                                                   cp932("ＭＳ Ｐ明朝")};
+                                                   "ＭＳ Ｐゴシック",
+                                                   "ＭＳ Ｐ明朝"};
     return fonts;
 }
 
-bool lessForList(const std::string& a, const std::string& b) {
-    const std::string la = ansiLowerCase(a);
-    const std::string lb = ansiLowerCase(b);
-    if (la != lb)
-        return la < lb; // std::string compares bytes as unsigned char
-    return a < b;
+// Where an entry stands in the list: names that code page 932 holds are ordered by their
+// bytes in that code page (ASCII letters without regard to case, ties by the bytes), as the
+// list has always been ordered; names beyond it follow, ordered the same way by UTF-8 bytes.
+struct SortKey {
+    bool beyondCodePage;
+    std::string lowered;
+    std::string bytes;
+    auto operator<=>(const SortKey&) const = default;
+};
+
+SortKey sortKeyOf(const std::string& entry) {
+    std::optional<std::string> cp932 = utf8ToCp932(entry);
+    std::string bytes = cp932 ? std::move(*cp932) : entry;
+    return {!cp932, ansiLowerCase(bytes), bytes};
 }
 
 } // namespace
 
 const std::string& noFontEntry() {
-    static const std::string entry = cp932("（種類を指定しない）");
+    static const std::string entry = "（種類を指定しない）";
     return entry;
 }
 
@@ -76,7 +74,13 @@ std::vector<std::string> buildFontList(const std::vector<std::string>& platformF
         if (listed.insert(ansiLowerCase(entry)).second)
             entries.push_back(std::move(entry));
     }
-    std::sort(entries.begin() + 1, entries.end(), lessForList);
+    std::vector<std::pair<SortKey, std::string>> keyed;
+    keyed.reserve(entries.size() - 1);
+    for (auto entry = entries.begin() + 1; entry != entries.end(); ++entry)
+        keyed.emplace_back(sortKeyOf(*entry), std::move(*entry));
+    std::sort(keyed.begin(), keyed.end());
+    for (std::size_t i = 0; i < keyed.size(); ++i)
+        entries[i + 1] = std::move(keyed[i].second);
     return entries;
 }
 
@@ -109,16 +113,16 @@ std::string DisplayFontName(std::string_view entry) {
 }
 
 std::string MarkupFontFamily(std::string_view entry) {
-    static const std::string gothic = cp932("ゴシック");
-    static const std::string halfWidthGothic = cp932("ｺﾞｼｯｸ");
-    static const std::string soeiKaku = cp932("創英角");
-    static const std::string popTai = cp932("POP体");
-    static const std::string mincho = cp932("明朝");
-    static const std::string shotai = cp932("書体");
-    static const std::string ms = cp932("ＭＳ");
-    static const std::string msPGothic = cp932(",ＭＳ Ｐゴシック");
-    static const std::string msPMincho = cp932(",ＭＳ Ｐ明朝");
-    static const std::string heiseiMincho = cp932(",平成明朝");
+    static const std::string gothic = "ゴシック";
+    static const std::string halfWidthGothic = "ｺﾞｼｯｸ";
+    static const std::string soeiKaku = "創英角";
+    static const std::string popTai = "POP体";
+    static const std::string mincho = "明朝";
+    static const std::string shotai = "書体";
+    static const std::string ms = "ＭＳ";
+    static const std::string msPGothic = ",ＭＳ Ｐゴシック";
+    static const std::string msPMincho = ",ＭＳ Ｐ明朝";
+    static const std::string heiseiMincho = ",平成明朝";
 
     // Each test looks at the name as the tests before it have extended it.
     std::string n = StripFontMarks(entry);

@@ -1,5 +1,5 @@
 #pragma once
-// The font list's entries and the names made from them. All text is CP932.
+// The font list's entries and the names made from them. All text is UTF-8.
 //
 // Entries are of four kinds: the no-font entry (always index 0), the generic families
 // "@ Serif", "@ Sans-Serif" and "@ Cursive", the common fonts marked with "* " in front, and
@@ -16,14 +16,15 @@ const std::string& noFontEntry();
 // The entries of the font list in list order: the no-font entry at index 0, then the generic
 // families and the installed families (names holding "@" left out, the twelve common fonts
 // marked, names already listed, ignoring ASCII case, left out), sorted.
-// Collation: ASCII letters compared without regard to case (double-byte characters compared
-// by their bytes, their trail bytes never folded), ties by the plain bytes; so "* " entries
-// come first, then "@ " entries, then the unmarked names, with double-byte names after the
-// ASCII ones. The no-font entry is pinned at index 0 whatever it would sort as.
+// Collation: names that code page 932 holds by their bytes in it, ASCII letters compared
+// without regard to case (double-byte characters compared by their bytes, their trail bytes
+// never folded), ties by the plain bytes; so "* " entries come first, then "@ " entries, then
+// the unmarked names, with double-byte names after the ASCII ones. Names beyond the code page
+// follow, ordered the same way by their UTF-8 bytes. The no-font entry is pinned at index 0.
 std::vector<std::string> buildFontList(const std::vector<std::string>& platformFamilies);
 
-// The index of the entry equal to `text` when ASCII letters are compared without regard to case
-// (trail bytes never folded); -1 when there is none.
+// The index of the entry equal to `text` when ASCII letters are compared without regard to
+// case; -1 when there is none.
 int indexOfEntry(const std::vector<std::string>& entries, std::string_view text);
 
 // The index of the entry for a bare font name: the entry equal to it, else the one equal to it

@@ -1,7 +1,7 @@
 #pragma once
 // The options that shape the HTML and style-sheet markup (made from a Design by
 // markupOptionsOf).
-// The defaults are those of the very first start. All text is CP932.
+// The defaults are those of the very first start. All text is UTF-8.
 #include <string>
 
 #include "engine/CharTable.h"

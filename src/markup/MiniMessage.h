@@ -8,7 +8,7 @@
 
 namespace tintlace {
 
-// CP932 text without a line break (a chat line is sent as it is). "<" and "\" in the text are
+// UTF-8 text without a line break (a chat line is sent as it is). "<" and "\" in the text are
 // escaped with a backslash so that they are shown, not read as tags.
 std::string buildMiniMessage(const CharTable& table, const MarkupOptions& options);
 

@@ -12,7 +12,7 @@
 
 namespace tintlace {
 
-// CP932 text ending in CRLF. The wrapper carries family, weight, style and, under NoStyle, the
+// UTF-8 text ending in CRLF. The wrapper carries family, weight, style and, under NoStyle, the
 // common size; otherwise each run carries its style-sheet size. Colours are "#rrggbb", sizes
 // px or pt as the style-sheet markup writes them; a line per run and the final "<br>" follow
 // the same options. "&", "<", ">" and '"' are written as character references.

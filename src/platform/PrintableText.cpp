@@ -1,5 +1,7 @@
 #include "platform/PrintableText.h"
 
+#include "platform/Utf8.h"
+
 #include <cstdio>
 
 namespace tintlace {
@@ -10,37 +12,6 @@ std::string hexEscape(unsigned value, const char* format) {
     char text[12];
     std::snprintf(text, sizeof text, format, value);
     return text;
-}
-
-// The length of the valid UTF-8 sequence at `pos` (shortest form, no surrogates, at most
-// U+10FFFF) and its code point; 0 when the bytes there are not one.
-std::size_t utf8SequenceAt(std::string_view s, std::size_t pos, char32_t& codePoint) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(s[pos + i]); };
-    const unsigned char lead = byte(0);
-    std::size_t length;
-    char32_t minimum;
-    if (lead < 0x80) {
-        codePoint = lead;
-        return 1;
-    } else if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2, minimum = 0x80, codePoint = lead & 0x1F;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3, minimum = 0x800, codePoint = lead & 0x0F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4, minimum = 0x10000, codePoint = lead & 0x07;
-    } else {
-        return 0;
-    }
-    if (pos + length > s.size())
-        return 0;
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((byte(i) & 0xC0) != 0x80)
-            return 0;
-        codePoint = codePoint << 6 | (byte(i) & 0x3F);
-    }
-    if (codePoint < minimum || codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF))
-        return 0;
-    return length;
 }
 
 } // namespace

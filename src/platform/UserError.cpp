@@ -14,6 +14,10 @@ UserError cannotOpenFileError(const std::string& path) {
 UserError listIndexError(int index) {
     return UserError("リストのインデックスが範囲を超えています (" + std::to_string(index) + ")");
 }
+UserError invalidTextFileError(const std::string& path) {
+    return UserError("ファイル " + path + " の文字コードが正しくありません");
+}
+
 UserError notAnIntegerError(const std::string& text) {
     return UserError("'" + text + "' は整数ではありません");
 }

@@ -17,6 +17,7 @@ UserError cannotCreateFileError(const std::string& path); // "ファイル %s �
 UserError cannotOpenFileError(const std::string& path);   // "ファイル %s は開けません"
 UserError listIndexError(int index);                      // "リストのインデックスが範囲を超えています (%d)"
 UserError notAnIntegerError(const std::string& text);     // "'%s' は整数ではありません"
+UserError invalidTextFileError(const std::string& path);  // "ファイル %s の文字コードが正しくありません"
 UserError clipboardError();                               // "クリップボードを開くことができません"
 
 } // namespace tintlace

@@ -27,10 +27,10 @@ std::optional<int> parseDecimalInt(std::string_view text) {
     return static_cast<int>(value);
 }
 
-int strToInt(const std::string& cp932Text) {
-    if (std::optional<int> value = parseDecimalInt(cp932Text))
+int strToInt(const std::string& utf8Text) {
+    if (std::optional<int> value = parseDecimalInt(utf8Text))
         return *value;
-    throw notAnIntegerError(cp932ToUtf8(cp932Text));
+    throw notAnIntegerError(utf8Text);
 }
 
 } // namespace tintlace

@@ -10,8 +10,8 @@ namespace tintlace {
 // range of int; nullopt otherwise.
 std::optional<int> parseDecimalInt(std::string_view text);
 
-// parseDecimalInt for program text; throws notAnIntegerError with the text (as UTF-8) when
-// it is no integer.
-int strToInt(const std::string& cp932Text);
+// parseDecimalInt for program text (UTF-8); throws notAnIntegerError with the text when it is
+// no integer.
+int strToInt(const std::string& utf8Text);
 
 } // namespace tintlace

@@ -2,6 +2,7 @@
 
 #include "platform/Cp932.h"
 #include "platform/UserError.h"
+#include "platform/Utf8.h"
 #include "store/DecimalInt.h"
 #include "store/FileIo.h"
 #include "store/TextLines.h"
@@ -10,30 +11,42 @@ namespace tintlace {
 
 namespace {
 
-// The fixed label lines, converted to CP932 once.
+// The fixed label lines.
 struct Labels {
     std::string header, text, left, center, right, pattern, graphic;
 };
 
 const Labels& labels() {
-    static const Labels converted{
-        *utf8ToCp932("[Tintlace v1.65色設定ファイル（※行位置を変えないで下さい）]"),
-        *utf8ToCp932("[表示する文字列]"),
-        *utf8ToCp932("[Left色(RGB)]"),
-        *utf8ToCp932("[Center色(RGB)]"),
-        *utf8ToCp932("[Right色(RGB)]"),
-        *utf8ToCp932("[パターン番号＆スタイル番号]"),
-        *utf8ToCp932("[グラフィック形式オプション]"),
+    static const Labels fixed{
+        "[Tintlace v1.65色設定ファイル（※行位置を変えないで下さい）]",
+        "[表示する文字列]",
+        "[Left色(RGB)]",
+        "[Center色(RGB)]",
+        "[Right色(RGB)]",
+        "[パターン番号＆スタイル番号]",
+        "[グラフィック形式オプション]",
     };
-    return converted;
+    return fixed;
 }
 
+// The byte-order mark that starts a scheme file written in UTF-8.
+constexpr std::string_view Utf8Mark = "\xEF\xBB\xBF";
+
 std::string oneLine(std::string text) {
-    // CR and LF never occur as the second byte of a double-byte character, so bytes are safe.
+    // CR and LF are single bytes in UTF-8, never part of another character.
     for (char& c : text)
         if (c == '\r' || c == '\n')
             c = ' ';
     return text;
+}
+
+// Bytes that are not CP932 (a damaged file) come back from the conversion as U+FFFD, which
+// the code page cannot hold. In the text they are left out, as they have always been; in a
+// number they still make it no number.
+void dropReplacementCharacters(std::string& utf8) {
+    const std::string replacement = "\xEF\xBF\xBD";
+    for (std::size_t at; (at = utf8.find(replacement)) != std::string::npos;)
+        utf8.erase(at, replacement.size());
 }
 
 std::string number(long long value) {
@@ -121,13 +134,30 @@ std::vector<std::string> readSchemeLines(const std::string& utf8Path) {
     FileContents file = readWholeFile(utf8Path);
     if (file.status != FileContents::Status::Ok)
         throw cannotOpenFileError(utf8Path);
-    return splitLines(file.bytes);
+    std::string_view bytes = file.bytes;
+    if (bytes.substr(0, Utf8Mark.size()) == Utf8Mark) {
+        bytes.remove_prefix(Utf8Mark.size());
+        // Checked whole before anything is read from it, so a damaged file loads nothing.
+        if (!isValidUtf8(bytes))
+            throw invalidTextFileError(utf8Path);
+        return splitLines(bytes);
+    }
+    std::vector<std::string> lines = splitLines(bytes);
+    for (std::string& line : lines)
+        line = cp932ToUtf8(line);
+    if (lines.size() > static_cast<std::size_t>(SchemeLine::Text))
+        dropReplacementCharacters(lines[SchemeLine::Text]);
+    return lines;
 }
 
 void writeSchemeLines(const std::string& utf8Path, const std::vector<std::string>& lines) {
-    std::string bytes;
+    std::string utf8;
     for (const std::string& line : lines)
-        bytes += line + "\r\n";
+        utf8 += line + "\r\n";
+    // In code page 932 whenever it holds every line, exactly as scheme files have always been
+    // written; otherwise the whole file in UTF-8 behind a byte-order mark.
+    std::optional<std::string> cp932 = utf8ToCp932(utf8);
+    const std::string bytes = cp932 ? std::move(*cp932) : std::string(Utf8Mark) + utf8;
     if (!replaceFileAtomically(utf8Path, bytes))
         throw cannotCreateFileError(utf8Path);
 }

@@ -1,6 +1,8 @@
 #pragma once
-// The colour scheme file: 30 lines of CP932 text, each ending in CR LF, found by position, and
-// a 31st for a gradation mixed in OKLab or OKLCH.
+// The colour scheme file: 30 lines of text, each ending in CR LF, found by position, and a 31st
+// for a gradation mixed in OKLab or OKLCH. The file is in code page 932 when that holds the text
+// and the font name, as scheme files have always been, otherwise in UTF-8 behind a byte-order
+// mark. The lines in this program are UTF-8 either way.
 // Lines 1, 2, 9, 13, 17, 21 and 25 are labels that are written and never read. Files of 20
 // lines (up to the Right colour) and of 24 lines (up to the amount) are loaded too.
 //
@@ -46,7 +48,7 @@ inline constexpr int SchemeLinesWithGraphic = 30;
 // The amount written for the NoStyle style; it names no entry of the amount list.
 inline constexpr int NoStyleAmount = 6;
 
-// What a scheme holds. Texts are CP932.
+// What a scheme holds. Texts are UTF-8.
 struct SchemeData {
     std::string text;
     std::string fontName; // the bare name, without the font list's marks
@@ -77,13 +79,16 @@ PatternKind patternFromNumber(int number);
 // The style of a stored number: 1..5 give Impact, Small, Big, Wide, Top; any other NoStyle.
 StyleKind styleFromNumber(int number);
 
-// The lines of a file, split at CR, LF or CR LF (a final line end makes no extra empty line).
-// The bytes are returned as they are, valid CP932 or not. Throws cannotOpenFileError(path),
-// also for a path that is no regular file (a pipe, a device) or a file larger than
-// MaxStoredFileBytes (FileIo.h), which no scheme ever is.
+// The lines of a file as UTF-8, split at CR, LF or CR LF (a final line end makes no extra empty
+// line). A file that starts with the UTF-8 byte-order mark is read as UTF-8 and must be valid
+// UTF-8 throughout (invalidTextFileError otherwise); any other file is code page 932, and bytes
+// that are not CP932 are left out of the text line and become U+FFFD elsewhere.
+// Throws cannotOpenFileError(path), also for a path that is no regular file (a pipe, a device)
+// or a file larger than MaxStoredFileBytes (FileIo.h), which no scheme ever is.
 std::vector<std::string> readSchemeLines(const std::string& utf8Path);
 
-// Writes every line followed by CR LF, through a temporary file renamed over the old one.
+// Writes every line followed by CR LF, in code page 932 when it holds them all, else in UTF-8
+// behind a byte-order mark, through a temporary file renamed over the old one.
 // Throws cannotCreateFileError(path) on any failure, also when something other than a regular
 // file stands at `path`; an old file then stays as it was.
 void writeSchemeLines(const std::string& utf8Path, const std::vector<std::string>& lines);

@@ -1,6 +1,7 @@
 #include "store/SchemeFolder.h"
 
 #include "platform/Cp932.h"
+#include "platform/Utf8.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -26,25 +27,20 @@ std::string fileNameOf(const std::string& path) {
 bool isSafeSchemeName(std::string_view name) {
     if (name.empty() || name.front() == '.')
         return false; // also "." and ".."
-    for (std::size_t pos = 0; pos < name.size();) {
-        std::size_t length = charLengthAt(name, pos);
-        if (length == 1) {
-            const auto byte = static_cast<unsigned char>(name[pos]);
-            // Control characters (NUL, TAB, LF, CR, ESC, DEL, ...) make names that cannot be
-            // typed, listed in one line or shown safely on a terminal.
-            if (byte == '/' || byte == '\\' || byte < 0x20 || byte == 0x7F)
-                return false;
-        }
-        pos += length;
+    for (char c : name) {
+        const auto byte = static_cast<unsigned char>(c);
+        // Control characters (NUL, TAB, LF, CR, ESC, DEL, ...) make names that cannot be
+        // typed, listed in one line or shown safely on a terminal.
+        if (byte == '/' || byte == '\\' || byte < 0x20 || byte == 0x7F)
+            return false;
     }
-    // Invalid bytes would turn into U+FFFD in the file name: another name's file, or one that
-    // could never be listed under this name.
-    std::optional<std::string> roundTrip = utf8ToCp932(cp932ToUtf8(name));
-    return roundTrip && *roundTrip == name;
+    // Scheme names stay within code page 932, so that every name can be listed, sorted and
+    // typed as it always could.
+    return isValidUtf8(name) && utf8ToCp932(name).has_value();
 }
 
-std::string schemeFilePath(const std::string& schemeDir, std::string_view cp932Name) {
-    return schemeDir + cp932ToUtf8(cp932Name) + std::string(extension);
+std::string schemeFilePath(const std::string& schemeDir, std::string_view name) {
+    return schemeDir + std::string(name) + std::string(extension);
 }
 
 bool isOrdinarySchemeFile(const std::string& utf8Path) {
@@ -65,12 +61,14 @@ std::vector<std::string> listSchemeNames(const std::string& schemeDir) {
             continue;
         if (!isOrdinarySchemeFile(it->path().string()))
             continue;
-        std::optional<std::string> name =
-            utf8ToCp932(std::string_view(fileName).substr(0, fileName.size() - extension.size()));
-        if (name && isSafeSchemeName(*name))
-            names.push_back(std::move(*name));
+        std::string name = fileName.substr(0, fileName.size() - extension.size());
+        if (isSafeSchemeName(name))
+            names.push_back(std::move(name));
     }
-    std::sort(names.begin(), names.end());
+    // Ordered by the names' bytes in code page 932, as the list has always been.
+    std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+        return *utf8ToCp932(a) < *utf8ToCp932(b);
+    });
     return names;
 }
 

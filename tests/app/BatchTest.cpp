@@ -32,9 +32,14 @@ TEST(BatchArguments, RefusalsAreOneLineNamingTheProblem) {
         {"colour too short", {"--html", "--background", "FFF"}, "--background takes a colour"},
         {"colour too long", {"--html", "--right", "0000FF0"}, "--right takes a colour"},
         {"unknown pattern", {"--html", "--pattern", "stripes"}, "--pattern takes one of"},
-        {"text that CP932 cannot represent",
-         {"--html", "--text", "a" + emoji},
-         "--text holds characters that code page 932 cannot represent"},
+        {"text that is not UTF-8", {"--html", "--text", "a\xFF"}, "--text is not valid UTF-8"},
+        {"128 emoji", {"--html", "--text", [&] {
+             std::string t;
+             for (int i = 0; i < 128; ++i)
+                 t += emoji;
+             return t;
+         }()},
+         "--text is 256 half-width units long"},
         {"text over 255 bytes",
          {"--html", "--text", std::string(128, 'a') + std::string(64, 'b') + std::string(64, 'c')},
          "--text is 256 bytes long"},
@@ -71,7 +76,7 @@ TEST(BatchArguments, ValuesReachTheRequest) {
                                                 "--right-follows-left", "--encoding", "cp932"});
     EXPECT_EQ(r.output, BatchOutput::Markup);
     EXPECT_EQ(r.markupFormat, MarkupFormat::StyleSheet);
-    EXPECT_EQ(r.text, std::string("\x93\xFA\x96\x7B"));
+    EXPECT_EQ(r.text, std::string("日本"));
     EXPECT_EQ(r.left, makeColor(255, 128, 0)) << "colours are given red first";
     EXPECT_EQ(r.size, 7);
     EXPECT_EQ(r.style, StyleKind::Top);
@@ -156,6 +161,44 @@ TEST(BatchRun, InterpolationChoosesTheColourSpaceOfTheGradation) {
     srgb.insert(srgb.end(), {"--interpolate", "srgb"});
     EXPECT_NE(runTintlace(oklab).out, runTintlace(srgb).out) << "the third character differs";
     EXPECT_EQ(runTintlace(srgb).out, runTintlace(four).out) << "srgb is the default";
+}
+
+TEST(BatchRun, AnyUnicodeTextSplitsIntoGraphemes) {
+    const ProcessResult css = runTintlace({"--css", "--text", "Aé😀👍🏽Z"});
+    EXPECT_EQ(css.exitCode, 0) << css.err;
+    std::size_t spans = 0;
+    for (std::size_t at = 0; (at = css.out.find("<span style=\"color:", at)) != std::string::npos; ++at)
+        ++spans;
+    EXPECT_EQ(spans, 5u) << css.out;
+    EXPECT_NE(css.out.find(">👍🏽</span>"), std::string::npos);
+
+    const ProcessResult yen = runTintlace({"--html", "--text", "¥100"});
+    EXPECT_NE(yen.out.find(">¥</font>"), std::string::npos) << "the yen sign stays a yen sign";
+
+    const ProcessResult cp932 = runTintlace({"--html", "--text", "😀", "--encoding", "cp932"});
+    EXPECT_EQ(cp932.exitCode, 2);
+    EXPECT_EQ(cp932.out, "");
+    EXPECT_EQ(cp932.err.find('\n'), cp932.err.size() - 1) << cp932.err;
+}
+
+TEST(BatchRun, LoadsAUtf8SchemeAndRefusesADamagedOne) {
+    QTemporaryDir dir;
+    const std::string path = dir.path().toStdString() + "/emoji.tlc";
+    const char* lines[] = {"[x]", "[x]", "A😀", "none", "5",   "0", "0",   "0", "[x]", "255",
+                           "0",   "0",   "[x]", "0",    "255", "0", "[x]", "0", "0",   "255"};
+    std::string bytes = "\xEF\xBB\xBF";
+    for (const char* line : lines)
+        bytes += std::string(line) + "\r\n";
+    std::ofstream(path, std::ios::binary) << bytes;
+    const ProcessResult run = runTintlace({"--bbcode", "--scheme", path});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    // Two characters: Center (green) on the first, then Right.
+    EXPECT_EQ(run.out, "[color=#00ff00]A[/color][color=#0000ff]😀[/color]");
+
+    std::ofstream(path, std::ios::binary) << bytes + "\xF0\x9F";
+    const ProcessResult damaged = runTintlace({"--bbcode", "--scheme", path});
+    EXPECT_EQ(damaged.exitCode, 2);
+    EXPECT_EQ(damaged.out, "");
 }
 
 TEST(BatchRun, LoadsASchemeGivenByItsPath) {

@@ -1,7 +1,7 @@
 // The picture export: the cut of the preview written as PNG or BMP, or put on the clipboard.
 #include "WindowHarness.h"
 
-#include "app/CodePageEdit.h"
+#include "app/TextField.h"
 #include "app/MainWindow.h"
 #include "app/PictureRender.h"
 
@@ -170,7 +170,7 @@ TEST_F(ExportTest, UnwritableDesktopShowsTheCreationErrorAndWritesNothing) {
 }
 
 TEST_F(ExportTest, EmptyTextWritesAndCopiesNothingAndSaysSo) {
-    child<CodePageEdit>(form, "textEdit")->setText("");
+    child<TextField>(form, "textEdit")->setText("");
     form.guarded([&] { form.savePicture(); });
     form.guarded([&] { form.copyPicture(); });
     EXPECT_EQ(services.informations.size(), 2u);

@@ -1,7 +1,7 @@
 // The two markup buttons: the text that lands on the clipboard, the sound, the error path.
 #include "WindowHarness.h"
 
-#include "app/CodePageEdit.h"
+#include "app/TextField.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -44,7 +44,7 @@ protected:
     void SetUp() override {
         MainWindow& form = h.open();
         child<QTabWidget>(form, "outputTabs")->setCurrentIndex(GetParam().tab);
-        child<CodePageEdit>(form, "textEdit")->setCp932Text("A B");
+        child<TextField>(form, "textEdit")->setUtf8Text("A B");
         h.setStop(0, {255, 0, 0});
         h.setStop(2, {0, 0, 255});
     }
@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(Buttons, MainWindowMarkup, ::testing::ValuesIn(markupCa
 TEST(MainWindowFurtherFormats, TheListChoosesTheFormatAndTheInterpolationBoxTheColours) {
     WindowHarness h;
     MainWindow& form = h.open();
-    child<CodePageEdit>(form, "textEdit")->setCp932Text("ABCD");
+    child<TextField>(form, "textEdit")->setUtf8Text("ABCD");
     h.setStop(0, {255, 0, 0});
     h.setStop(1, {0, 255, 0});
     h.setStop(2, {0, 0, 255});
@@ -100,7 +100,7 @@ TEST(MainWindowFurtherFormats, ContrastLineNamesTheCharactersBelowThreeToOne) {
     WindowHarness h;
     MainWindow& form = h.open();
     // Gradation over "abc": Left black, Center grey, Right white.
-    child<CodePageEdit>(form, "textEdit")->setCp932Text("abc");
+    child<TextField>(form, "textEdit")->setUtf8Text("abc");
     h.setStop(0, {0, 0, 0});
     h.setStop(1, {128, 128, 128});
     h.setStop(2, {255, 255, 255});

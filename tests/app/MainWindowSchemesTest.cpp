@@ -2,7 +2,9 @@
 // layouts of earlier versions, every error, and names that would leave the scheme folder.
 #include "WindowHarness.h"
 
-#include "app/CodePageEdit.h"
+#include "platform/Cp932.h"
+
+#include "app/TextField.h"
 #include "store/StoreTestSupport.h"
 
 #include <QCheckBox>
@@ -32,7 +34,7 @@ Lines schemeLines() {
     return {"[label]",
             "[label]",
             "ABC",
-            cp932("（種類を指定しない）"),
+            std::string("（種類を指定しない）"),
             "2",
             "1",
             "0",
@@ -61,10 +63,12 @@ Lines schemeLines() {
             std::to_string(makeColor(7, 7, 7))};
 }
 
+// The bytes of a scheme file in code page 932, as older versions wrote them; a line that is
+// not UTF-8 (a damaged file) goes in as it is.
 std::string joined(const Lines& lines) {
     std::string text;
     for (const std::string& line : lines)
-        text += line + "\r\n";
+        text += utf8ToCp932(line).value_or(line) + "\r\n";
     return text;
 }
 
@@ -110,7 +114,7 @@ protected:
 };
 
 TEST_F(MainWindowSchemes, SaveThenLoadRestoresEverySetting) {
-    child<CodePageEdit>(form(), "textEdit")->setCp932Text(cp932("日本語 abc"));
+    child<TextField>(form(), "textEdit")->setUtf8Text(std::string("日本語 abc"));
     choose(child<QComboBox>(form(), "sizeBox"), 2);
     child<QCheckBox>(form(), "boldCheck")->setChecked(true);
     child<QCheckBox>(form(), "italicCheck")->setChecked(true);
@@ -129,15 +133,15 @@ TEST_F(MainWindowSchemes, SaveThenLoadRestoresEverySetting) {
 
     const Lines lines = split(readFile(schemePath("mine")));
     ASSERT_EQ(lines.size(), 30u);
-    EXPECT_EQ(lines[2], cp932("日本語 abc"));
-    EXPECT_EQ(lines[3], cp932("（種類を指定しない）"));
+    EXPECT_EQ(lines[2], *utf8ToCp932("日本語 abc")) << "a code-page text keeps the file in CP932";
+    EXPECT_EQ(lines[3], *utf8ToCp932("（種類を指定しない）"));
     EXPECT_EQ(lines[21], "1");
     EXPECT_EQ(lines[22], "3");
     EXPECT_EQ(lines[23], "1");
     EXPECT_EQ(lines[26], std::to_string(makeColor(11, 12, 13)));
 
     // Change everything, then load the scheme back.
-    child<CodePageEdit>(form(), "textEdit")->setText("other");
+    child<TextField>(form(), "textEdit")->setText("other");
     choose(child<QComboBox>(form(), "sizeBox"), 6);
     child<QCheckBox>(form(), "boldCheck")->setChecked(false);
     child<QCheckBox>(form(), "italicCheck")->setChecked(false);
@@ -153,7 +157,7 @@ TEST_F(MainWindowSchemes, SaveThenLoadRestoresEverySetting) {
 
     EXPECT_EQ(form().drawCount(), before + 1) << "one redraw after a load";
     EXPECT_FALSE(form().redrawSuspended());
-    EXPECT_EQ(child<CodePageEdit>(form(), "textEdit")->cp932Text(), cp932("日本語 abc"));
+    EXPECT_EQ(child<TextField>(form(), "textEdit")->utf8Text(), std::string("日本語 abc"));
     EXPECT_EQ(child<QComboBox>(form(), "sizeBox")->currentIndex(), 2);
     EXPECT_TRUE(child<QCheckBox>(form(), "boldCheck")->isChecked());
     EXPECT_TRUE(child<QCheckBox>(form(), "italicCheck")->isChecked());
@@ -198,7 +202,7 @@ TEST_F(MainWindowSchemes, LoadEdgeCases) {
         {"30 lines load everything", [](Lines&) {}, changeEverything,
          [](WindowHarness& h) {
              MainWindow& f = *h.form;
-             EXPECT_EQ(child<CodePageEdit>(f, "textEdit")->text(), "ABC");
+             EXPECT_EQ(child<TextField>(f, "textEdit")->text(), "ABC");
              EXPECT_EQ(child<QComboBox>(f, "sizeBox")->currentText(), "3");
              EXPECT_TRUE(child<QCheckBox>(f, "boldCheck")->isChecked());
              EXPECT_FALSE(child<QCheckBox>(f, "italicCheck")->isChecked());
@@ -219,7 +223,7 @@ TEST_F(MainWindowSchemes, LoadEdgeCases) {
          [](Lines& l) { l.resize(20); }, changeEverything,
          [&](WindowHarness& h) {
              MainWindow& f = *h.form;
-             EXPECT_EQ(child<CodePageEdit>(f, "textEdit")->text(), "ABC");
+             EXPECT_EQ(child<TextField>(f, "textEdit")->text(), "ABC");
              EXPECT_EQ(h.stop(2), (Rgb{70, 80, 90}));
              EXPECT_EQ(f.design().pattern, PatternKind::Gradation);
              EXPECT_EQ(f.design().style, StyleKind::NoStyle);
@@ -260,7 +264,7 @@ TEST_F(MainWindowSchemes, LoadEdgeCases) {
          },
          [](WindowHarness& h) {
              MainWindow& f = *h.form;
-             EXPECT_EQ(child<CodePageEdit>(f, "textEdit")->text(), "Hello World Wide Web ! (^-^)/");
+             EXPECT_EQ(child<TextField>(f, "textEdit")->text(), "Hello World Wide Web ! (^-^)/");
              EXPECT_EQ(child<QComboBox>(f, "fontBox")->currentIndex(), 1);
              EXPECT_EQ(child<QComboBox>(f, "sizeBox")->currentText(), "6");
              EXPECT_FALSE(child<QCheckBox>(f, "boldCheck")->isChecked());
@@ -323,6 +327,18 @@ TEST_F(MainWindowSchemes, GenericFontEntryIsSavedByItsBareName) {
     EXPECT_EQ(child<QComboBox>(form(), "fontBox")->currentIndex(), expected < 0 ? 1 : expected);
 }
 
+TEST_F(MainWindowSchemes, TextBeyondTheCodePageRoundTripsThroughAUtf8File) {
+    const std::string text = "¥100 Aé😀👍🏽";
+    child<TextField>(form(), "textEdit")->setUtf8Text(text);
+    save("emoji");
+    ASSERT_TRUE(h.services.errors.empty());
+    EXPECT_EQ(readFile(schemePath("emoji")).substr(0, 3), "\xEF\xBB\xBF");
+    child<TextField>(form(), "textEdit")->setUtf8Text("other");
+    type("emoji");
+    EXPECT_EQ(form().design().text, text);
+    EXPECT_EQ(form().charTable().Count, 9);
+}
+
 TEST_F(MainWindowSchemes, MarkedFontEntryRoundTripsByItsBareName) {
     const int marked = child<QComboBox>(form(), "fontBox")->findText("* ", Qt::MatchStartsWith);
     if (marked < 0)
@@ -348,14 +364,14 @@ TEST_F(MainWindowSchemes, TypedNamesLoadLetterByLetter) {
 
     const int before = form().drawCount();
     type("a");
-    EXPECT_EQ(child<CodePageEdit>(form(), "textEdit")->text(), "first");
+    EXPECT_EQ(child<TextField>(form(), "textEdit")->text(), "first");
     type("ab");
-    EXPECT_EQ(child<CodePageEdit>(form(), "textEdit")->text(), "second");
+    EXPECT_EQ(child<TextField>(form(), "textEdit")->text(), "second");
     type("abc"); // no such scheme: nothing changes, nothing is drawn
-    EXPECT_EQ(child<CodePageEdit>(form(), "textEdit")->text(), "second");
+    EXPECT_EQ(child<TextField>(form(), "textEdit")->text(), "second");
     EXPECT_EQ(form().drawCount(), before + 2);
     EXPECT_FALSE(form().redrawSuspended());
-    child<CodePageEdit>(form(), "textEdit")->setText("typed");
+    child<TextField>(form(), "textEdit")->setText("typed");
     EXPECT_EQ(form().drawCount(), before + 3) << "the preview still follows changes";
 }
 
@@ -388,7 +404,7 @@ TEST_F(MainWindowSchemes, LoadErrorsStopWhereTheFileFails) {
         {"fewer than 20 lines", [](Lines& l) { l.resize(15); },
          "リストのインデックスが範囲を超えています (15)",
          [](WindowHarness& h) {
-             EXPECT_EQ(child<CodePageEdit>(*h.form, "textEdit")->text(), "ABC");
+             EXPECT_EQ(child<TextField>(*h.form, "textEdit")->text(), "ABC");
              EXPECT_EQ(h.stop(0), (Rgb{10, 20, 30}));
              EXPECT_EQ(h.stop(1)[0], 40);
              EXPECT_EQ(h.stop(1)[1], 50);
@@ -398,7 +414,7 @@ TEST_F(MainWindowSchemes, LoadErrorsStopWhereTheFileFails) {
              EXPECT_EQ(h.stop(0), (Rgb{10, 255, 0}));
          }},
         {"a size that is no integer", [](Lines& l) { l[4] = ""; }, "'' は整数ではありません",
-         [](WindowHarness& h) { EXPECT_EQ(child<CodePageEdit>(*h.form, "textEdit")->text(), "ABC"); }},
+         [](WindowHarness& h) { EXPECT_EQ(child<TextField>(*h.form, "textEdit")->text(), "ABC"); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -416,7 +432,7 @@ TEST_F(MainWindowSchemes, LoadErrorsStopWhereTheFileFails) {
         EXPECT_FALSE(child<QCheckBox>(f, "autoCenterCheck")->isChecked());
         c.check(fresh);
         const int before = f.drawCount();
-        child<CodePageEdit>(f, "textEdit")->setText("after");
+        child<TextField>(f, "textEdit")->setText("after");
         EXPECT_EQ(f.drawCount(), before + 1);
     }
 }
@@ -477,7 +493,7 @@ TEST_F(MainWindowSchemes, NamesThatLeaveTheSchemeFolderAreRefused) {
     EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(schemeDir() + "a/b.tlc")));
     EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(schemeDir() + "..tlc")));
     EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(schemeDir() + "\\x.tlc")));
-    EXPECT_EQ(child<CodePageEdit>(form(), "textEdit")->text(), "Hello World Wide Web ! (^-^)/");
+    EXPECT_EQ(child<TextField>(form(), "textEdit")->text(), "Hello World Wide Web ! (^-^)/");
 }
 
 TEST_F(MainWindowSchemes, DeleteAsksFirstAndDeletesOnlyOnYes) {
@@ -506,14 +522,14 @@ TEST_F(MainWindowSchemes, LongOrInvalidTextLineLoadsSafely) {
     struct Case {
         const char* name;
         std::string line3;
-        std::string expectedText; // CP932 bytes the field ends with
+        std::string expectedText; // the text the field ends with
     };
     std::string kana;
     for (int i = 0; i < 300; ++i)
-        kana += cp932("あ");
+        kana += std::string("あ");
     const Case cases[] = {
-        {"600 bytes are cut on a character boundary", kana, kana.substr(0, 254)},
-        {"an odd start cuts at exactly 255", "x" + kana, "x" + kana.substr(0, 254)},
+        {"600 bytes are cut on a character boundary", kana, kana.substr(0, 127 * 3)},
+        {"an odd start cuts at exactly 255", "x" + kana, "x" + kana.substr(0, 127 * 3)},
         {"bytes that are not CP932 are dropped",
          "ab\xFF"
          "c\xA0"
@@ -531,15 +547,14 @@ TEST_F(MainWindowSchemes, LongOrInvalidTextLineLoadsSafely) {
         child<QComboBox>(f, "schemeNameBox")->setEditText("s");
         f.guarded([&f] { f.loadNamedScheme(); });
         EXPECT_TRUE(fresh.services.errors.empty());
-        EXPECT_EQ(child<CodePageEdit>(f, "textEdit")->cp932Text(), c.expectedText);
+        EXPECT_EQ(child<TextField>(f, "textEdit")->utf8Text(), c.expectedText);
         EXPECT_LE(f.charTable().Count, CharTable::Capacity);
-        EXPECT_EQ(utf8ToCp932(child<CodePageEdit>(f, "textEdit")->text().toStdString()), c.expectedText)
-            << "the field shows exactly the text the outputs use";
+        EXPECT_EQ(f.design().text, c.expectedText) << "the field holds the text the outputs use";
         // The field still takes typing.
-        child<CodePageEdit>(f, "textEdit")->setCp932Text("ab");
-        child<CodePageEdit>(f, "textEdit")->setCursorPosition(2);
-        child<CodePageEdit>(f, "textEdit")->insert("c");
-        EXPECT_EQ(child<CodePageEdit>(f, "textEdit")->text(), "abc");
+        child<TextField>(f, "textEdit")->setUtf8Text("ab");
+        child<TextField>(f, "textEdit")->setCursorPosition(2);
+        child<TextField>(f, "textEdit")->insert("c");
+        EXPECT_EQ(child<TextField>(f, "textEdit")->text(), "abc");
     }
 }
 

@@ -2,8 +2,9 @@
 // field's code page and length rules.
 #include "WindowHarness.h"
 
-#include "app/CodePageEdit.h"
+#include "app/TextField.h"
 #include "app/AboutDialog.h"
+#include "platform/TextUnits.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,7 +19,7 @@ TEST(MainWindowStartup, NothingIsDrawnBeforeTheFirstShowingAndOnceAfterIt) {
     WindowHarness h;
     MainWindow& form = h.open(/*show=*/false);
     // Handlers run by code before the first showing draw nothing.
-    child<CodePageEdit>(form, "textEdit")->setText("abc");
+    child<TextField>(form, "textEdit")->setText("abc");
     channelSlider(form, 0)->setValue(10);
     child<QCheckBox>(form, "rightFollowsLeftCheck")->setChecked(true);
     form.redraw();
@@ -42,7 +43,7 @@ TEST(MainWindowStartup, FirstStartWithoutSettingsFileShowsTheDefaults) {
     EXPECT_FALSE(child<QComboBox>(form, "amountBox")->isEnabled()) << "the amount is disabled under NoStyle";
     EXPECT_EQ(child<QComboBox>(form, "fontBox")->currentIndex(), 0);
     EXPECT_EQ(child<QComboBox>(form, "schemeNameBox")->currentText(), "新規配色");
-    EXPECT_EQ(child<CodePageEdit>(form, "textEdit")->text(), "Hello World Wide Web ! (^-^)/");
+    EXPECT_EQ(child<TextField>(form, "textEdit")->text(), "Hello World Wide Web ! (^-^)/");
     EXPECT_EQ(form.design().picture.background, 0u);
     EXPECT_EQ(h.stop(0), (Rgb{255, 255, 0}));
     EXPECT_EQ(h.stop(1), (Rgb{0, 255, 255}));
@@ -87,24 +88,38 @@ TEST(MainWindowStartup, OptionBoxesWithoutAnEventDoNotRedraw) {
     EXPECT_EQ(form.drawCount(), before);
 }
 
-// The text field holds CP932 text of at most 255 bytes, whatever way the text arrives.
+// The text field holds at most 255 half-width units, whatever way the text arrives: a
+// code-page text counts its bytes in code page 932, any other grapheme 2.
 class MainWindowTextField : public ::testing::Test {
 protected:
     void SetUp() override { h.open(); }
-    CodePageEdit& edit() { return *child<CodePageEdit>(*h.form, "textEdit"); }
+    TextField& edit() { return *child<TextField>(*h.form, "textEdit"); }
     WindowHarness h;
 };
 
-TEST_F(MainWindowTextField, RefusesACharacterThatCodePage932CannotRepresent) {
+TEST_F(MainWindowTextField, TakesAnyUnicodeButRefusesControlCharacters) {
     edit().setText("abc");
     edit().setCursorPosition(3);
     const int before = h.form->drawCount();
-    edit().insert(QString::fromUtf8("\xF0\x9F\x98\x80")); // an emoji
-    EXPECT_EQ(edit().text(), "abc");
-    EXPECT_EQ(h.form->drawCount(), before);
+    edit().insert(QString::fromUtf8("¥😀👍🏽"));
+    EXPECT_EQ(edit().utf8Text(), "abc¥😀👍🏽");
+    EXPECT_EQ(h.form->drawCount(), before + 1);
+    EXPECT_EQ(h.form->charTable().Count, 6) << "the thumb and its skin tone are one character";
+
+    edit().insert(QString("x\ty"));
+    EXPECT_EQ(edit().utf8Text(), "abc¥😀👍🏽") << "a paste with a tab is refused whole";
 }
 
-TEST_F(MainWindowTextField, CutsALongPasteAt255BytesOnACharacterBoundary) {
+TEST_F(MainWindowTextField, UnpairedSurrogatesAreDropped) {
+    edit().setText("");
+    QString pasted = "a";
+    pasted += QChar(0xD83D); // the first half of an emoji, alone
+    pasted += "b";
+    edit().insert(pasted);
+    EXPECT_EQ(edit().utf8Text(), "ab");
+}
+
+TEST_F(MainWindowTextField, CutsALongPasteAt255UnitsOnACharacterBoundary) {
     edit().setText("ab");
     edit().setCursorPosition(1);
     QString paste;
@@ -112,32 +127,52 @@ TEST_F(MainWindowTextField, CutsALongPasteAt255BytesOnACharacterBoundary) {
         paste += "あ";
     edit().insert(paste); // 2 + 400 bytes: 126 of the two-byte characters still fit
 
-    const std::string text = edit().cp932Text();
-    EXPECT_EQ(text.size(), 254u);
+    const std::string text = edit().utf8Text();
+    EXPECT_EQ(textUnits(text), 254);
     EXPECT_EQ(text.front(), 'a');
     EXPECT_EQ(text.back(), 'b') << "the text after the cursor is kept";
     EXPECT_EQ(h.form->charTable().Count, 128);
+}
+
+TEST_F(MainWindowTextField, APasteOverASelectionIsCutAtItsEndWhateverTheTextsShare) {
+    // The old text and the pasted text end alike; the cut still falls at the paste's end.
+    edit().setText(QString(250, 'a') + "xyz");
+    edit().setSelection(250, 3); // "xyz" selected
+    edit().insert("123456789z");
+    EXPECT_EQ(edit().utf8Text(), std::string(250, 'a') + "12345");
+
+    // Emoji are cut whole: two units each.
+    edit().setText(QString(250, 'a'));
+    edit().setCursorPosition(250);
+    edit().insert(QString::fromUtf8("😀😀😀"));
+    EXPECT_EQ(edit().utf8Text(), std::string(250, 'a') + "😀😀");
 }
 
 TEST_F(MainWindowTextField, CutsTextSetFromCodeAt255BytesOnACharacterBoundary) {
     struct Case {
         const char* name;
         std::string text;
-        std::size_t expectedBytes;
+        std::size_t expectedBytes; // UTF-8 bytes kept
     };
     std::string kana;
     for (int i = 0; i < 150; ++i)
-        kana += cp932("あ");
+        kana += std::string("あ");
     const Case cases[] = {
-        {"two-byte characters stop one byte short", kana, 254},
-        {"an odd start makes them fit exactly", "x" + kana, 255},
+        {"two-byte characters stop one byte short", kana, 127 * 3},
+        {"an odd start makes them fit exactly", "x" + kana, 1 + 127 * 3},
         {"single bytes", std::string(300, 'z'), 255},
-        {"short text is kept whole", cp932("日本語abc"), 9},
+        {"short text is kept whole", std::string("日本語abc"), 12},
+        {"emoji: 127 of them", [] {
+             std::string e;
+             for (int i = 0; i < 200; ++i)
+                 e += "😀";
+             return e;
+         }(), 127 * 4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        edit().setCp932Text(c.text);
-        const std::string text = edit().cp932Text();
+        edit().setUtf8Text(c.text);
+        const std::string text = edit().utf8Text();
         EXPECT_EQ(text.size(), c.expectedBytes);
         EXPECT_EQ(text, c.text.substr(0, c.expectedBytes));
     }

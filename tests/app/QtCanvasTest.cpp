@@ -54,7 +54,7 @@ CharTable table(const std::vector<std::pair<std::string, Color>>& chars, int css
     CharTable t;
     for (const auto& [text, color] : chars) {
         ++t.Count;
-        t.Chars[t.Count] = *utf8ToCp932(text);
+        t.Chars[t.Count] = text;
         t.Colors[t.Count] = color;
         t.CssSizes[t.Count] = cssSize;
         t.HtmlSizes[t.Count] = 6;

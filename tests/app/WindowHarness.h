@@ -2,7 +2,7 @@
 // A main window in a temporary executable folder, answered by FakeServices.
 #include "FakeServices.h"
 
-#include "app/CodePageEdit.h"
+#include "app/TextField.h"
 #include "app/ColorPanel.h"
 #include "app/MainWindow.h"
 #include "platform/Cp932.h"
@@ -112,10 +112,6 @@ struct WindowHarness {
     QString channelValueText(int i) const { return channelValue(*form, i)->text(); }
 };
 
-// Program text (CP932) of a UTF-8 literal.
-inline std::string cp932(const std::string& utf8) {
-    return *utf8ToCp932(utf8);
-}
 
 inline std::string readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);

@@ -14,13 +14,13 @@ std::vector<std::string> charsOf(const CharTable& t) {
 
 struct SplitCase {
     std::string name;
-    std::string text; // CP932
+    std::string text; // UTF-8
     std::vector<std::string> chars;
 };
 
 class SplitTable : public testing::TestWithParam<SplitCase> {};
 
-TEST_P(SplitTable, SplitsByLeadByte) {
+TEST_P(SplitTable, SplitsIntoCharacters) {
     CharTable table;
     splitText(GetParam().text, table);
     EXPECT_EQ(charsOf(table), GetParam().chars);
@@ -28,18 +28,22 @@ TEST_P(SplitTable, SplitsByLeadByte) {
 
 const SplitCase kSplitCases[] = {
     {"Empty", "", {}},
+    // Texts that code page 932 holds: one code-page character each, as always.
     {"Ascii", "A B", {"A", " ", "B"}},
-    // テスト: three double-byte characters, six bytes.
-    {"ThreeDoubleByte", "\x83\x65\x83\x58\x83\x67", {"\x83\x65", "\x83\x58", "\x83\x67"}},
-    // The upper lead range 0xE0..0xFC, and a trail byte that looks like "\".
-    {"UpperLeadRangeAndBackslashTrail", "\xE0\x40\x95\x5C!", {"\xE0\x40", "\x95\x5C", "!"}},
-    {"LoneLeadByteAtEnd", "A\x83", {"A", "\x83"}},
-    // Half-width katakana (0xA1..0xDF) are single bytes.
-    {"HalfWidthKatakana", "\xB1\xB2", {"\xB1", "\xB2"}},
-    {"Mixed",
-     "a\x82\xA0"
-     "b",
-     {"a", "\x82\xA0", "b"}},
+    {"Katakana", "テスト", {"テ", "ス", "ト"}},
+    {"KanjiWhoseTrailByteIsBackslash", "表ソ!", {"表", "ソ", "!"}},
+    {"HalfWidthKatakanaWithVoicedMark", "ｶﾞ", {"ｶ", "ﾞ"}},
+    {"FullWidthBlankAndWaveDash", "a　～", {"a", "　", "～"}},
+    // Any other text: grapheme clusters.
+    {"CombiningAcute", "e\u0301t\u00e9", {"e\u0301", "t", "\u00e9"}},
+    {"EmojiWithSkinTone", "A\U0001F44D\U0001F3FDZ", {"A", "\U0001F44D\U0001F3FD", "Z"}},
+    {"FamilyJoinedByZwj", "\U0001F468\u200D\U0001F469\u200D\U0001F467!",
+     {"\U0001F468\u200D\U0001F469\u200D\U0001F467", "!"}},
+    {"Flag", "\U0001F1EF\U0001F1F5x", {"\U0001F1EF\U0001F1F5", "x"}},
+    {"HangulSyllablesAndJamo", "한\u1100\u1161", {"한", "\u1100\u1161"}},
+    {"YenAndEuro", "¥100€", {"¥", "1", "0", "0", "€"}},
+    {"WaveDashBesideCodePageText", "〜～", {"〜", "～"}},
+    {"CodePageVoicedMarkInAnotherText", "ｶﾞ€", {"ｶﾞ", "€"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Texts, SplitTable, testing::ValuesIn(kSplitCases),
@@ -55,10 +59,19 @@ TEST(CharSplit, StopsAtTableCapacity) {
 TEST(CharSplit, ShorterTextLeavesOldSlotsAbove) {
     CharTable table;
     splitText("ABC", table);
-    splitText("\x82\xA0", table);
+    splitText("あ", table);
     EXPECT_EQ(table.Count, 1);
-    EXPECT_EQ(table.Chars[1], "\x82\xA0");
+    EXPECT_EQ(table.Chars[1], "あ");
     EXPECT_EQ(table.Chars[2], "B"); // untouched, beyond Count
+}
+
+TEST(CharSplit, GraphemesAlsoStopAtTableCapacity) {
+    CharTable table;
+    std::string emoji;
+    for (int i = 0; i < 600; ++i)
+        emoji += "\U0001F600";
+    splitText(emoji, table);
+    EXPECT_EQ(table.Count, CharTable::Capacity);
 }
 
 } // namespace

@@ -34,7 +34,7 @@ TEST_P(PatternTable, ColoursEveryCharacter) {
 }
 
 using P = PatternKind;
-const std::string kFullWidthBlank = "\x81\x40";
+const std::string kFullWidthBlank = "　"; // U+3000
 
 const PatternCase kPatternCases[] = {
     {"GradationOne", P::Gradation, "A", {C}},
@@ -62,7 +62,7 @@ const PatternCase kPatternCases[] = {
     {"TwoNeonFullWidthBlank", P::TwoColorNeon, "A" + kFullWidthBlank + "BC", {L, R, R, L}},
     {"TwoNeonLeadingBlanks", P::TwoColorNeon, "  AB", {L, L, L, R}},
     // "ア" (0x83 0x41) is not a blank, though its trail byte is a letter.
-    {"TwoNeonDoubleByte", P::TwoColorNeon, "\x83\x41\x83\x41", {L, R}},
+    {"TwoNeonDoubleByte", P::TwoColorNeon, "アア", {L, R}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Patterns, PatternTable, testing::ValuesIn(kPatternCases),
@@ -85,10 +85,10 @@ TEST(ColorPatterns, GradationStepsTruncateTowardZeroBothWays) {
 
 TEST(ColorPatterns, BlankCharacters) {
     EXPECT_TRUE(isBlankChar(" "));
-    EXPECT_TRUE(isBlankChar("\x81\x40"));
+    EXPECT_TRUE(isBlankChar("　"));
     EXPECT_FALSE(isBlankChar(""));
-    EXPECT_FALSE(isBlankChar("\x81"));
-    EXPECT_FALSE(isBlankChar("\x81\x41"));
+    EXPECT_FALSE(isBlankChar("\xE3\x80"));
+    EXPECT_FALSE(isBlankChar("、"));
     EXPECT_FALSE(isBlankChar("\t"));
 }
 

@@ -2,18 +2,12 @@
 #include "image/Rect.h"
 #include "image/TextImage.h"
 
-#include "platform/Cp932.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
 namespace tintlace {
 namespace {
-
-std::string cp932(const char* utf8) {
-    return *utf8ToCp932(utf8);
-}
 
 struct NameCase {
     const char* name;
@@ -24,7 +18,7 @@ struct NameCase {
 class ExportBaseNameTest : public ::testing::TestWithParam<NameCase> {};
 
 TEST_P(ExportBaseNameTest, FirstWordInLowerCase) {
-    EXPECT_EQ(cp932ToUtf8(exportBaseName(cp932(GetParam().text))), GetParam().base);
+    EXPECT_EQ(exportBaseName(GetParam().text), GetParam().base);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -44,7 +38,13 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{"ForbiddenInNinthByte", "ABCDEFGH;", "abcdefgh"},
                       NameCase{"HalfCharacterInEighthByteIsDropped", "ABCDEFGあ", "abcdefg"},
                       NameCase{"TrailBytesAreNotLowered", "ABアイ", "abアイ"},
-                      NameCase{"FullWidthLettersStay", "ＡＢ", "ＡＢ"}),
+                      NameCase{"FullWidthLettersStay", "ＡＢ", "ＡＢ"},
+                      // Texts beyond the code page: graphemes within 8 half-width units.
+                      NameCase{"EuroTakesTwoUnits", "€uro price", "€uro pr"},
+                      NameCase{"UnsafeCharactersLeftOut", "😀/😀:x", "😀😀x"},
+                      NameCase{"LeadingDotsAndBlanksLeftOut", " ..¥x", "¥x"},
+                      NameCase{"EmojiNotCut", "ab😀😀😀😀", "ab😀😀😀"},
+                      NameCase{"NothingLeft", "|\u0301", "t-lace"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ExportBaseName, EveryForbiddenCharacterGivesTheFixedName) {

@@ -15,10 +15,10 @@ TEST(ContrastReport, ListsExactlyTheVisibleCharactersBelowThreeToOne) {
     const CharTable table = tableOf({{"a", 0x000000, 6, 32},
                                      {"b", 0x202020, 6, 32},
                                      {" ", 0x000000, 6, 32},
-                                     {sj("あ"), 0x585858, 6, 32},
+                                     {std::string("あ"), 0x585858, 6, 32},
                                      {"d", 0x5A5A5A, 6, 32},
                                      {"e", 0xFFFFFF, 6, 32}});
-    EXPECT_EQ(cp932ToUtf8(buildContrastReport(table, 0x000000)),
+    EXPECT_EQ(buildContrastReport(table, 0x000000),
               "0\ta\t#000000\t1.00\n"
               "1\tb\t#202020\t1.28\n"
               "3\tあ\t#585858\t2.95\n");

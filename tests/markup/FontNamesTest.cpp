@@ -9,20 +9,18 @@
 namespace tintlace {
 namespace {
 
-using testing_support::sj;
-
 struct NameCase {
     std::string name;
-    std::string entry, stripped, display, markup; // UTF-8, converted for the call
+    std::string entry, stripped, display, markup; // UTF-8
 };
 
 class FontNameTable : public testing::TestWithParam<NameCase> {};
 
 TEST_P(FontNameTable, TurnsAnEntryIntoItsNames) {
     const NameCase& c = GetParam();
-    EXPECT_EQ(StripFontMarks(sj(c.entry)), sj(c.stripped));
-    EXPECT_EQ(DisplayFontName(sj(c.entry)), sj(c.display));
-    EXPECT_EQ(MarkupFontFamily(sj(c.entry)), sj(c.markup));
+    EXPECT_EQ(StripFontMarks(std::string(c.entry)), std::string(c.stripped));
+    EXPECT_EQ(DisplayFontName(std::string(c.entry)), std::string(c.display));
+    EXPECT_EQ(MarkupFontFamily(std::string(c.entry)), std::string(c.markup));
 }
 
 const NameCase kNameCases[] = {
@@ -58,55 +56,59 @@ const NameCase kNameCases[] = {
 INSTANTIATE_TEST_SUITE_P(Entries, FontNameTable, testing::ValuesIn(kNameCases),
                          [](const auto& info) { return info.param.name; });
 
-// "ＭＳ" is 0x82 0x6C 0x82 0x72. Here those bytes occur only across a character boundary
-// (a kanji ending in 0x82, then "l", then "Ｓ"), so the name holds no ＭＳ and gets the fallback.
+// A name with "Ｍ" and "Ｓ" apart holds no "ＭＳ" and gets the fallback.
 TEST(FontNames, TestsMatchWholeCharactersOnly) {
-    const std::string name = sj("ゴシック") + "\x93\x82" + "l" + sj("Ｓ");
-    EXPECT_EQ(MarkupFontFamily(name), name + sj(",ＭＳ Ｐゴシック,Osaka"));
+    const std::string name = std::string("ゴシックＭ") + "l" + std::string("Ｓ");
+    EXPECT_EQ(MarkupFontFamily(name), name + std::string(",ＭＳ Ｐゴシック,Osaka"));
 }
 
 TEST(FontList, BuildsMarksFiltersAndSorts) {
     const std::vector<std::string> families = {"Verdana",
-                                               "@" + sj("ＭＳ ゴシック"),
+                                               "@" + std::string("ＭＳ ゴシック"),
                                                "Fancy@Face",
                                                "arial",
                                                "Arial",
                                                "Zeta",
                                                "zeta",
                                                "Verdana",
-                                               sj("ＭＳ Ｐ明朝"),
-                                               sj("ＭＳ ゴシック"),
+                                               std::string("ＭＳ Ｐ明朝"),
+                                               std::string("ＭＳ ゴシック"),
                                                "Courier",
                                                "courier new"};
     const std::vector<std::string> expected = {
-        noFontEntry(), "* Arial",      "* Verdana", "* " + sj("ＭＳ Ｐ明朝"),
+        noFontEntry(), "* Arial",      "* Verdana", "* " + std::string("ＭＳ Ｐ明朝"),
         "@ Cursive",   "@ Sans-Serif", "@ Serif",   "arial",
-        "Courier",     "courier new",  "Zeta",      sj("ＭＳ ゴシック")};
+        "Courier",     "courier new",  "Zeta",      std::string("ＭＳ ゴシック")};
     EXPECT_EQ(buildFontList(families), expected);
 }
 
+TEST(FontList, NamesBeyondTheCodePageAreListedAfterTheOthers) {
+    const std::vector<std::string> expected = {noFontEntry(), "@ Cursive", "@ Sans-Serif",
+                                               "@ Serif",     "zeta",      "ゴシック",
+                                               "Éclair",      "나눔고딕"};
+    EXPECT_EQ(buildFontList({"나눔고딕", "Éclair", "ゴシック", "zeta"}), expected);
+}
+
 TEST(FontList, NoFontEntryStaysFirst) {
-    const auto list = buildFontList({sj("ａａａ"), "!bang", "0digit"});
+    const auto list = buildFontList({std::string("ａａａ"), "!bang", "0digit"});
     ASSERT_FALSE(list.empty());
-    EXPECT_EQ(list[0], sj("（種類を指定しない）"));
+    EXPECT_EQ(list[0], std::string("（種類を指定しない）"));
     EXPECT_EQ(list[1], "!bang");
 }
 
 // The full-width blank ends in the byte of "@"; such a name is still listed.
 TEST(FontList, TrailByteThatLooksLikeAtSignIsNotAnAtSign) {
-    const std::string name = sj("ＭＳ　明朝");
+    const std::string name = std::string("ＭＳ　明朝");
     const auto list = buildFontList({name});
     EXPECT_NE(std::find(list.begin(), list.end(), name), list.end());
 }
 
 TEST(FontList, IndexOfIgnoresAsciiCaseOnly) {
-    const std::vector<std::string> entries = {noFontEntry(), "* Arial", sj("アイ")};
+    const std::vector<std::string> entries = {noFontEntry(), "* Arial", std::string("アイ")};
     EXPECT_EQ(indexOfEntry(entries, "* ARIAL"), 1);
     EXPECT_EQ(indexOfEntry(entries, "Arial"), -1);
-    EXPECT_EQ(indexOfEntry(entries, sj("アイ")), 2);
-    // "アイ" is 0x83 0x41 0x83 0x43; folding its trail bytes would wrongly match 0x83 0x61 0x83
-    // 0x63.
-    EXPECT_EQ(indexOfEntry(entries, "\x83\x61\x83\x63"), -1);
+    EXPECT_EQ(indexOfEntry(entries, std::string("アイ")), 2);
+    EXPECT_EQ(indexOfEntry(entries, std::string("ｱｲ")), -1) << "no width folding";
     EXPECT_EQ(indexOfEntry(entries, noFontEntry()), 0);
     EXPECT_EQ(indexOfEntry({}, "x"), -1);
 }

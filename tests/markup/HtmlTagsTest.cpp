@@ -108,13 +108,13 @@ INSTANTIATE_TEST_SUITE_P(Options, HtmlOptionMatrix, testing::ValuesIn(kHtmlCases
                          [](const auto& info) { return info.param.name; });
 
 TEST(HtmlTags, FullWidthBlankHasNoColourAndStaysItself) {
-    const CharTable t = tableOf({{sj("　"), kRed, 3, 20}});
+    const CharTable t = tableOf({{std::string("　"), kRed, 3, 20}});
     MarkupOptions o;
     o.noStyle = false;
     o.lowerCase = false;
     o.noQuotes = true;
     o.finalBreak = false;
-    EXPECT_EQ(buildHtmlTags(t, o), "<FONT SIZE=3>" + sj("　") + "</FONT>\r\n");
+    EXPECT_EQ(buildHtmlTags(t, o), "<FONT SIZE=3>" + std::string("　") + "</FONT>\r\n");
 }
 
 TEST(HtmlTags, MarkupCharactersAreNotEscaped) {
@@ -129,17 +129,17 @@ TEST(HtmlTags, MarkupCharactersAreNotEscaped) {
 // "アイ" has the trail bytes 0x41 and 0x43 ("A", "C"); lower case must not touch them, in the
 // characters, the comment or the family list (ＭＳ Ｐゴシック has "S" and "N" trail bytes).
 TEST(HtmlTags, LowerCaseKeepsDoubleByteCharactersIntact) {
-    const CharTable t = tableOf({{sj("ア"), 0xABCDEF}, {sj("イ"), 0x00FF00}});
+    const CharTable t = tableOf({{std::string("ア"), 0xABCDEF}, {std::string("イ"), 0x00FF00}});
     MarkupOptions o;
     o.comment = true;
-    o.editText = sj("アイ");
+    o.editText = std::string("アイ");
     o.fontChosen = true;
-    o.fontEntry = sj("* ＭＳ Ｐゴシック");
+    o.fontEntry = std::string("* ＭＳ Ｐゴシック");
     o.noQuotes = true;
     EXPECT_EQ(buildHtmlTags(t, o),
-              "<!--" + sj("アイ") + "-->\r\n<font face=" + sj("ＭＳ Ｐゴシック,Osaka") +
-                  " size=6>" + "<font color=#efcdab>" + sj("ア") + "</font>" +
-                  "<font color=#00ff00>" + sj("イ") + "</font></font><br>\r\n");
+              "<!--" + std::string("アイ") + "-->\r\n<font face=" + std::string("ＭＳ Ｐゴシック,Osaka") +
+                  " size=6>" + "<font color=#efcdab>" + std::string("ア") + "</font>" +
+                  "<font color=#00ff00>" + std::string("イ") + "</font></font><br>\r\n");
 }
 
 TEST(HtmlTags, EmptyTextGivesHeadAndTail) {

@@ -1,22 +1,16 @@
 #pragma once
-// Small helpers shared by the markup tests: CP932 text from readable UTF-8, and a character
-// table filled by hand.
+// Small helpers shared by the markup tests: a character table filled by hand.
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/CharTable.h"
 #include "markup/MarkupOptions.h"
-#include "platform/Cp932.h"
 
 namespace tintlace::testing_support {
 
-inline std::string sj(std::string_view utf8) {
-    return *utf8ToCp932(utf8);
-}
-
 struct Cell {
-    std::string ch; // CP932
+    std::string ch; // UTF-8
     Color color = 0;
     int htmlSize = 0;
     int cssSize = 0;

@@ -122,26 +122,26 @@ TEST(StyleSpans, SizeTextCutsPixels) {
 TEST(StyleSpans, FamilyWithBlankUnquoted) {
     MarkupOptions o;
     o.fontChosen = true;
-    o.fontEntry = sj("* ＭＳ Ｐゴシック");
+    o.fontEntry = std::string("* ＭＳ Ｐゴシック");
     o.finalBreak = false;
     EXPECT_EQ(buildStyleSpans(tableOf({{"x", kRed, 6, 32}}), o),
-              "<span style=\"font-family:" + sj("ＭＳ Ｐゴシック,Osaka") +
+              "<span style=\"font-family:" + std::string("ＭＳ Ｐゴシック,Osaka") +
                   "; font-size:42px\"><span style=\"color:#ff0000\">x</span></span>\r\n");
 }
 
 TEST(StyleSpans, BlanksMarkupCharactersAndDoubleByteUnderLowerCase) {
-    const CharTable t = tableOf({{sj("　"), kRed, 1, 12},
+    const CharTable t = tableOf({{std::string("　"), kRed, 1, 12},
                                  {"<", kRed, 1, 12},
                                  {"&", kRed, 1, 12},
-                                 {sj("ア"), 0xABCDEF, 1, 12}});
+                                 {std::string("ア"), 0xABCDEF, 1, 12}});
     MarkupOptions o;
     o.noStyle = false;
     o.finalBreak = false;
-    EXPECT_EQ(buildStyleSpans(t, o), "<span style=\"font-size:15px\">" + sj("　") + "</span>" +
+    EXPECT_EQ(buildStyleSpans(t, o), "<span style=\"font-size:15px\">" + std::string("　") + "</span>" +
                                          "<span style=\"color:#ff0000; font-size:15px\"><</span>" +
                                          "<span style=\"color:#ff0000; font-size:15px\">&</span>" +
                                          "<span style=\"color:#efcdab; font-size:15px\">" +
-                                         sj("ア") + "</span>\r\n");
+                                         std::string("ア") + "</span>\r\n");
 }
 
 // An empty text leaves the table's old first size in place; the outer SPAN still uses it.

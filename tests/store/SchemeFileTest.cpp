@@ -24,8 +24,8 @@ using testing::writeBytes;
 
 SchemeData sampleScheme() {
     SchemeData s;
-    s.text = "\x90\xd4\x82\xa2\x8e\x9a";                                         // 赤い字
-    s.fontName = "\x82\x6c\x82\x72\x20\x82\x6f\x83\x53\x83\x56\x83\x62\x83\x4e"; // ＭＳ Ｐゴシック
+    s.text = "赤い字";
+    s.fontName = "ＭＳ Ｐゴシック";
     s.sizeIndex = 3;
     s.bold = true;
     s.italic = false;
@@ -132,15 +132,46 @@ TEST(SchemeFile, ReadSplitsAtEveryKindOfLineEnd) {
         {"LF then CR is two line ends", "a\n\rb", {"a", "", "b"}},
         {"empty file", "", {}},
         {"one empty line", "\r\n", {""}},
-        {"bytes that are not CP932 kept as they are",
-         "\x81\r\n\xff\xfe\r\n\x95",
-         {"\x81", "\xff\xfe", "\x95"}},
+        {"bytes that are not CP932 become U+FFFD, and are left out of the text line",
+         "\x81\r\n\xff\xfe\r\na\xff",
+         {"\xEF\xBF\xBD", "\xEF\xBF\xBD\xEF\xBF\xBD", "a"}},
+        {"code page 932 read as UTF-8", "\x95\x5c\r\n", {"表"}},
     };
     TempDir dir;
     for (const Case& c : cases) {
         writeBytes(dir / "case.tlc", c.bytes);
         EXPECT_EQ(readSchemeLines(dir / "case.tlc"), c.lines) << c.name;
     }
+}
+
+TEST(SchemeFile, TextBeyondTheCodePageMakesTheWholeFileUtf8WithAMark) {
+    TempDir dir;
+    const std::string path = dir / "emoji.tlc";
+    SchemeData scheme = sampleScheme();
+    scheme.text = "¥100 \U0001F44D\U0001F3FD é";
+    const std::vector<std::string> lines = schemeFileLines(scheme);
+    writeSchemeLines(path, lines);
+    const std::string bytes = readBytes(path);
+    ASSERT_EQ(bytes.substr(0, 3), "\xEF\xBB\xBF");
+    EXPECT_NE(bytes.find("[表示する文字列]\r\n¥100 \U0001F44D\U0001F3FD é\r\nＭＳ Ｐゴシック\r\n"),
+              std::string::npos)
+        << "labels and the font name in UTF-8 too";
+    EXPECT_EQ(readSchemeLines(path), lines);
+
+    // A font name beyond the code page does the same.
+    scheme = sampleScheme();
+    scheme.fontName = "나눔고딕";
+    writeSchemeLines(path, schemeFileLines(scheme));
+    EXPECT_EQ(readBytes(path).substr(0, 3), "\xEF\xBB\xBF");
+    EXPECT_EQ(readSchemeLines(path).at(SchemeLine::FontName), "나눔고딕");
+}
+
+TEST(SchemeFile, Utf8FileWithBadBytesIsRefusedWhole) {
+    TempDir dir;
+    const std::string path = dir / "bad.tlc";
+    writeBytes(path, "\xEF\xBB\xBF[x]\r\n[x]\r\nok\xF0\x9F\r\n");
+    EXPECT_EQ(messageOf([&] { readSchemeLines(path); }),
+              "ファイル " + path + " の文字コードが正しくありません");
 }
 
 TEST(SchemeFile, OlderShorterFilesReadWithTheirLinesInPlace) {
@@ -168,7 +199,7 @@ TEST(SchemeFile, EveryFailureCarriesItsMessage) {
     writeBytes(dir / "plain", "a file, not a folder");
     std::filesystem::create_directory(dir / "folder.tlc");
     const std::vector<std::string> twelve(12, "0");
-    const std::vector<std::string> badNumbers = {"12a", "\xff", "\x82\x50\x82\x51", " 1", ""};
+    const std::vector<std::string> badNumbers = {"12a", "\xEF\xBF\xBD", "１２", " 1", ""};
 
     struct Case {
         const char* name;
@@ -191,9 +222,9 @@ TEST(SchemeFile, EveryFailureCarriesItsMessage) {
          "リストのインデックスが範囲を超えています (-1)"},
         {"letters after digits", [&] { schemeNumber(badNumbers, 0); },
          "'12a' は整数ではありません"},
-        {"invalid CP932 shown as a replacement character", [&] { schemeNumber(badNumbers, 1); },
+        {"a damaged byte, read as a replacement character", [&] { schemeNumber(badNumbers, 1); },
          "'\xEF\xBF\xBD' は整数ではありません"},
-        {"full-width digits shown as UTF-8", [&] { schemeNumber(badNumbers, 2); },
+        {"full-width digits", [&] { schemeNumber(badNumbers, 2); },
          "'１２' は整数ではありません"},
         {"leading blank", [&] { schemeNumber(badNumbers, 3); }, "' 1' は整数ではありません"},
         {"empty line", [&] { schemeNumber(badNumbers, 4); }, "'' は整数ではありません"},

@@ -15,19 +15,16 @@ using testing::writeBytes;
 TEST(SchemeName, RefusesNamesThatLeaveTheFolderOrNameNoSchemeFile) {
     struct Case {
         const char* name;
-        std::string cp932;
+        std::string utf8;
         bool safe;
     };
     const Case cases[] = {
         {"plain", "blue", true},
         {"with a dot", "a.b", true},
         {"with blanks", " sky ", true},
-        {"trail byte 0x5C in 表", "\x95\x5c", true},
-        {"trail byte 0x5C in ソ, then text",
-         "\x83\x5c"
-         "abc",
-         true},
-        {"full-width solidus", "\x81\x5e", true},
+        {"表, whose code-page trail byte is 0x5C", "表", true},
+        {"ソ, then text", "ソabc", true},
+        {"full-width solidus", "／", true},
         {"empty", "", false},
         {"dot", ".", false},
         {"dot dot", "..", false},
@@ -35,35 +32,39 @@ TEST(SchemeName, RefusesNamesThatLeaveTheFolderOrNameNoSchemeFile) {
         {"slash", "a/b", false},
         {"climbing with slashes", "../x", false},
         {"backslash typed as a character", "a\\b", false},
-        {"backslash after a double-byte character", "\x95\x5c\\", false},
+        {"backslash after a double-byte character", "表\\", false},
         {"NUL byte", std::string("a\0b", 3), false},
         {"line feed", "a\nb", false},
         {"carriage return", "a\rb", false},
         {"tab", "a\tb", false},
         {"escape", "a\x1b[31mb", false},
         {"delete", "a\x7f", false},
-        {"byte that is not CP932", "a\xff", false},
-        {"lead byte without its trail byte", "a\x81", false},
+        {"byte that is not UTF-8", "a\xff", false},
+        {"truncated UTF-8", "a\xE8\xA1", false},
+        {"beyond code page 932", "a\U0001F600", false},
+        {"yen sign, beyond code page 932", "¥", false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(isSafeSchemeName(c.cp932), c.safe) << c.name;
+        EXPECT_EQ(isSafeSchemeName(c.utf8), c.safe) << c.name;
 }
 
 TEST(SchemeName, FilePathJoinsTheUtf8NameAndExtension) {
     EXPECT_EQ(schemeFilePath("/x/tlcdata/", "a.b"), "/x/tlcdata/a.b.tlc");
-    EXPECT_EQ(schemeFilePath("/x/tlcdata/", "\x95\x5c"), "/x/tlcdata/表.tlc");
+    EXPECT_EQ(schemeFilePath("/x/tlcdata/", "表"), "/x/tlcdata/表.tlc");
 }
 
 TEST(SchemeFolder, ListsOrdinarySchemeFilesSortedAsCp932Names) {
     TempDir dir;
     for (const char* name : {"b.tlc", "a.b.tlc", "表.tlc", "Zed.tlc", ".hidden.tlc", "notes.txt",
-                             "upper.TLC", "x.tlc.bak", "😀.tlc", "back\\slash.tlc", ".tlc"})
+                             "upper.TLC", "x.tlc.bak", "😀.tlc", "back\\slash.tlc", ".tlc",
+                             "Ａ.tlc"})
         writeBytes(dir / name, "1\r\n");
     std::filesystem::create_directory(dir / "folder.tlc");
     std::filesystem::create_symlink(dir / "b.tlc", dir / "link.tlc");
     std::filesystem::create_symlink(dir / "folder.tlc", dir / "linkedfolder.tlc");
 
-    const std::vector<std::string> expected = {"Zed", "a.b", "b", "link", "\x95\x5c"};
+    // In code page 932 Ａ (0x8260) sorts before 表 (0x955C); in UTF-8 it would sort after.
+    const std::vector<std::string> expected = {"Zed", "a.b", "b", "link", "Ａ", "表"};
     EXPECT_EQ(listSchemeNames(dir.path()), expected);
 }
 
