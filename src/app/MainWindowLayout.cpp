@@ -235,7 +235,7 @@ void MainWindow::createControls() {
     m_commentCheck = named(checkBox(htmlPage, "注釈を入れる", 6, 24), "commentCheck");
     m_noQuotesCheck = named(checkBox(htmlPage, "「”」を使わない", 112, 24), "noQuotesCheck");
     m_copyHtmlButton = named(button(htmlPage, "クリップボードにコピー", 318, 6, 154, 36), "copyHtmlButton");
-    m_copyHtmlButton->setToolTip("HTMLタグをWindowsのクリップボードに書き出します");
+    m_copyHtmlButton->setToolTip("HTMLタグをクリップボードに書き出します");
     m_copyHtmlButton->setIcon(toolIcon(ToolIcon::CopyMarkup));
     m_outputTabs->addTab(htmlPage, "ＨＴＭＬタグ");
 
@@ -243,7 +243,7 @@ void MainWindow::createControls() {
     m_usePointsCheck = named(checkBox(styleSheetPage, "pt（ポイント）で指定", 6, 4), "usePointsCheck");
     label(styleSheetPage, "※その他のタグ設定はｈｔｍｌと同じ条件になります", 6, 26);
     m_copyCssButton = named(button(styleSheetPage, "クリップボードにコピー", 318, 6, 154, 36), "copyCssButton");
-    m_copyCssButton->setToolTip("CSSタグをWindowsのクリップボードに書き出します");
+    m_copyCssButton->setToolTip("CSSタグをクリップボードに書き出します");
     m_copyCssButton->setIcon(toolIcon(ToolIcon::CopyMarkup));
     m_outputTabs->addTab(styleSheetPage, "スタイルシート");
 
@@ -263,7 +263,7 @@ void MainWindow::createControls() {
     m_savePictureButton = named(speedButton(graphicPage, 384, 4, 38, 36,
                                 "ビットマップ形式のファイルをデスクトップに書き出します"), "savePictureButton");
     m_copyPictureButton = named(speedButton(graphicPage, 428, 4, 38, 36,
-                                "画像形式でWindowsのクリップボードにコピーします"), "copyPictureButton");
+                                "画像形式でクリップボードにコピーします"), "copyPictureButton");
     m_savePictureButton->setIcon(toolIcon(ToolIcon::WritePicture));
     m_copyPictureButton->setIcon(toolIcon(ToolIcon::CopyPicture));
     m_outputTabs->addTab(graphicPage, "グラフィック");

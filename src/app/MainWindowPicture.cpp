@@ -1,8 +1,11 @@
 // MainWindow: the picture of the graphic tab, written to the desktop or put on the clipboard.
 #include "app/MainWindow.h"
 #include "app/PictureRender.h"
+#include "app/QtText.h"
 #include "app/Services.h"
 #include "image/ExportName.h"
+
+#include <QFileInfo>
 
 namespace tintlace {
 
@@ -16,12 +19,19 @@ void MainWindow::savePicture() {
         return;
     }
     const PictureFormat format = m_design.picture.format;
+    const std::string folder = m_services.desktopFolder();
     const std::string baseName = exportBaseName(m_design.text);
-    writePicture(*picture,
-                 m_services.desktopFolder() + baseName +
-                     (format == PictureFormat::Png ? ".png" : ".bmp"),
-                 format);
+    const char* extension = format == PictureFormat::Png ? "png" : "bmp";
+    const std::string fileName = freeFileName(baseName, extension, [&](const std::string& name) {
+        return QFileInfo::exists(qtText(folder + name));
+    });
+    writePicture(*picture, folder + fileName, format);
     m_services.beep();
+    const std::string wanted = baseName + "." + extension;
+    showStatus(fileName == wanted
+                   ? QStringLiteral("%1 を %2 に保存しました").arg(qtText(fileName), qtText(folder))
+                   : QStringLiteral("%1 があるため %2 として %3 に保存しました")
+                         .arg(qtText(wanted), qtText(fileName), qtText(folder)));
 }
 
 void MainWindow::copyPicture() {
@@ -32,6 +42,9 @@ void MainWindow::copyPicture() {
     }
     m_services.setClipboardImage(toQImage(*picture));
     m_services.beep();
+    showStatus(QStringLiteral("画像（%1×%2）をクリップボードにコピーしました")
+                   .arg(picture->width())
+                   .arg(picture->height()));
 }
 
 } // namespace tintlace

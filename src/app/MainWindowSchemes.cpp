@@ -63,9 +63,11 @@ void MainWindow::loadScheme(const std::string& path) {
         loadSchemeFile(path, loaded, m_keepTextCheck->isChecked(),
                         [this](const std::string& name) { return fontEntryFor(name); });
     } catch (...) {
-        // What loaded before the failing line stays, as the controls show it.
+        // What loaded before the failing line stays; the preview and the character table
+        // follow it, so that every output matches what the controls show.
         m_design = loaded;
         showDesign();
+        redraw();
         throw;
     }
     m_design = loaded;

@@ -57,4 +57,12 @@ std::string exportBaseName(std::string_view utf8Text) {
     return name.empty() ? "t-lace" : name;
 }
 
+std::string freeFileName(std::string_view baseName, std::string_view extension,
+                         const std::function<bool(const std::string& fileName)>& taken) {
+    std::string name = std::string(baseName) + "." + std::string(extension);
+    for (int n = 2; taken(name); ++n)
+        name = std::string(baseName) + " (" + std::to_string(n) + ")." + std::string(extension);
+    return name;
+}
+
 } // namespace tintlace

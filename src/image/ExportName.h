@@ -1,5 +1,6 @@
 #pragma once
 // The base name of an exported picture file, taken from the text.
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -14,5 +15,11 @@ namespace tintlace {
 // skipped), leaving out the characters a file name should not hold (/ \ : * ? " < > |,
 // control characters) and a leading dot; "t-lace" when nothing is left.
 std::string exportBaseName(std::string_view utf8Text);
+
+// The first file name of "base.ext", "base (2).ext", "base (3).ext", ... that `taken` does not
+// report as existing, so that an export never replaces an earlier picture. An empty base gives
+// ".ext" first, as the export has always named it.
+std::string freeFileName(std::string_view baseName, std::string_view extension,
+                         const std::function<bool(const std::string& fileName)>& taken);
 
 } // namespace tintlace

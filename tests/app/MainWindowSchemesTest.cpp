@@ -431,6 +431,9 @@ TEST_F(MainWindowSchemes, LoadErrorsStopWhereTheFileFails) {
         EXPECT_FALSE(f.redrawSuspended());
         EXPECT_FALSE(child<QCheckBox>(f, "autoCenterCheck")->isChecked());
         c.check(fresh);
+        // The preview and the table were redrawn from what the controls now show.
+        EXPECT_EQ(f.charTable().Count, 3);
+        EXPECT_EQ(f.charTable().Chars[1], "A");
         const int before = f.drawCount();
         child<TextField>(f, "textEdit")->setText("after");
         EXPECT_EQ(f.drawCount(), before + 1);

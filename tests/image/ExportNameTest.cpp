@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 namespace tintlace {
@@ -46,6 +47,15 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{"EmojiNotCut", "ab😀😀😀😀", "ab😀😀😀"},
                       NameCase{"NothingLeft", "|\u0301", "t-lace"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(FreeFileName, TakesTheNextFreeNumber) {
+    const std::set<std::string> existing = {"hello.png", "hello (2).png", "x.bmp"};
+    const auto taken = [&](const std::string& name) { return existing.count(name) > 0; };
+    EXPECT_EQ(freeFileName("hello", "png", taken), "hello (3).png");
+    EXPECT_EQ(freeFileName("hello", "bmp", taken), "hello.bmp");
+    EXPECT_EQ(freeFileName("x", "bmp", taken), "x (2).bmp");
+    EXPECT_EQ(freeFileName("new", "png", taken), "new.png");
+}
 
 TEST(ExportBaseName, EveryForbiddenCharacterGivesTheFixedName) {
     for (char c : std::string("/\\*?,:;\"")) {
