@@ -1,6 +1,8 @@
 #pragma once
-// A flat panel with a background colour, a caption and a caption colour; it reports clicks.
-// Used for the stop panels, the value panels and the shadow and edge colour panels.
+// A flat panel with a background colour, a caption and a caption colour; it reports clicks,
+// and Space or Enter when it has the keyboard focus. Used for the stop panels, the value panels
+// and the shadow and edge colour panels. An editable panel (the value panels) opens a small
+// editor over itself on a double click or Enter and reports the text typed there.
 #include "platform/Color.h"
 
 #include <QLabel>
@@ -16,15 +18,28 @@ public:
     void setColor(Color color);
     Color fontColor() const { return m_fontColor; }
     void setFontColor(Color color);
+    // Makes the panel reachable with Tab.
+    void setKeyboardReachable();
+    void setEditable(bool editable);
+    // Opens the editor over the panel, holding its caption.
+    void startEditing();
 
 signals:
     void clicked();
+    // The text typed into the editor, when it was confirmed with Enter.
+    void edited(const QString& text);
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void restyle();
+
+    bool m_editable = false;
 
     Color m_color;
     Color m_fontColor = 0;

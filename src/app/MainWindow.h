@@ -60,6 +60,8 @@ public:
     void onLookChanged();
     void onOptionChanged();
     void onChannelChanged();
+    // A value typed into the value panel of channel `index` (0..8), in the display's base.
+    void enterChannelValue(int index, const QString& typed);
     void chooseStopColor(Stop stop);
     void chooseBackgroundColor();
     void chooseShadowColor();

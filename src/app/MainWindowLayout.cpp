@@ -1,5 +1,6 @@
 // MainWindow: creation of the controls, their places, and their handlers.
 #include "app/ButtonIcons.h"
+#include "app/ChannelSlider.h"
 #include "app/QtText.h"
 #include "app/ColorPanel.h"
 #include "app/FontList.h"
@@ -19,6 +20,7 @@
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTimer>
+#include <vector>
 #include <QToolButton>
 
 namespace tintlace {
@@ -196,13 +198,12 @@ void MainWindow::createControls() {
         m_stopPanels[stop]->setFont(arialFont(16, true));
         m_stopPanels[stop]->setToolTip(stopHints[stop]);
         m_stopPanels[stop]->setCursor(Qt::PointingHandCursor);
+        m_stopPanels[stop]->setKeyboardReachable();
         for (int channel = 0; channel < 3; ++channel) {
             const int i = stop * 3 + channel;
             const int y = 256 + channel * 18;
-            m_channelSliders[i] = new QScrollBar(Qt::Horizontal, this);
+            m_channelSliders[i] = new ChannelSlider(this);
             m_channelSliders[i]->setObjectName(QStringLiteral("channelSlider%1").arg(i));
-            m_channelSliders[i]->setRange(0, 255);
-            m_channelSliders[i]->setPageStep(10);
             m_channelSliders[i]->setGeometry(x, y, 80, 16);
             m_channelValues[i] = new ColorPanel(this, 0);
             m_channelValues[i]->setObjectName(QStringLiteral("channelValue%1").arg(i));
@@ -210,6 +211,8 @@ void MainWindow::createControls() {
             m_channelValues[i]->setFontColor(makeColor(255, 255, 255));
             m_channelValues[i]->setFont(arialFont(11, true));
             m_channelValues[i]->setText("000");
+            m_channelValues[i]->setEditable(true);
+            m_channelValues[i]->setToolTip("ダブルクリックかEnterで値を入力します");
         }
     }
     m_exchangeButton = named(button(this, "Exchange", 376, 226, 105, 26), "exchangeButton");
@@ -298,6 +301,27 @@ void MainWindow::createControls() {
     m_statusTimer = new QTimer(this);
     m_statusTimer->setSingleShot(true);
     connect(m_statusTimer, &QTimer::timeout, m_statusLine, &QLabel::clear);
+
+    // Tab follows the reading order: the title band, the text and font row, pattern and
+    // style, each colour stop down its column, the stop options, then the tabs.
+    std::vector<QWidget*> order = {m_saveSchemeButton, m_deleteSchemeButton, m_schemeNameBox,
+                                   m_aboutButton,      m_helpButton,         m_textEdit,
+                                   m_keepTextCheck,    m_fontBox,            m_sizeBox,
+                                   m_boldCheck,        m_italicCheck,        m_backgroundButton};
+    order.insert(order.end(), m_patternButtons.begin(), m_patternButtons.end());
+    order.insert(order.end(), m_styleButtons.begin(), m_styleButtons.end());
+    order.push_back(m_amountBox);
+    for (int stop = 0; stop < 3; ++stop) {
+        order.push_back(m_stopPanels[stop]);
+        for (int channel = 0; channel < 3; ++channel) {
+            order.push_back(m_channelSliders[stop * 3 + channel]);
+            order.push_back(m_channelValues[stop * 3 + channel]);
+        }
+    }
+    order.insert(order.end(), {m_exchangeButton, m_interpolationBox, m_autoCenterCheck,
+                               m_rainbowCheck, m_rightFollowsLeftCheck, m_outputTabs});
+    for (std::size_t i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
     m_outputTabs->setCurrentIndex(0);
 }
 
@@ -325,6 +349,10 @@ void MainWindow::connectHandlers() {
 
     for (QScrollBar* slider : m_channelSliders)
         on(slider, &QScrollBar::valueChanged, [this] { onChannelChanged(); });
+    for (int i = 0; i < 9; ++i)
+        connect(m_channelValues[i], &ColorPanel::edited, this, [this, i](const QString& typed) {
+            guarded([this, i, &typed] { enterChannelValue(i, typed); });
+        });
     for (Stop stop : {Stop::Left, Stop::Center, Stop::Right})
         on(m_stopPanels[static_cast<int>(stop)], &ColorPanel::clicked,
            [this, stop] { chooseStopColor(stop); });

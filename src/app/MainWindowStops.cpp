@@ -1,6 +1,9 @@
 // MainWindow: the three colour stops, the colour dialog and the automatic stop modes.
 #include "app/MainWindow.h"
 #include "app/Services.h"
+#include "app/StopDisplay.h"
+
+#include <QApplication>
 
 #include <QCheckBox>
 #include <QScrollBar>
@@ -10,6 +13,18 @@ namespace tintlace {
 void MainWindow::onChannelChanged() {
     readControls();
     redraw();
+}
+
+void MainWindow::enterChannelValue(int index, const QString& typed) {
+    const std::optional<int> value =
+        parseChannelText(typed.toStdString(), m_stopDisplay.hexValues);
+    if (!value) {
+        QApplication::beep();
+        showStatus(m_stopDisplay.hexValues ? QStringLiteral("00〜FFの16進数で入力してください")
+                                           : QStringLiteral("0〜255の数で入力してください"));
+        return;
+    }
+    m_channelSliders[index]->setValue(*value); // its change redraws
 }
 
 std::optional<Color> MainWindow::runColorDialog() {

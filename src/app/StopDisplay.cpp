@@ -1,5 +1,6 @@
 #include "app/StopDisplay.h"
 
+#include <charconv>
 #include <cstdio>
 
 namespace tintlace {
@@ -20,6 +21,21 @@ std::string channelText(int value, bool hexadecimal) {
     char text[4];
     std::snprintf(text, sizeof text, "%02X", value);
     return text;
+}
+
+std::optional<int> parseChannelText(std::string_view text, bool hexadecimal) {
+    while (!text.empty() && text.front() == ' ')
+        text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ')
+        text.remove_suffix(1);
+    if (text.empty() || text.size() > (hexadecimal ? 2u : 3u))
+        return std::nullopt;
+    int value = 0;
+    const auto [end, error] =
+        std::from_chars(text.data(), text.data() + text.size(), value, hexadecimal ? 16 : 10);
+    if (error != std::errc() || end != text.data() + text.size() || value < 0 || value > 255)
+        return std::nullopt;
+    return value;
 }
 
 } // namespace tintlace

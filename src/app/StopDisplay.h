@@ -1,6 +1,8 @@
 #pragma once
 // How a colour stop shows itself: its panel caption and caption colour, its value panels.
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace tintlace {
 
@@ -16,5 +18,8 @@ bool stopIsLight(int r, int g, int b);
 std::string stopCaption(int r, int g, int b, bool showColorValue, const std::string& name);
 // Two upper-case hexadecimal digits, or decimal without leading zeros.
 std::string channelText(int value, bool hexadecimal);
+// A channel value typed in the display's base: one or two hexadecimal digits, or a decimal
+// number, 0..255 (blanks around it allowed); nullopt for anything else.
+std::optional<int> parseChannelText(std::string_view text, bool hexadecimal);
 
 } // namespace tintlace

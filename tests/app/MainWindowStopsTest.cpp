@@ -5,6 +5,8 @@
 #include "app/AboutDialog.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QSignalBlocker>
 
 #include <gtest/gtest.h>
@@ -252,6 +254,65 @@ TEST_F(MainWindowStops, AboutBoxIsCentredOnTheWindowEvenOffTheScreen) {
             EXPECT_EQ(dialogAt.topLeft(), c.windowAt + QPoint(96, 66));
         }
     }
+}
+
+} // namespace
+} // namespace tintlace::testing
+
+namespace tintlace::testing {
+namespace {
+
+void pressKey(QWidget* widget, int key) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &release);
+}
+
+// The widgets Tab visits after `from`, in order.
+std::vector<QWidget*> tabPath(QWidget* from, int steps) {
+    std::vector<QWidget*> path;
+    for (QWidget* w = from->nextInFocusChain(); w != from && int(path.size()) < steps;
+         w = w->nextInFocusChain())
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled())
+            path.push_back(w);
+    return path;
+}
+
+TEST(MainWindowKeyboard, TabReachesTheStopsDownTheirColumnAndKeysMoveTheSliders) {
+    WindowHarness h;
+    MainWindow& form = h.open();
+    const std::vector<QWidget*> path = tabPath(styleButton(form, 5), 9);
+    ASSERT_EQ(path.size(), 9u);
+    // The amount box is disabled under NoStyle and skipped.
+    EXPECT_EQ(path[0], stopPanel(form, 0));
+    EXPECT_EQ(path[1], channelSlider(form, 0));
+    EXPECT_EQ(path[2], channelValue(form, 0));
+    EXPECT_EQ(path[3], channelSlider(form, 1));
+    EXPECT_EQ(path[7], stopPanel(form, 1));
+
+    QScrollBar* red = channelSlider(form, 3); // Center red, 0 at a first start
+    pressKey(red, Qt::Key_Right);
+    EXPECT_EQ(h.stop(1)[0], 1);
+    pressKey(red, Qt::Key_PageUp);
+    EXPECT_EQ(h.stop(1)[0], 17);
+    EXPECT_EQ(stopPanel(form, 1)->color(), makeColor(17, 255, 255)) << "the stop follows";
+
+    h.services.colorReplies = {makeColor(1, 2, 3)};
+    pressKey(stopPanel(form, 2), Qt::Key_Space);
+    EXPECT_EQ(h.stop(2), (Rgb{1, 2, 3})) << "Space on a stop panel opens the colour dialog";
+}
+
+TEST(MainWindowKeyboard, AValueTypedIntoAValuePanelMovesItsSlider) {
+    WindowHarness h;
+    MainWindow& form = h.open(); // values shown in hexadecimal at a first start
+    form.enterChannelValue(4, "7f");
+    EXPECT_EQ(h.stop(1)[1], 0x7F);
+    form.enterChannelValue(4, "256");
+    EXPECT_EQ(h.stop(1)[1], 0x7F) << "not a hexadecimal value of two digits: nothing changes";
+    form.setStopDisplay({.hexValues = false, .colorCodes = false});
+    form.enterChannelValue(4, " 200 ");
+    EXPECT_EQ(h.stop(1)[1], 200);
 }
 
 } // namespace
