@@ -14,6 +14,7 @@
 #include "design/Design.h"
 #include "design/MarkupFormats.h"
 #include "image/Rect.h"
+#include "platform/Bitmap.h"
 
 #include <QWidget>
 
@@ -103,7 +104,8 @@ public:
     Rect textBox() const { return m_textBox; }
     // The text box as far as it lies inside the preview image: the picture the export writes.
     Rect pictureBox() const;
-    const QImage& previewImage() const { return m_canvas.image(); }
+    // The preview as drawn, at the screen's device pixel ratio.
+    const QImage& previewImage() const { return m_canvas->image(); }
     // True from creation until the first showing has finished.
     bool redrawSuspended() const { return m_redrawSuspended; }
     // How many times redraw() has drawn.
@@ -134,6 +136,8 @@ private:
     std::optional<std::string> fontEntryFor(const std::string& bareName) const;
     // The characters that read badly on the background, shown on the further formats' tab.
     void showContrast();
+    // The picture of the last redraw at its own pixels (1x), as exports write it.
+    std::optional<Bitmap> pictureAtOneX() const;
     void loadSettings();
     void saveSettings();
 
@@ -151,7 +155,7 @@ private:
     StopDisplayOptions m_stopDisplay;
     // The colour dialog opens on the colour last chosen in it by any button.
     Color m_dialogColor = 0;
-    QtCanvas m_canvas;
+    std::unique_ptr<QtCanvas> m_canvas; // at the screen's device pixel ratio
     std::vector<std::string> m_fontEntries; // CP932, in list order
     std::unique_ptr<AboutDialog> m_aboutDialog;
 

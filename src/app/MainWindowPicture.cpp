@@ -2,6 +2,7 @@
 #include "app/MainWindow.h"
 #include "app/PictureRender.h"
 #include "app/QtText.h"
+#include "image/TextImage.h"
 #include "app/Services.h"
 #include "image/ExportName.h"
 
@@ -9,11 +10,22 @@
 
 namespace tintlace {
 
-Rect MainWindow::pictureBox() const { return pictureBoxOf(m_textBox, m_canvas.image()); }
+Rect MainWindow::pictureBox() const {
+    return clipToImage(m_textBox, PreviewImageWidth, PreviewImageHeight);
+}
+
+std::optional<Bitmap> MainWindow::pictureAtOneX() const {
+    if (m_canvas->scale() == 1)
+        return cutPicture(m_canvas->image(), m_textBox);
+    // The preview is drawn for a scaled screen: the picture is drawn again at its own pixels.
+    QtCanvas canvas;
+    const Rect box = drawDesign(canvas, m_charTable, m_design);
+    return cutPicture(canvas.image(), box);
+}
 
 void MainWindow::savePicture() {
     readControls();
-    std::optional<Bitmap> picture = cutPicture(m_canvas.image(), m_textBox);
+    std::optional<Bitmap> picture = pictureAtOneX();
     if (!picture) {
         m_services.showInformation(this, NoPictureMessage);
         return;
@@ -35,7 +47,7 @@ void MainWindow::savePicture() {
 }
 
 void MainWindow::copyPicture() {
-    std::optional<Bitmap> picture = cutPicture(m_canvas.image(), m_textBox);
+    std::optional<Bitmap> picture = pictureAtOneX();
     if (!picture) {
         m_services.showInformation(this, NoPictureMessage);
         return;

@@ -5,6 +5,7 @@
 #include "app/PictureRender.h"
 #include "app/PreviewImage.h"
 #include "app/QtText.h"
+#include "image/TextImage.h"
 #include "app/StopDisplay.h"
 #include "app/TextField.h"
 #include "design/DesignOutputs.h"
@@ -147,7 +148,13 @@ void MainWindow::redraw() {
     m_design = withDerivedStops(m_design);
     showDesign();
     fillCharTable(m_charTable, m_design);
-    m_textBox = drawDesign(m_canvas, m_charTable, m_design);
+    // The preview is drawn at the screen's scale, so that it is as sharp as the controls.
+    const double scale = devicePixelRatioF();
+    if (m_canvas->scale() != scale) {
+        m_canvas = std::make_unique<QtCanvas>(PreviewImageWidth, PreviewImageHeight, scale);
+        m_previewView->setImage(&m_canvas->image());
+    }
+    m_textBox = drawDesign(*m_canvas, m_charTable, m_design);
     showContrast();
     ++m_drawCount;
     m_previewView->update();

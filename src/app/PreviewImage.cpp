@@ -5,13 +5,21 @@
 
 namespace tintlace {
 
-PreviewImage::PreviewImage(QWidget* parent, const QImage& image) : QWidget(parent), m_image(image) {
+PreviewImage::PreviewImage(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void PreviewImage::setImage(const QImage* image) {
+    m_image = image;
+    update();
 }
 
 void PreviewImage::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.drawImage(0, 0, m_image);
+    if (m_image)
+        painter.drawImage(0, 0, *m_image);
+    else
+        painter.fillRect(rect(), Qt::white);
 }
 
 } // namespace tintlace

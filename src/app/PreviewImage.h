@@ -1,5 +1,6 @@
 #pragma once
-// Shows an image that is drawn elsewhere; it paints the image's top-left part at its own size.
+// Shows an image that is drawn elsewhere; it paints the image's top-left part at its own size
+// (in logical pixels, so a high-resolution image stays sharp).
 #include <QWidget>
 
 class QImage;
@@ -8,13 +9,15 @@ namespace tintlace {
 
 class PreviewImage : public QWidget {
 public:
-    PreviewImage(QWidget* parent, const QImage& image);
+    explicit PreviewImage(QWidget* parent);
+    // The image to show; it must outlive its showing here.
+    void setImage(const QImage* image);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    const QImage& m_image;
+    const QImage* m_image = nullptr;
 };
 
 } // namespace tintlace

@@ -28,7 +28,10 @@ Color fromQRgb(QRgb rgb) {
 
 QtCanvas::QtCanvas() : QtCanvas(PreviewImageWidth, PreviewImageHeight) {}
 
-QtCanvas::QtCanvas(int width, int height) : m_image(width, height, QImage::Format_RGB32) {
+QtCanvas::QtCanvas(int width, int height, double scale)
+    : m_scale(scale), m_image(static_cast<int>(std::lround(width * scale)),
+                              static_cast<int>(std::lround(height * scale)), QImage::Format_RGB32) {
+    m_image.setDevicePixelRatio(scale);
     m_image.fill(Qt::white);
 }
 
@@ -140,9 +143,23 @@ void QtCanvas::dottedRect(const Rect& r, Color color) {
         return;
     const QRgb rgb = toQColor(color).rgb();
     // Every other pixel, counted over the whole image, so the dots of the four lines agree.
+    // On a scaled image each dot covers the device pixels of its logical pixel.
+    const int width = static_cast<int>(std::lround(m_image.width() / m_scale));
+    const int height = static_cast<int>(std::lround(m_image.height() / m_scale));
     auto dot = [&](int x, int y) {
-        if (x >= 0 && y >= 0 && x < m_image.width() && y < m_image.height() && (x + y) % 2 == 0)
+        if (x < 0 || y < 0 || x >= width || y >= height || (x + y) % 2 != 0)
+            return;
+        if (m_scale == 1) {
             m_image.setPixel(x, y, rgb);
+            return;
+        }
+        const int x0 = static_cast<int>(std::lround(x * m_scale));
+        const int x1 = static_cast<int>(std::lround((x + 1) * m_scale));
+        const int y0 = static_cast<int>(std::lround(y * m_scale));
+        const int y1 = static_cast<int>(std::lround((y + 1) * m_scale));
+        for (int py = y0; py < y1 && py < m_image.height(); ++py)
+            for (int px = x0; px < x1 && px < m_image.width(); ++px)
+                m_image.setPixel(px, py, rgb);
     };
     for (int x = left; x <= right; ++x) {
         dot(x, top);

@@ -20,7 +20,9 @@ namespace tintlace {
 class QtCanvas : public Canvas {
 public:
     QtCanvas();
-    QtCanvas(int width, int height);
+    // `scale` is the device pixel ratio: the image holds width x scale by height x scale
+    // pixels and everything is drawn at that resolution in the same logical coordinates.
+    QtCanvas(int width, int height, double scale = 1);
     ~QtCanvas() override;
     QtCanvas(const QtCanvas&) = delete;
     QtCanvas& operator=(const QtCanvas&) = delete;
@@ -34,6 +36,7 @@ public:
     // The pixels drawn so far. Painting in progress is finished first, so the image may be
     // copied or read safely; the next drawing call starts painting again.
     const QImage& image() const;
+    double scale() const { return m_scale; }
 
 private:
     struct LoadedFont {
@@ -49,6 +52,7 @@ private:
     LoadedFont& font();
     LoadedFont& emojiFont(LoadedFont& face);
 
+    double m_scale;
     QImage m_image;
     mutable std::unique_ptr<QPainter> m_painter;
     std::map<std::tuple<std::string, int, bool, bool>, std::unique_ptr<LoadedFont>> m_fonts;

@@ -250,3 +250,32 @@ TEST(ButtonIcons, EveryButtonHasItsOwnPicture) {
 
 } // namespace
 } // namespace tintlace
+
+namespace tintlace {
+namespace {
+
+TEST(QtCanvasScale, AScaledCanvasDrawsTheSameLogicalPictureAtMorePixels) {
+    QtCanvas one(100, 40, 1), two(100, 40, 2);
+    for (QtCanvas* canvas : {&one, &two}) {
+        canvas->fillRect(Rect{0, 0, 100, 40}, 0);
+        canvas->setFont(FontSpec{previewFaceName(noFontEntry()), 18, false, false});
+        canvas->textOut(5, 5, "Ag", makeColor(255, 255, 255));
+        canvas->dottedRect(Rect{2, 2, 90, 30}, makeColor(255, 0, 0));
+    }
+    ASSERT_EQ(two.image().size(), QSize(200, 80));
+    EXPECT_EQ(two.image().devicePixelRatio(), 2.0);
+    // The text covers about four times the pixels, and the dots stand where they stood.
+    auto lit = [](const QImage& image) {
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                count += qGreen(image.pixel(x, y)) > 128;
+        return count;
+    };
+    EXPECT_NEAR(double(lit(two.image())) / lit(one.image()), 4.0, 0.8);
+    EXPECT_EQ(two.image().pixel(4, 4), one.image().pixel(2, 2));
+    EXPECT_EQ(two.image().pixel(5, 5), one.image().pixel(2, 2)) << "a dot covers 2 x 2 pixels";
+}
+
+} // namespace
+} // namespace tintlace
