@@ -74,9 +74,14 @@ int runRequest(const BatchRequest& request) {
     fillCharTable(table, design);
 
     if (request.output == BatchOutput::Picture) {
-        QtCanvas canvas;
-        const Rect box = drawDesign(canvas, table, design);
-        std::optional<Bitmap> picture = cutPicture(canvas.image(), box);
+        if (request.pictureFormat == PictureFormat::Svg) {
+            const std::optional<std::string> svg = renderSvgPicture(table, design);
+            if (!svg)
+                throw UserError(NoPictureMessage);
+            writeSvgPicture(*svg, request.outputFile);
+            return 0;
+        }
+        std::optional<Picture> picture = renderPicture(table, design);
         if (!picture)
             throw UserError(NoPictureMessage);
         writePicture(*picture, request.outputFile, request.pictureFormat);

@@ -89,6 +89,7 @@ BatchRequest parseBatchArguments(const std::vector<std::string>& args) {
         {"--shadow", [&] { request.shadow = true; }},
         {"--no-shadow", [&] { request.shadow = false; }},
         {"--edge", [&] { request.edge = true; }},
+        {"--transparent", [&] { request.transparent = true; }},
         {"--no-edge", [&] { request.edge = false; }},
     };
     const std::map<std::string, Valued> valued = {
@@ -104,6 +105,13 @@ BatchRequest parseBatchArguments(const std::vector<std::string>& args) {
              request.pictureFormat = PictureFormat::Bmp;
              request.outputFile = v;
          }},
+        {"--svg",
+         [&](auto& o, auto& v) {
+             chooseOutput(BatchOutput::Picture, o);
+             request.pictureFormat = PictureFormat::Svg;
+             request.outputFile = v;
+         }},
+        {"--scale", [&](auto& o, auto& v) { request.scale = parseInt(o, v, 1, 3); }},
         {"--scheme", [&](auto&, auto& v) { request.scheme = v; }},
         {"--text",
          [&](auto& o, auto& v) {
@@ -175,7 +183,7 @@ BatchRequest parseBatchArguments(const std::vector<std::string>& args) {
         }
     }
     if (!outputChosen)
-        throw BatchUsageError("choose an output: --html, --css, --web, --png FILE, ... "
+        throw BatchUsageError("choose an output: --html, --css, --web, --png FILE, --svg FILE, ... "
                               "(see tintlace --help)");
     return request;
 }
@@ -193,6 +201,7 @@ std::string batchHelpText() {
   tintlace                      opens the window
 )" + markupLines + R"(  tintlace --png FILE [options] writes the picture of the graphic tab as PNG
   tintlace --bmp FILE [options] writes the picture of the graphic tab as 24-bit BMP
+  tintlace --svg FILE [options] writes the picture of the graphic tab as SVG with real text
   tintlace --help               shows this text
 
 Options (defaults are the window's state at a very first start; no settings file is used):
@@ -229,6 +238,8 @@ Options (defaults are the window's state at a very first start; no settings file
   --shadow-color RRGGBB   (default 808080)
   --light-edge-color RRGGBB  (default FFFFFF)
   --dark-edge-color RRGGBB   (default 606060)
+  --transparent           PNG and SVG pictures without a background (BMP keeps it)
+  --scale 1|2|3           the picture drawn at that scale (default 1)
 
 Exit status: 0 on success, 2 on bad input (with a one-line message on standard error).
 )";
@@ -294,6 +305,10 @@ Design designFor(const BatchRequest& r, Design d, const FontEntryFinder& findFon
         d.picture.darkEdgeColor = *r.darkEdgeColor;
     if (r.output == BatchOutput::Picture)
         d.picture.format = r.pictureFormat;
+    if (r.transparent)
+        d.picture.transparent = true;
+    if (r.scale)
+        d.picture.scale = *r.scale;
     return d;
 }
 

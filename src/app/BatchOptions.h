@@ -41,6 +41,8 @@ struct BatchRequest {
     bool points = false;
     bool cp932Output = false;
     std::optional<bool> shadow, edge;
+    bool transparent = false;
+    std::optional<int> scale; // 1..3
     std::optional<Color> shadowColor, lightEdgeColor, darkEdgeColor;
 };
 

@@ -136,8 +136,6 @@ private:
     std::optional<std::string> fontEntryFor(const std::string& bareName) const;
     // The characters that read badly on the background, shown on the further formats' tab.
     void showContrast();
-    // The picture of the last redraw at its own pixels (1x), as exports write it.
-    std::optional<Bitmap> pictureAtOneX() const;
     void loadSettings();
     void saveSettings();
 

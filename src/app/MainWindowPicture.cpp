@@ -14,30 +14,31 @@ Rect MainWindow::pictureBox() const {
     return clipToImage(m_textBox, PreviewImageWidth, PreviewImageHeight);
 }
 
-std::optional<Bitmap> MainWindow::pictureAtOneX() const {
-    if (m_canvas->scale() == 1)
-        return cutPicture(m_canvas->image(), m_textBox);
-    // The preview is drawn for a scaled screen: the picture is drawn again at its own pixels.
-    QtCanvas canvas;
-    const Rect box = drawDesign(canvas, m_charTable, m_design);
-    return cutPicture(canvas.image(), box);
-}
-
 void MainWindow::savePicture() {
     readControls();
-    std::optional<Bitmap> picture = pictureAtOneX();
-    if (!picture) {
+    const PictureFormat format = m_design.picture.format;
+    std::optional<Picture> picture;
+    std::optional<std::string> svg;
+    if (format == PictureFormat::Svg)
+        svg = renderSvgPicture(m_charTable, m_design);
+    else
+        picture = renderPicture(m_charTable, m_design);
+    if (!picture && !svg) {
         m_services.showInformation(this, NoPictureMessage);
         return;
     }
-    const PictureFormat format = m_design.picture.format;
     const std::string folder = m_services.desktopFolder();
     const std::string baseName = exportBaseName(m_design.text);
-    const char* extension = format == PictureFormat::Png ? "png" : "bmp";
+    const char* extension = format == PictureFormat::Png   ? "png"
+                            : format == PictureFormat::Bmp ? "bmp"
+                                                           : "svg";
     const std::string fileName = freeFileName(baseName, extension, [&](const std::string& name) {
         return QFileInfo::exists(qtText(folder + name));
     });
-    writePicture(*picture, folder + fileName, format);
+    if (svg)
+        writeSvgPicture(*svg, folder + fileName);
+    else
+        writePicture(*picture, folder + fileName, format);
     m_services.beep();
     const std::string wanted = baseName + "." + extension;
     showStatus(fileName == wanted
@@ -47,7 +48,8 @@ void MainWindow::savePicture() {
 }
 
 void MainWindow::copyPicture() {
-    std::optional<Bitmap> picture = pictureAtOneX();
+    readControls();
+    std::optional<Picture> picture = renderPicture(m_charTable, m_design);
     if (!picture) {
         m_services.showInformation(this, NoPictureMessage);
         return;
@@ -55,8 +57,8 @@ void MainWindow::copyPicture() {
     m_services.setClipboardImage(toQImage(*picture));
     m_services.beep();
     showStatus(QStringLiteral("画像（%1×%2）をクリップボードにコピーしました")
-                   .arg(picture->width())
-                   .arg(picture->height()));
+                   .arg(picture->rgb.width())
+                   .arg(picture->rgb.height()));
 }
 
 } // namespace tintlace

@@ -28,12 +28,15 @@ Color fromQRgb(QRgb rgb) {
 
 QtCanvas::QtCanvas() : QtCanvas(PreviewImageWidth, PreviewImageHeight) {}
 
-QtCanvas::QtCanvas(int width, int height, double scale)
-    : m_scale(scale), m_image(static_cast<int>(std::lround(width * scale)),
-                              static_cast<int>(std::lround(height * scale)), QImage::Format_RGB32) {
+QtCanvas::QtCanvas(int width, int height, double scale, bool transparent)
+    : m_scale(scale),
+      m_image(static_cast<int>(std::lround(width * scale)), static_cast<int>(std::lround(height * scale)),
+              transparent ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32) {
     m_image.setDevicePixelRatio(scale);
-    m_image.fill(Qt::white);
+    m_image.fill(transparent ? Qt::transparent : Qt::white);
 }
+
+int QtCanvas::ascent() { return font().ascent; }
 
 QtCanvas::~QtCanvas() = default;
 

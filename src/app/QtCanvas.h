@@ -22,7 +22,7 @@ public:
     QtCanvas();
     // `scale` is the device pixel ratio: the image holds width x scale by height x scale
     // pixels and everything is drawn at that resolution in the same logical coordinates.
-    QtCanvas(int width, int height, double scale = 1);
+    QtCanvas(int width, int height, double scale = 1, bool transparent = false);
     ~QtCanvas() override;
     QtCanvas(const QtCanvas&) = delete;
     QtCanvas& operator=(const QtCanvas&) = delete;
@@ -36,6 +36,9 @@ public:
     // The pixels drawn so far. Painting in progress is finished first, so the image may be
     // copied or read safely; the next drawing call starts painting again.
     const QImage& image() const;
+    // The ascent of the font set last, in logical pixels: the cell's top-left lies that far
+    // above the baseline.
+    int ascent();
     double scale() const { return m_scale; }
 
 private:

@@ -22,7 +22,7 @@ namespace tintlace {
 // last holds the further formats.
 enum class OutputTab { Html, StyleSheet, Graphic, Other };
 
-enum class PictureFormat { Png, Bmp };
+enum class PictureFormat { Png, Bmp, Svg };
 
 struct MarkupFlags {
     bool linePerChar = false; // a line break inside every character's closing tag
@@ -42,6 +42,8 @@ struct PictureOptions {
     Color lightEdgeColor = defaults::LightEdgeColor;
     Color darkEdgeColor = defaults::DarkEdgeColor;
     PictureFormat format = PictureFormat::Png;
+    bool transparent = false; // PNG and SVG without a background (BMP keeps it)
+    int scale = 1;            // 1..3: the picture drawn at that scale, not enlarged
     bool operator==(const PictureOptions&) const = default;
 };
 

@@ -76,7 +76,7 @@ Rect drawTextImage(Canvas& canvas, const CharTable& table, const TextImageOption
     box.Top -= edge;
     if (options.italic)
         box.Right += lastHeight / 2; // room for the slant of the last character
-    box.Right = std::min(box.Right, PreviewImageWidth);
+    box.Right = std::min(box.Right, options.imageWidth);
     box.Top = std::max(box.Top, 0);
 
     if (options.graphicTab)

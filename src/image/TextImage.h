@@ -37,6 +37,9 @@ struct TextImageOptions {
     Color shadowColor = defaults::ShadowColor;
     Color lightEdgeColor = defaults::LightEdgeColor;
     Color darkEdgeColor = defaults::DarkEdgeColor;
+    // The right edge the box is kept within: the preview image's, or wider for a picture
+    // that holds the whole text.
+    int imageWidth = PreviewImageWidth;
 };
 
 // Draws characters 1..Count of the table, each in its colour and size, standing on row 45, and
