@@ -9,6 +9,7 @@
 #include "engine/BuildCharTable.h"
 #include "image/TextImage.h"
 #include "platform/Cp932.h"
+#include "store/DataDir.h"
 
 #include <QApplication>
 #include <QFont>
@@ -134,7 +135,7 @@ void BM_BareGlyphDraws(benchmark::State& state, Scenario (*make)()) {
 void BM_WindowPreview(benchmark::State& state, Scenario (*make)()) {
     const Scenario s = make();
     QtServices services;
-    MainWindow window(services, "/tmp/", /*useSettingsFile=*/false);
+    MainWindow window(services, DataFolders{"/tmp/", "/tmp/tlcdata/"}, /*useSettingsFile=*/false);
     window.showFirstTime();
     Design design = window.design();
     design.text = s.text;

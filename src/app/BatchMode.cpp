@@ -10,7 +10,6 @@
 #include "platform/Cp932.h"
 #include "platform/PrintableText.h"
 #include "platform/UserError.h"
-#include "store/DataDir.h"
 #include "store/SchemeDesign.h"
 #include "store/SchemeFolder.h"
 
@@ -41,7 +40,7 @@ std::string schemePath(const std::string& scheme) {
     std::optional<std::string> name = utf8ToCp932(scheme);
     if (!name || !isSafeSchemeName(*name))
         throw BatchUsageError("'" + scheme + "' is not a scheme name");
-    return schemeFilePath(schemeDirFor(applicationDataDir()), *name);
+    return schemeFilePath(applicationDataFolders().schemeDir, *name);
 }
 
 void writeOut(const std::string& bytes) {
