@@ -8,6 +8,7 @@
 #include "app/QtCanvas.h"
 #include "engine/BuildCharTable.h"
 #include "image/TextImage.h"
+#include "store/DataDir.h"
 
 #include <QApplication>
 #include <QFont>
@@ -133,7 +134,7 @@ void BM_BareGlyphDraws(benchmark::State& state, Scenario (*make)()) {
 void BM_WindowPreview(benchmark::State& state, Scenario (*make)()) {
     const Scenario s = make();
     QtServices services;
-    MainWindow window(services, "/tmp/", /*useSettingsFile=*/false);
+    MainWindow window(services, DataFolders{"/tmp/", "/tmp/tlcdata/"}, /*useSettingsFile=*/false);
     window.showFirstTime();
     Design design = window.design();
     design.text = s.text;

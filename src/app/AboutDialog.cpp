@@ -50,8 +50,9 @@ QLabel* linkLabel(QWidget* parent, const QString& caption, const QString& target
     label->setTextFormat(Qt::RichText);
     label->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
     label->setCursor(Qt::PointingHandCursor);
-    QObject::connect(label, &QLabel::linkActivated,
-                     [&services](const QString& link) { services.openWithDesktop(link); });
+    QObject::connect(label, &QLabel::linkActivated, [&services, label](const QString& link) {
+        openOrReport(services, label->window(), link);
+    });
     return label;
 }
 

@@ -4,7 +4,6 @@
 #include "app/MainWindow.h"
 #include "app/Hints.h"
 #include "app/QtServices.h"
-#include "store/DataDir.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -12,10 +11,23 @@
 #include <QMessageBox>
 #include <QTranslator>
 
+#include <filesystem>
+
 namespace tintlace {
+
+namespace {
+
+std::string executableFolder() {
+    return QCoreApplication::applicationDirPath().toStdString() + "/";
+}
+
+} // namespace
 
 void setUpApplication(QApplication& app) {
     app.setApplicationName("TINTLACE");
+    // Lets the desktop match the window with the installed desktop entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(TINTLACE_APP_ID));
+    QApplication::setWindowIcon(applicationIcon());
     auto* translator = new QTranslator(&app);
     if (translator->load(QLocale(QLocale::Japanese, QLocale::Japan), "qtbase", "_",
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
@@ -24,14 +36,36 @@ void setUpApplication(QApplication& app) {
     installHintStyle(app);
 }
 
-std::string applicationDataDir() {
-    return resolveDataDir(QCoreApplication::applicationDirPath().toStdString() + "/");
+QIcon applicationIcon() {
+    QIcon icon;
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/%1.png").arg(size), QSize(size, size));
+    return icon;
+}
+
+DataFolders applicationDataFolders() {
+    return openDataFolders(executableFolder(), currentEnvironment());
+}
+
+std::string findHelpPage(const std::string& executableFolder) {
+    namespace fs = std::filesystem;
+    const fs::path folder(executableFolder);
+    const fs::path beside = folder / "help/tintlace.html";
+    const fs::path installed = (folder / "../share/tintlace/help/tintlace.html").lexically_normal();
+    std::error_code ignored;
+    if (fs::is_regular_file(beside, ignored))
+        return beside.lexically_normal().string();
+    return installed.string();
+}
+
+std::string applicationHelpPage() {
+    return findHelpPage(executableFolder());
 }
 
 int runWindow(QApplication& app) {
     QtServices services;
     try {
-        MainWindow window(services, applicationDataDir());
+        MainWindow window(services, applicationDataFolders());
         window.show();
         return app.exec();
     } catch (const std::exception& error) {

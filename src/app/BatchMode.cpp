@@ -10,7 +10,6 @@
 #include "platform/Cp932.h"
 #include "platform/PrintableText.h"
 #include "platform/UserError.h"
-#include "store/DataDir.h"
 #include "store/SchemeDesign.h"
 #include "store/SchemeFolder.h"
 
@@ -40,7 +39,7 @@ std::string schemePath(const std::string& scheme) {
         return scheme;
     if (!isSafeSchemeName(scheme))
         throw BatchUsageError("'" + scheme + "' is not a scheme name");
-    return schemeFilePath(schemeDirFor(applicationDataDir()), scheme);
+    return schemeFilePath(applicationDataFolders().schemeDir, scheme);
 }
 
 void writeOut(const std::string& bytes) {

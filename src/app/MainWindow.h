@@ -42,13 +42,14 @@ class ColorPanel;
 class PreviewImage;
 class TextField;
 class Services;
+struct DataFolders;
 
 class MainWindow : public QWidget {
     Q_OBJECT
 public:
-    // `dataDir` is the folder of the settings file and the scheme folder (ending in "/").
+    // `folders` holds the settings file and the schemes (store/DataDir.h).
     // `useSettingsFile` is false where no settings file may be read or written.
-    MainWindow(Services& services, std::string dataDir, bool useSettingsFile = true);
+    MainWindow(Services& services, const DataFolders& folders, bool useSettingsFile = true);
     ~MainWindow() override;
 
     // The first showing: loads the settings, shows the design and draws the first preview.
@@ -110,7 +111,7 @@ public:
     bool redrawSuspended() const { return m_redrawSuspended; }
     // How many times redraw() has drawn.
     int drawCount() const { return m_drawCount; }
-    const std::string& dataDir() const { return m_dataDir; }
+    const std::string& settingsDir() const { return m_settingsDir; }
     const std::string& schemeDir() const { return m_schemeDir; }
     const StopDisplayOptions& stopDisplay() const { return m_stopDisplay; }
     void setStopDisplay(const StopDisplayOptions& options);
@@ -140,7 +141,7 @@ private:
     void saveSettings();
 
     Services& m_services;
-    std::string m_dataDir;
+    std::string m_settingsDir;
     std::string m_schemeDir;
     bool m_useSettingsFile;
     bool m_shown = false;

@@ -1,5 +1,6 @@
 // MainWindow: the About box with the stop display options, and the help page.
 #include "app/AboutDialog.h"
+#include "app/Application.h"
 #include "app/MainWindow.h"
 #include "app/Services.h"
 
@@ -17,7 +18,7 @@ int centred(int outerStart, int outerSize, int innerSize) {
 AboutDialog& MainWindow::aboutDialog() {
     if (!m_aboutDialog) {
         m_aboutDialog = std::make_unique<AboutDialog>(
-            this, m_services, QString::fromStdString(m_dataDir + "help/tintlace.html"));
+            this, m_services, QString::fromStdString(applicationHelpPage()));
         m_aboutDialog->setStopDisplay(m_stopDisplay);
         connect(m_aboutDialog.get(), &AboutDialog::stopDisplayChanged, this,
                 [this] { m_stopDisplay = m_aboutDialog->stopDisplay(); });
@@ -46,7 +47,7 @@ void MainWindow::showAbout() {
 }
 
 void MainWindow::openHelp() {
-    m_services.openWithDesktop(QString::fromStdString(m_dataDir + "help/tintlace.html"));
+    openOrReport(m_services, this, QString::fromStdString(applicationHelpPage()));
 }
 
 } // namespace tintlace

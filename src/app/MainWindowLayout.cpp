@@ -80,8 +80,8 @@ QFont arialFont(int pixelSize, bool bold) {
 
 } // namespace
 
-MainWindow::MainWindow(Services& services, std::string dataDir, bool useSettingsFile)
-    : m_services(services), m_dataDir(std::move(dataDir)), m_schemeDir(schemeDirFor(m_dataDir)),
+MainWindow::MainWindow(Services& services, const DataFolders& folders, bool useSettingsFile)
+    : m_services(services), m_settingsDir(folders.settingsDir), m_schemeDir(folders.schemeDir),
       m_useSettingsFile(useSettingsFile) {
     setWindowTitle("TINTLACE");
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |

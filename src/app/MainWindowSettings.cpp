@@ -6,11 +6,11 @@
 namespace tintlace {
 
 namespace {
-std::string settingsPath(const std::string& dataDir) { return dataDir + SettingsFileName; }
+std::string settingsPath(const std::string& settingsDir) { return settingsDir + SettingsFileName; }
 } // namespace
 
 void MainWindow::loadSettings() {
-    const Settings s = readSettings(settingsPath(m_dataDir));
+    const Settings s = readSettings(settingsPath(m_settingsDir));
     move(s.x, s.y);
     applySettings(s, m_design);
     setStopDisplay({s.hexValues, s.colorCodes});
@@ -24,7 +24,7 @@ void MainWindow::saveSettings() {
     storeDesignOptions(m_design, s);
     s.hexValues = m_stopDisplay.hexValues;
     s.colorCodes = m_stopDisplay.colorCodes;
-    writeSettings(settingsPath(m_dataDir), s);
+    writeSettings(settingsPath(m_settingsDir), s);
 }
 
 void MainWindow::saveSettingsOnClose() {

@@ -56,11 +56,10 @@ void QtServices::setClipboardImage(const QImage& image) {
     clipboard->setImage(image);
 }
 
-void QtServices::openWithDesktop(const QString& urlOrPath) {
-    QUrl url(urlOrPath);
-    if (url.scheme().isEmpty() || url.scheme().size() == 1) // a plain path
-        url = QUrl::fromLocalFile(urlOrPath);
-    QDesktopServices::openUrl(url);
+bool QtServices::openWithDesktop(const QString& urlOrPath) {
+    const QUrl url = isLocalPath(urlOrPath) ? QUrl::fromLocalFile(urlOrPath) : QUrl(urlOrPath);
+    // False when no launcher (xdg-open, the desktop portal) takes the URL.
+    return QDesktopServices::openUrl(url);
 }
 
 std::string QtServices::desktopFolder() {

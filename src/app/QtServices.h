@@ -14,7 +14,7 @@ public:
     void beep() override;
     void setClipboardText(const std::string& utf8Text) override;
     void setClipboardImage(const QImage& image) override;
-    void openWithDesktop(const QString& urlOrPath) override;
+    bool openWithDesktop(const QString& urlOrPath) override;
     std::string desktopFolder() override;
 };
 

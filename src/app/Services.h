@@ -32,10 +32,18 @@ public:
     // Throws UserError (clipboardError) when the clipboard cannot be written.
     virtual void setClipboardText(const std::string& utf8Text) = 0;
     virtual void setClipboardImage(const QImage& image) = 0;
-    // Opens a local file or a URL with the desktop's default program.
-    virtual void openWithDesktop(const QString& urlOrPath) = 0;
+    // Opens a local file or a URL with the desktop's default program; false when no program
+    // could be started for it.
+    virtual bool openWithDesktop(const QString& urlOrPath) = 0;
     // The desktop folder (UTF-8, ending in "/"), created when missing.
     virtual std::string desktopFolder() = 0;
 };
+
+// True for a plain file path, false for a URL with a scheme ("mailto:", "https:").
+bool isLocalPath(const QString& urlOrPath);
+
+// Opens a local file or a URL through services.openWithDesktop. When the local file does not
+// exist, or no program can open it, an error box says so and names the file (or the URL).
+void openOrReport(Services& services, QWidget* parent, const QString& urlOrPath);
 
 } // namespace tintlace

@@ -25,21 +25,26 @@ IniValues IniFile::read() const {
     return IniValues(std::move(file.bytes));
 }
 
-void IniFile::writeValue(std::string_view section, std::string_view key, std::string_view value) {
+void IniFile::writeEntries(std::span<const IniEntry> entries) {
     FileContents file = readWholeFile(m_path);
-    // An existing file that cannot be read must not be replaced by one holding a single entry.
+    // An existing file that cannot be read must not be replaced by one holding only our entries.
     if (file.status == FileContents::Status::Failed)
         throw cannotWriteError(m_path);
-    if (!replaceFileAtomically(m_path, withIniValue(file.bytes, section, key, value)))
+    std::string text = std::move(file.bytes);
+    for (const IniEntry& entry : entries)
+        text = withIniValue(text, entry.section, entry.key, entry.value);
+    if (!replaceFileAtomically(m_path, text))
         throw cannotWriteError(m_path);
 }
 
 void IniFile::writeInteger(std::string_view section, std::string_view key, int value) {
-    writeValue(section, key, std::to_string(value));
+    const IniEntry entry{section, key, integerText(value)};
+    writeEntries({&entry, 1});
 }
 
 void IniFile::writeBool(std::string_view section, std::string_view key, bool value) {
-    writeValue(section, key, value ? "1" : "0");
+    const IniEntry entry{section, key, boolText(value)};
+    writeEntries({&entry, 1});
 }
 
 } // namespace tintlace

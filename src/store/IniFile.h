@@ -1,9 +1,10 @@
 #pragma once
 // A small ini file on disk. A read takes the whole file as it is at that moment, so that many
-// values come from one look at the file; every write changes one entry and puts the whole
-// file back at once (temporary file renamed over the old one), so the file never stands
+// values come from one look at the file; a write changes one or several entries and puts the
+// whole file back at once (temporary file renamed over the old one), so the file never stands
 // half-written. How names and lines are handled: IniText.h.
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,13 @@ private:
     std::string m_text;
 };
 
+// One entry to write: `value` is the text after "=".
+struct IniEntry {
+    std::string_view section;
+    std::string_view key;
+    std::string value;
+};
+
 class IniFile {
 public:
     explicit IniFile(std::string path) : m_path(std::move(path)) {}
@@ -39,10 +47,16 @@ public:
     // file that cannot be read is never replaced.
     void writeInteger(std::string_view section, std::string_view key, int value);
     void writeBool(std::string_view section, std::string_view key, bool value);
+    // Sets the entries in their order with one replacement of the file: the result is byte for
+    // byte what writing them one at a time gives, but the file is read and replaced once, and
+    // either all of them are saved or none.
+    void writeEntries(std::span<const IniEntry> entries);
+
+    // How writeInteger and writeBool spell a value.
+    static std::string integerText(int value) { return std::to_string(value); }
+    static std::string boolText(bool value) { return value ? "1" : "0"; }
 
 private:
-    void writeValue(std::string_view section, std::string_view key, std::string_view value);
-
     std::string m_path;
 };
 

@@ -2,6 +2,8 @@
 
 #include "store/IniFile.h"
 
+#include <vector>
+
 namespace tintlace {
 
 namespace {
@@ -43,12 +45,14 @@ Settings readSettings(const std::string& iniPath) {
 }
 
 void writeSettings(const std::string& iniPath, const Settings& settings) {
-    IniFile ini(iniPath);
-    ini.writeInteger("Position", "X", settings.x);
-    ini.writeInteger("Position", "Y", settings.y);
+    std::vector<IniEntry> entries = {
+        {"Position", "X", IniFile::integerText(settings.x)},
+        {"Position", "Y", IniFile::integerText(settings.y)},
+    };
     Settings values = settings;
     for (const BoolEntry& entry : boolEntries)
-        ini.writeBool(entry.section, entry.key, entry.field(values));
+        entries.push_back({entry.section, entry.key, IniFile::boolText(entry.field(values))});
+    IniFile(iniPath).writeEntries(entries);
 }
 
 void applySettings(const Settings& settings, Design& design) {

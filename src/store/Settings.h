@@ -20,7 +20,7 @@ struct Settings {
     bool operator==(const Settings&) const = default;
 };
 
-// The file name inside the data folder.
+// The file name inside the settings folder.
 inline constexpr const char* SettingsFileName = "tintlace.ini";
 
 // Reads the fourteen entries from one read of the file; never fails (anything unreadable
@@ -28,10 +28,12 @@ inline constexpr const char* SettingsFileName = "tintlace.ini";
 // The three automatic colour-stop modes come back as stored.
 Settings readSettings(const std::string& iniPath);
 
-// Writes the fourteen entries one by one in the file's order (Position X, Y; Option OnlyLeft,
-// AutoCenter, AutoRight; TagOption Return, ReturnLast, Small, Comment, UseQuotation;
-// SCCOption UsePoint; GrpOption UsePNG; Option Use16, ColorValue). Throws cannotWriteError at
-// the first entry that cannot be written; the entries before it are saved.
+// Sets the fourteen entries in this order (Position X, Y; Option OnlyLeft, AutoCenter,
+// AutoRight; TagOption Return, ReturnLast, Small, Comment, UseQuotation; SCCOption UsePoint;
+// GrpOption UsePNG; Option Use16, ColorValue) and replaces the file once: its bytes are those
+// that setting the entries one at a time would leave (unknown sections, keys and line ends of
+// an existing file kept; see IniText.h). Throws cannotWriteError when the file cannot be
+// written; the old file then stays exactly as it was.
 void writeSettings(const std::string& iniPath, const Settings& settings);
 
 // Lays the stored options over a design. Of several automatic modes marked in the file the

@@ -51,7 +51,10 @@ public:
             throw clipboardError();
         clipboardImage = image;
     }
-    void openWithDesktop(const QString& urlOrPath) override { opened.push_back(urlOrPath); }
+    bool openWithDesktop(const QString& urlOrPath) override {
+        opened.push_back(urlOrPath);
+        return openSucceeds;
+    }
     std::string desktopFolder() override { return desktop; }
 
     // Replies and settings.
@@ -59,6 +62,7 @@ public:
     std::function<void(QDialog&)> onModal;
     bool yesAnswer = true;
     bool clipboardFails = false;
+    bool openSucceeds = true; // false: no program opens what openWithDesktop is given
     std::string desktop = "/tmp/";
 
     // Records.

@@ -103,7 +103,8 @@ protected:
     QTemporaryDir dataDir;
     QTemporaryDir desktop;
     FakeServices services;
-    MainWindow form{services, dataDir.path().toStdString() + "/", false};
+    const std::string folder = dataDir.path().toStdString() + "/";
+    MainWindow form{services, DataFolders{folder, folder + "tlcdata/"}, false};
 };
 
 TEST_F(ExportTest, PngButtonWritesThePreviewInsideTheBoxToTheDesktop) {

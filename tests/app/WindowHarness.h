@@ -6,6 +6,7 @@
 #include "app/ColorPanel.h"
 #include "app/MainWindow.h"
 #include "platform/Cp932.h"
+#include "store/DataDir.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -83,12 +84,14 @@ struct WindowHarness {
     FakeServices services;
     std::unique_ptr<MainWindow> form;
 
-    // The folder ends in "/", as the window expects.
+    // The temporary folder, ending in "/" as the window expects: it holds the settings file,
+    // and the schemes in "tlcdata/", as a portable installation does.
     std::string dataDir() const { return dir.path().toStdString() + "/"; }
+    DataFolders folders() const { return {dataDir(), dataDir() + "tlcdata/"}; }
 
     // Creates the window; `show` runs the first showing as the event loop would.
     MainWindow& open(bool show = true, bool useSettingsFile = true) {
-        form = std::make_unique<MainWindow>(services, dataDir(), useSettingsFile);
+        form = std::make_unique<MainWindow>(services, folders(), useSettingsFile);
         if (show)
             form->showFirstTime();
         return *form;

@@ -1,6 +1,7 @@
 #include "StoreTestSupport.h"
 
 #include "store/FileIo.h"
+#include "store/IniFile.h"
 #include "store/IniText.h"
 #include "store/Settings.h"
 
@@ -225,6 +226,92 @@ TEST(Settings, RewritingKeepsForeignLinesAndReplacesKeysWhereTheyStand) {
                                                "UsePoint=0\r\n");
 }
 
+// The fourteen entries written one at a time, each a replacement of the whole file: the bytes
+// writeSettings must give.
+void writeEntryByEntry(const std::string& path, const Settings& s) {
+    IniFile ini(path);
+    ini.writeInteger("Position", "X", s.x);
+    ini.writeInteger("Position", "Y", s.y);
+    ini.writeBool("Option", "OnlyLeft", s.rainbow);
+    ini.writeBool("Option", "AutoCenter", s.autoCenter);
+    ini.writeBool("Option", "AutoRight", s.rightFollowsLeft);
+    ini.writeBool("TagOption", "Return", s.markup.linePerChar);
+    ini.writeBool("TagOption", "ReturnLast", s.markup.finalBreak);
+    ini.writeBool("TagOption", "Small", s.markup.lowerCaseTags);
+    ini.writeBool("TagOption", "Comment", s.markup.comment);
+    ini.writeBool("TagOption", "UseQuotation", s.markup.noQuotes);
+    ini.writeBool("SCCOption", "UsePoint", s.markup.usePoints);
+    ini.writeBool("GrpOption", "UsePNG", s.png);
+    ini.writeBool("Option", "Use16", s.hexValues);
+    ini.writeBool("Option", "ColorValue", s.colorCodes);
+}
+
+TEST(Settings, WrittenAtOnceWithTheBytesOfEntryByEntryWrites) {
+    struct Case {
+        const char* name;
+        std::optional<std::string> before; // nullopt: no file
+    };
+    const Case cases[] = {
+        {"no file", std::nullopt},
+        {"empty file", ""},
+        {"blank lines only", "\n\n"},
+        {"every key present, CR LF", "[Position]\r\nX=1\r\nY=2\r\n[Option]\r\nOnlyLeft=0\r\n"
+                                     "AutoCenter=1\r\nAutoRight=0\r\nUse16=1\r\nColorValue=0\r\n"
+                                     "[TagOption]\r\nReturn=0\r\nReturnLast=1\r\nSmall=1\r\n"
+                                     "Comment=0\r\nUseQuotation=0\r\n[SCCOption]\r\nUsePoint=0\r\n"
+                                     "[GrpOption]\r\nUsePNG=1\r\n"},
+        {"foreign sections and keys between ours", "; by hand\r\n[GrpOption]\r\nUsePNG=0\r\n"
+                                                   "Quality=high\r\n\r\n[Plugins]\r\nname=x\r\n"
+                                                   "[option]\r\nColorValue=1\r\n"},
+        {"lone CR line ends", "[Position]\rX=1\r"},
+        {"mixed line ends, no final one", "[Option]\r\nUse16=0\n[Mine]\rk=v"},
+        {"no final line end after a key", "[GrpOption]\nUsePNG=0"},
+        {"names in other case, blanks, quotes, a repeated section",
+         "[ position ]\n x = \"5\" \n[Option]\nOnlyLeft=1\n[Option]\nAutoRight=1\n"},
+        {"comments that look like keys", "; X=1\n# Y=2\n[TagOption]\n;Return=1\n#Small=0\n"},
+        {"blank lines inside and after sections", "[Position]\n\nX=3\n\n\n[Mine]\n\n"},
+        {"byte order mark and CP932 bytes", "\xEF\xBB\xBF[Position]\nX=1\n[Mine]\nname=\x93\xFA\n"},
+        {"keys outside any section", "X=9\nUsePNG=0\n[Position]\n"},
+    };
+    const Settings values[] = {Settings{}, allChanged()};
+    for (const Case& c : cases) {
+        for (const Settings& settings : values) {
+            SCOPED_TRACE(c.name);
+            TempDir dir;
+            if (c.before) {
+                writeBytes(dir / "old.ini", *c.before);
+                writeBytes(dir / "new.ini", *c.before);
+            }
+            writeEntryByEntry(dir / "old.ini", settings);
+            writeSettings(dir / "new.ini", settings);
+            EXPECT_EQ(readBytes(dir / "new.ini"), readBytes(dir / "old.ini"));
+            EXPECT_EQ(readSettings(dir / "new.ini"), settings);
+        }
+    }
+}
+
+TEST(Settings, TheFileIsReplacedOnce) {
+    TempDir dir;
+    const std::string path = dir / "tintlace.ini";
+    writeBytes(path, "[Position]\nX=5\n");
+    const int events = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    if (events < 0 || ::inotify_add_watch(events, dir.path().c_str(), IN_MOVED_TO) < 0)
+        GTEST_SKIP() << "no inotify here";
+    writeSettings(path, allChanged());
+    int replacements = 0;
+    alignas(inotify_event) char buffer[4096];
+    for (ssize_t n; (n = ::read(events, buffer, sizeof buffer)) > 0;) {
+        for (ssize_t at = 0; at < n;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+            replacements += (event->mask & IN_MOVED_TO) != 0;
+            at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+        }
+    }
+    ::close(events);
+    EXPECT_EQ(replacements, 1);
+    EXPECT_EQ(readSettings(path), allChanged());
+}
+
 TEST(Settings, WriteIntoAFolderThatCannotExistFails) {
     TempDir dir;
     writeBytes(dir / "plain", "a file, not a folder");
@@ -248,6 +335,14 @@ TEST(Settings, AFailedWriteLeavesTheOldFileExactlyAsItWas) {
     EXPECT_EQ(readBytes(path), old);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1)
         << "no temporary file may stay behind";
+
+    // All or nothing: a new file is not left holding the entries written before the failure.
+    const std::string fresh = dir / "fresh.ini";
+    {
+        FileSizeLimit limit(64);
+        EXPECT_EQ(messageOf([&] { writeSettings(fresh, allChanged()); }), fresh + " に書き込めません");
+    }
+    EXPECT_FALSE(std::filesystem::exists(fresh));
 }
 
 TEST(Settings, ReadingLooksAtTheFileOnce) {
