@@ -203,7 +203,10 @@ private:
     QPushButton* m_lightEdgeButton;
     ColorPanel* m_darkEdgeSwatch;
     QPushButton* m_darkEdgeButton;
+    QComboBox* m_scaleBox;
+    QCheckBox* m_transparentCheck;
     QCheckBox* m_pngCheck;
+    QCheckBox* m_svgCheck;
     QToolButton* m_savePictureButton;
     QToolButton* m_copyPictureButton;
     QComboBox* m_formatBox;

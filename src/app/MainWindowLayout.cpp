@@ -264,7 +264,15 @@ void MainWindow::createControls() {
     m_darkEdgeSwatch = named(new ColorPanel(graphicPage), "darkEdgeSwatch");
     m_darkEdgeSwatch->setGeometry(178, 24, 22, 16);
     m_darkEdgeButton = named(button(graphicPage, "色指定", 204, 22, 54, 20), "darkEdgeButton");
-    m_pngCheck = named(checkBox(graphicPage, "PNG形式で保存", 270, 4, true), "pngCheck");
+    m_scaleBox = named(new QComboBox(graphicPage), "scaleBox");
+    m_scaleBox->addItems({"1x", "2x", "3x"});
+    m_scaleBox->setGeometry(176, 1, 46, 22);
+    m_scaleBox->setToolTip("画像を描く倍率です");
+    m_transparentCheck = named(checkBox(graphicPage, "透過", 228, 4), "transparentCheck");
+    m_transparentCheck->setToolTip("PNGとSVGの背景を透明にします");
+    m_pngCheck = named(checkBox(graphicPage, "PNG形式で保存", 280, 4, true), "pngCheck");
+    m_svgCheck = named(checkBox(graphicPage, "SVG形式", 280, 24), "svgCheck");
+    m_svgCheck->setToolTip("文字のままのSVG形式で保存します");
     m_savePictureButton = named(speedButton(graphicPage, 384, 4, 38, 36,
                                 "ビットマップ形式のファイルをデスクトップに書き出します"), "savePictureButton");
     m_copyPictureButton = named(speedButton(graphicPage, 428, 4, 38, 36,
@@ -337,6 +345,7 @@ void MainWindow::connectHandlers() {
     on(m_sizeBox, &QComboBox::activated, look);
     on(m_amountBox, &QComboBox::activated, look);
     on(m_interpolationBox, &QComboBox::activated, look);
+    on(m_scaleBox, &QComboBox::activated, [this] { onOptionChanged(); });
     on(m_boldCheck, &QCheckBox::toggled, look);
     on(m_italicCheck, &QCheckBox::toggled, look);
     on(m_outputTabs, &QTabWidget::currentChanged, look);
@@ -346,7 +355,8 @@ void MainWindow::connectHandlers() {
     on(m_edgeCheck, &QCheckBox::toggled, look);
     // Options read only when their output is made: kept in the design, no redraw.
     for (QCheckBox* option : {m_linePerCharCheck, m_finalBreakCheck, m_lowerCaseTagsCheck,
-                              m_commentCheck, m_noQuotesCheck, m_usePointsCheck, m_pngCheck})
+                              m_commentCheck, m_noQuotesCheck, m_usePointsCheck, m_pngCheck, m_svgCheck,
+                              m_transparentCheck})
         on(option, &QCheckBox::toggled, [this] { onOptionChanged(); });
 
     for (QScrollBar* slider : m_channelSliders)

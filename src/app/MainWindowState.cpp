@@ -73,7 +73,11 @@ void MainWindow::readControls() {
     d.markup.usePoints = m_usePointsCheck->isChecked();
     d.picture.shadow = m_shadowCheck->isChecked();
     d.picture.edge = m_edgeCheck->isChecked();
-    d.picture.format = m_pngCheck->isChecked() ? PictureFormat::Png : PictureFormat::Bmp;
+    d.picture.format = m_svgCheck->isChecked()   ? PictureFormat::Svg
+                       : m_pngCheck->isChecked() ? PictureFormat::Png
+                                                 : PictureFormat::Bmp;
+    d.picture.transparent = m_transparentCheck->isChecked();
+    d.picture.scale = m_scaleBox->currentIndex() + 1;
 }
 
 void MainWindow::showDesign() {
@@ -115,7 +119,12 @@ void MainWindow::showDesign() {
     setSwatch(m_shadowSwatch, d.picture.shadowColor);
     setSwatch(m_lightEdgeSwatch, d.picture.lightEdgeColor);
     setSwatch(m_darkEdgeSwatch, d.picture.darkEdgeColor);
-    setChecked(m_pngCheck, d.picture.format == PictureFormat::Png);
+    // Under SVG the PNG box keeps its own state: the choice between PNG and BMP.
+    if (d.picture.format != PictureFormat::Svg)
+        setChecked(m_pngCheck, d.picture.format == PictureFormat::Png);
+    setChecked(m_svgCheck, d.picture.format == PictureFormat::Svg);
+    setChecked(m_transparentCheck, d.picture.transparent);
+    setIndex(m_scaleBox, d.picture.scale - 1);
     // The stop panels and value panels show "000" and their names until the first showing.
     if (m_shown)
         showStops();

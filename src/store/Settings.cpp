@@ -2,6 +2,9 @@
 
 #include "store/IniFile.h"
 
+#include <algorithm>
+#include <climits>
+
 #include <vector>
 
 namespace tintlace {
@@ -30,6 +33,26 @@ constexpr BoolEntry boolEntries[] = {
     {"Option", "ColorValue", [](Settings& s) -> bool& { return s.colorCodes; }},
 };
 
+// Options that came later, stored as numbers within their ranges.
+struct ExtraEntry {
+    const char* section;
+    const char* key;
+    int (*get)(const Settings&);
+    void (*set)(Settings&, int);
+    int low, high;
+};
+
+const ExtraEntry extraEntries[] = {
+    {"GrpOption", "UseSVG", [](const Settings& s) { return int(s.svg); },
+     [](Settings& s, int v) { s.svg = v != 0; }, INT_MIN, INT_MAX},
+    {"GrpOption", "Transparent", [](const Settings& s) { return int(s.transparent); },
+     [](Settings& s, int v) { s.transparent = v != 0; }, INT_MIN, INT_MAX},
+    {"GrpOption", "Scale", [](const Settings& s) { return s.scale; },
+     [](Settings& s, int v) { s.scale = v; }, 1, 3},
+    {"OtherOption", "Format", [](const Settings& s) { return s.listedFormat; },
+     [](Settings& s, int v) { s.listedFormat = v; }, 0, static_cast<int>(MarkupFormat::ContrastReport)},
+};
+
 } // namespace
 
 Settings readSettings(const std::string& iniPath) {
@@ -41,6 +64,9 @@ Settings readSettings(const std::string& iniPath) {
         bool& field = entry.field(settings);
         field = ini.readBool(entry.section, entry.key, field);
     }
+    for (const ExtraEntry& entry : extraEntries)
+        entry.set(settings, std::clamp(ini.readInteger(entry.section, entry.key, entry.get(settings)),
+                                       entry.low, entry.high));
     return settings;
 }
 
@@ -52,6 +78,15 @@ void writeSettings(const std::string& iniPath, const Settings& settings) {
     Settings values = settings;
     for (const BoolEntry& entry : boolEntries)
         entries.push_back({entry.section, entry.key, IniFile::boolText(entry.field(values))});
+    // The later options join the file once they leave their defaults, and stay in it.
+    const IniValues stored = IniFile(iniPath).read();
+    const Settings defaults;
+    for (const ExtraEntry& entry : extraEntries) {
+        const int value = entry.get(settings);
+        const bool inFile = stored.readInteger(entry.section, entry.key, INT_MIN) != INT_MIN;
+        if (inFile || value != entry.get(defaults))
+            entries.push_back({entry.section, entry.key, IniFile::integerText(value)});
+    }
     IniFile(iniPath).writeEntries(entries);
 }
 
@@ -65,7 +100,11 @@ void applySettings(const Settings& settings, Design& design) {
     else
         design.autoMode = AutoStopMode::None;
     design.markup = settings.markup;
-    design.picture.format = settings.png ? PictureFormat::Png : PictureFormat::Bmp;
+    design.picture.format = settings.svg  ? PictureFormat::Svg
+                            : settings.png ? PictureFormat::Png
+                                           : PictureFormat::Bmp;
+    design.picture.transparent = settings.transparent;
+    design.picture.scale = settings.scale;
 }
 
 void storeDesignOptions(const Design& design, Settings& settings) {
@@ -73,7 +112,12 @@ void storeDesignOptions(const Design& design, Settings& settings) {
     settings.autoCenter = design.autoMode == AutoStopMode::AutoCenter;
     settings.rightFollowsLeft = design.autoMode == AutoStopMode::RightFollowsLeft;
     settings.markup = design.markup;
-    settings.png = design.picture.format == PictureFormat::Png;
+    // Under SVG the PNG-or-BMP choice is the caller's to keep.
+    if (design.picture.format != PictureFormat::Svg)
+        settings.png = design.picture.format == PictureFormat::Png;
+    settings.svg = design.picture.format == PictureFormat::Svg;
+    settings.transparent = design.picture.transparent;
+    settings.scale = design.picture.scale;
 }
 
 } // namespace tintlace

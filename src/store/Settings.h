@@ -1,6 +1,7 @@
 #pragma once
 // The window position and the twelve options kept in "tintlace.ini" from one run to the next.
 #include "design/Design.h"
+#include "design/MarkupFormats.h"
 
 #include <string>
 
@@ -16,6 +17,12 @@ struct Settings {
     bool png = true;        // pictures saved as PNG rather than BMP
     bool hexValues = true;  // channel values shown in hexadecimal
     bool colorCodes = false; // stop panels show "#RRGGBB" rather than their names
+    // Written only once they differ from these defaults, so that a settings file of the
+    // classic options stays as it was.
+    bool svg = false;         // pictures saved as SVG (UsePNG still chooses PNG or BMP)
+    bool transparent = false; // pictures without a background
+    int scale = 1;            // 1..3
+    int listedFormat = static_cast<int>(MarkupFormat::Web); // the further format chosen
 
     bool operator==(const Settings&) const = default;
 };

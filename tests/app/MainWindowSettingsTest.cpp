@@ -4,6 +4,7 @@
 #include "app/AboutDialog.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 
 #include <gtest/gtest.h>
@@ -138,6 +139,26 @@ TEST_F(MainWindowSettings, ClosingWritesWhatTheNextStartRestores) {
     EXPECT_FALSE(child<QCheckBox>(again, "pngCheck")->isChecked());
     EXPECT_FALSE(child<QCheckBox>(again.aboutDialog(), "hexValuesCheck")->isChecked());
     EXPECT_TRUE(child<QCheckBox>(again.aboutDialog(), "colorCodesCheck")->isChecked());
+}
+
+TEST_F(MainWindowSettings, LaterPictureAndFormatOptionsJoinTheFileOnlyOnceChanged) {
+    MainWindow& form = h.open();
+    form.saveSettingsOnClose();
+    const std::string classic = readFile(iniPath());
+    EXPECT_EQ(classic.find("Scale"), std::string::npos) << "defaults add no keys";
+
+    child<QCheckBox>(form, "svgCheck")->setChecked(true);
+    child<QCheckBox>(form, "pngCheck")->setChecked(false);
+    child<QCheckBox>(form, "transparentCheck")->setChecked(true);
+    choose(child<QComboBox>(form, "scaleBox"), 1);
+    QComboBox* formats = child<QComboBox>(form, "formatBox");
+    formats->setCurrentIndex(formats->findText("BBCode"));
+    MainWindow& again = h.reopen();
+    EXPECT_EQ(again.design().picture.format, PictureFormat::Svg);
+    EXPECT_FALSE(child<QCheckBox>(again, "pngCheck")->isChecked()) << "BMP once SVG is off";
+    EXPECT_TRUE(again.design().picture.transparent);
+    EXPECT_EQ(again.design().picture.scale, 2);
+    EXPECT_EQ(child<QComboBox>(again, "formatBox")->currentText(), "BBCode");
 }
 
 TEST_F(MainWindowSettings, FailedWriteIsReportedThroughTheHandlerGuard) {
