@@ -15,7 +15,6 @@ namespace tintlace {
 
 namespace {
 
-const char* const MailAddress = "tintlace@example.org";
 
 // The banner of the information page: the program's name in its own colours.
 QPixmap bannerPicture(int width, int height) {
@@ -90,12 +89,10 @@ AboutDialog::AboutDialog(QWidget* parent, Services& services, QString helpPage) 
                              infoPage);
     about->setGeometry(8, 74, 273, 70);
     about->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    auto* home = linkLabel(infoPage, "ホームページ (ヘルプ)", helpPage, services);
-    home->setGeometry(8, 150, 273, 20);
-    home->setAlignment(Qt::AlignHCenter);
-    auto* mail = linkLabel(infoPage, MailAddress, QString("mailto:") + MailAddress, services);
-    mail->setGeometry(8, 174, 273, 20);
-    mail->setAlignment(Qt::AlignHCenter);
+    // The program's page is its help page; it has no address of its own to write to.
+    auto* help = linkLabel(infoPage, "ヘルプを開く", helpPage, services);
+    help->setGeometry(8, 150, 273, 20);
+    help->setAlignment(Qt::AlignHCenter);
     pages->addTab(infoPage, "情報");
 
     auto* okButton = new QPushButton("OK", this);

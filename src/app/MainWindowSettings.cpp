@@ -1,7 +1,11 @@
 // MainWindow: the options and the window position kept in the settings file.
 #include "app/AboutDialog.h"
 #include "app/MainWindow.h"
+#include "app/WindowPlacement.h"
 #include "store/Settings.h"
+
+#include <QGuiApplication>
+#include <QScreen>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -20,7 +24,13 @@ void setChecked(QCheckBox* box, bool checked) {
 
 void MainWindow::loadSettings() {
     const Settings s = readSettings(settingsPath(m_settingsDir));
-    move(s.x, s.y);
+    // Without a stored position the window manager places the window.
+    if (settingsHoldPosition(settingsPath(m_settingsDir))) {
+        std::vector<QRect> screens;
+        for (const QScreen* screen : QGuiApplication::screens())
+            screens.push_back(screen->availableGeometry());
+        move(placeOnScreens(QRect(QPoint(s.x, s.y), size()), screens));
+    }
     applySettings(s, m_design);
     setChecked(m_pngCheck, s.png);
     if (const int listed = m_formatBox->findData(s.listedFormat); listed >= 0)
@@ -31,8 +41,10 @@ void MainWindow::loadSettings() {
 void MainWindow::saveSettings() {
     readControls();
     Settings s;
-    s.x = pos().x();
-    s.y = pos().y();
+    // The client area's corner, which is what move() places before the window manager adds
+    // its frame: saving the frame's corner would move the window by the frame at every start.
+    s.x = geometry().x();
+    s.y = geometry().y();
     storeDesignOptions(m_design, s);
     s.png = m_pngCheck->isChecked();
     s.listedFormat = m_formatBox->currentData().toInt();

@@ -90,6 +90,12 @@ void writeSettings(const std::string& iniPath, const Settings& settings) {
     IniFile(iniPath).writeEntries(entries);
 }
 
+bool settingsHoldPosition(const std::string& iniPath) {
+    const IniValues ini = IniFile(iniPath).read();
+    return ini.readInteger("Position", "X", INT_MIN) != INT_MIN ||
+           ini.readInteger("Position", "Y", INT_MIN) != INT_MIN;
+}
+
 void applySettings(const Settings& settings, Design& design) {
     if (settings.rightFollowsLeft)
         design.autoMode = AutoStopMode::RightFollowsLeft;

@@ -10,7 +10,7 @@ namespace tintlace {
 // Defaults are the values used when the file, a section or a key is missing.
 // The ini file's keys are named in Settings.cpp.
 struct Settings {
-    int x = 0, y = 0; // the window's position
+    int x = 0, y = 0; // the window's position: the top-left corner of its client area
     // The three automatic colour-stop modes, each a key of its own.
     bool rainbow = false, autoCenter = false, rightFollowsLeft = false;
     MarkupFlags markup;
@@ -42,6 +42,9 @@ Settings readSettings(const std::string& iniPath);
 // an existing file kept; see IniText.h). Throws cannotWriteError when the file cannot be
 // written; the old file then stays exactly as it was.
 void writeSettings(const std::string& iniPath, const Settings& settings);
+
+// True when the file holds a window position (X or Y; the other then reads as 0).
+bool settingsHoldPosition(const std::string& iniPath);
 
 // Lays the stored options over a design. Of several automatic modes marked in the file the
 // last in reading order wins (rainbow, then automatic Center, then Right follows Left), as

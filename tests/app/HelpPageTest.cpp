@@ -102,13 +102,10 @@ TEST(HelpPage, TheHelpButtonAndTheAboutBoxLinksGoThroughTheSameCheck) {
     for (QLabel* label : form.aboutDialog().findChildren<QLabel*>())
         if (label->text().contains("<a href="))
             links.push_back(label);
-    ASSERT_EQ(links.size(), 2u);
+    ASSERT_EQ(links.size(), 1u) << "one link, to the help page; no placeholder address";
     EXPECT_TRUE(links[0]->text().contains(page)) << links[0]->text().toStdString();
     emit links[0]->linkActivated(page);
-    emit links[1]->linkActivated("mailto:tintlace@example.org");
-    EXPECT_EQ(h.services.errors,
-              (std::vector<QString>{expected,
-                                    "mailto:tintlace@example.org を開くプログラムが見つかりません"}));
+    EXPECT_EQ(h.services.errors, (std::vector<QString>{expected}));
 }
 
 TEST(ApplicationIcon, EverySizeIsTheDrawing) {
