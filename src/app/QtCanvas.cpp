@@ -101,6 +101,14 @@ int QtCanvas::textHeight(std::string_view) {
     return font().metrics.height();
 }
 
+int QtCanvas::textWidth(std::string_view utf8) {
+    LoadedFont& f = font();
+    const QString& text = toQString(utf8);
+    if (utf8.size() > 2 && drawsAsEmoji(utf8))
+        return emojiFont(f).metrics.horizontalAdvance(text);
+    return f.metrics.horizontalAdvance(text);
+}
+
 QtCanvas::LoadedFont& QtCanvas::emojiFont(LoadedFont& face) {
     if (!face.emoji) {
         QFont emoji(QStringLiteral("Noto Color Emoji"));

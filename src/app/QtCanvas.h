@@ -31,6 +31,7 @@ public:
     void setFont(const FontSpec& font) override;
     int textHeight(std::string_view utf8) override;
     int textOut(int x, int y, std::string_view utf8, Color color) override;
+    int textWidth(std::string_view utf8) override;
     void dottedRect(const Rect& r, Color color) override;
 
     // The pixels drawn so far. Painting in progress is finished first, so the image may be

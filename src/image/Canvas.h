@@ -31,6 +31,9 @@ public:
     // Draws the text with its cell's top-left at (x, y) on a transparent background and
     // returns its advance width, so the caller's pen moves on to x + the result.
     virtual int textOut(int x, int y, std::string_view utf8, Color color) = 0;
+    // The advance width textOut would return, without drawing; -1 when the canvas cannot
+    // tell without drawing.
+    virtual int textWidth(std::string_view) { return -1; }
     // Outlines the rectangle with a dotted line on columns Left and Right - 1 and rows Top and
     // Bottom - 1; the inside is left as it is.
     virtual void dottedRect(const Rect& r, Color color) = 0;
