@@ -20,6 +20,7 @@ failed=()
 for name in "${names[@]}"; do
   program="$build/tests/fuzz/$name"
   mkdir -p "$build/corpus/$name" "$build/artifacts/$name"
+  touch "$build/artifacts/$name/.started" # what this run saves is newer
   options=(-max_total_time="$seconds" -timeout=30 -print_final_stats=1
            -artifact_prefix="$build/artifacts/$name/")
   [ -f "tests/fuzz/$name.dict" ] && options+=(-dict="tests/fuzz/$name.dict")
@@ -32,7 +33,8 @@ for name in "${names[@]}"; do
     echo "   FAILED: $build/$name.log"
     grep -E 'PROPERTY FAILED|ERROR: (AddressSanitizer|libFuzzer|LeakSanitizer)|runtime error' \
       -A1 "$build/$name.log" | head -6 | sed 's/^/   /'
-    ls "$build/artifacts/$name" | sed "s|^|   $build/artifacts/$name/|" | head -5
+    find "$build/artifacts/$name" -type f -newer "$build/artifacts/$name/.started" |
+      sed 's/^/   /' | head -5
   fi
 done
 if [ ${#failed[@]} -gt 0 ]; then
