@@ -122,7 +122,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto unit = static_cast<TPNGUnitSpecifier>(in.ConsumeIntegralInRange(0, 2));
     const auto perUnitX = in.ConsumeIntegral<std::int32_t>();
     const auto perUnitY = in.ConsumeIntegral<std::int32_t>();
-    // None, or values the format allows (1..8 each).
+    // None, or values the format allows (1..8 each); PngSignificantBitsTest has the others.
     std::array<std::uint8_t, 4> significantBits{};
     if (in.ConsumeBool())
         for (std::uint8_t& b : significantBits)
