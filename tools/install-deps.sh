@@ -1,6 +1,10 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing TINTLACE need.
 # Idempotent: does nothing when every package is already installed.
+#
+#   tools/install-deps.sh            what `make run`, `make test` and `make test-sanitize` need
+#   tools/install-deps.sh --fuzz     also clang and its libFuzzer runtime (`make fuzz`)
+#   tools/install-deps.sh --format   also clang-format (`make format`, `make format-check`)
 set -eu
 packages=(
   build-essential cmake pkg-config
@@ -12,6 +16,14 @@ packages=(
   fonts-noto-color-emoji
   desktop-file-utils appstream librsvg2-bin
 )
+for option in "$@"; do
+  case "$option" in
+    # The fuzzers build with clang; libFuzzer's runtime is a package of its own on Debian 12.
+    --fuzz) packages+=(clang libclang-rt-14-dev) ;;
+    --format) packages+=(clang-format) ;;
+    *) echo "usage: $0 [--fuzz] [--format]" >&2; exit 2 ;;
+  esac
+done
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
