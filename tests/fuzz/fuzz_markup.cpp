@@ -36,9 +36,9 @@ const std::vector<std::string>& fontEntries() {
         "@ Serif",
         "* Arial",
         "Times New Roman",
-        "* " + *utf8ToCp932("ＭＳ Ｐゴシック"),
-        *utf8ToCp932("IPA明朝"),
-        *utf8ToCp932("HG創英角ﾎﾟｯﾌﾟ体"),
+        "* " + std::string("ＭＳ Ｐゴシック"),
+        std::string("IPA明朝"),
+        std::string("HG創英角ﾎﾟｯﾌﾟ体"),
     };
     return entries;
 }

@@ -26,9 +26,9 @@ const std::vector<std::string>& fontList() {
         "Arial",
         "DejaVu Sans",
         "Nimbus Roman",
-        *utf8ToCp932("ＭＳ Ｐゴシック"),
-        *utf8ToCp932("IPAゴシック"),
-        *utf8ToCp932("IPA明朝"),
+        std::string("ＭＳ Ｐゴシック"),
+        std::string("IPAゴシック"),
+        std::string("IPA明朝"),
     });
     return list;
 }

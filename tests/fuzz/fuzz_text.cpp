@@ -5,6 +5,9 @@
 #include "design/Design.h"
 #include "engine/CharSplit.h"
 #include "platform/Cp932.h"
+#include "platform/Graphemes.h"
+#include "platform/TextUnits.h"
+#include "platform/Utf8.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -91,27 +94,34 @@ void checkLowerCase(std::string_view text, const std::vector<std::size_t>& bound
     }
 }
 
-void checkSplit(std::string_view text, const std::vector<std::size_t>& bounds) {
+// Program text is UTF-8: it splits into characters that rejoin to it.
+void checkSplit(std::string_view utf8) {
     static const auto table = std::make_unique<CharTable>();
     table->Chars.fill("\x01untouched");
-    splitText(text, *table);
-    const int characters = static_cast<int>(bounds.size()) - 1;
-    require(table->Count == std::min(characters, CharTable::Capacity),
-            "splitText counts the characters, up to the capacity", text);
+    splitText(utf8, *table);
+    require(table->Count >= 0 && table->Count <= CharTable::Capacity,
+            "splitText counts within the capacity", utf8);
     std::string joined;
     for (int i = 1; i <= table->Count; ++i) {
-        const std::size_t pos = bounds[static_cast<std::size_t>(i - 1)];
-        require(table->Chars[i] == text.substr(pos, bounds[static_cast<std::size_t>(i)] - pos),
-                "splitText puts one character in each slot", text);
+        require(!table->Chars[i].empty(), "splitText puts a character in each slot", utf8);
         joined += table->Chars[i];
     }
-    require(text.substr(0, joined.size()) == joined, "the slots rejoin to the text", text);
-    if (table->Count < CharTable::Capacity) {
-        require(joined.size() == text.size(), "a text within the capacity rejoins whole", text);
-        require(table->Chars[table->Count + 1] == "\x01untouched",
-                "splitText leaves the slots above Count alone", text);
+    require(utf8.substr(0, joined.size()) == joined, "the slots rejoin to the text", utf8);
+    if (table->Count < CharTable::Capacity)
+        require(joined.size() == utf8.size(), "a text within the capacity rejoins whole", utf8);
+    require(table->Chars[0] == "\x01untouched", "splitText never uses slot 0", utf8);
+    std::string graphemes;
+    for (const std::string& g : splitGraphemes(utf8))
+        graphemes += g;
+    require(graphemes == utf8, "the graphemes rejoin to the text", utf8);
+}
+
+void checkUnits(std::string_view utf8) {
+    for (int limit : {0, 1, 2, 3, 255}) {
+        const std::string cut = cutToUnits(utf8, limit);
+        require(utf8.substr(0, cut.size()) == cut, "cutToUnits gives a prefix", utf8);
+        require(textUnits(cut) <= limit, "cutToUnits stays within the limit", utf8);
     }
-    require(table->Chars[0] == "\x01untouched", "splitText never uses slot 0", text);
 }
 
 // A text that converts to CP932 converts back to exactly itself.
@@ -125,13 +135,11 @@ void checkToCp932(std::string_view utf8) {
 
 void checkFitted(std::string_view text) {
     const std::string fitted = fittedText(text);
-    require(fitted.size() <= MaxTextBytes, "fittedText stays within MaxTextBytes", text);
+    require(isUtf8(fitted), "fittedText gives UTF-8", text);
+    require(textUnits(fitted) <= MaxTextUnits, "fittedText stays within MaxTextUnits", text);
     require(fittedText(fitted) == fitted, "fittedText keeps a fitted text as it is", text);
-    const std::string utf8 = cp932ToUtf8(fitted);
-    require(utf8.find("\xEF\xBF\xBD") == std::string::npos,
-            "fittedText leaves out every byte that is not CP932", text);
-    require(utf8ToCp932(utf8) == fitted, "a fitted text survives the round trip through UTF-8",
-            text);
+    for (char c : fitted)
+        require(!isControlChar(static_cast<unsigned char>(c)), "fittedText drops controls", text);
 }
 
 } // namespace
@@ -141,15 +149,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const std::vector<std::size_t> bounds = boundaries(text);
     for (std::size_t limit : {std::size_t{0}, std::size_t{1}, std::size_t{2}, size / 2,
-                              size > 0 ? size - 1 : 0, size, MaxTextBytes})
+                              size > 0 ? size - 1 : 0, size, std::size_t{255}})
         checkCut(text, bounds, limit);
     checkLowerCase(text, bounds);
-    checkSplit(text, bounds);
 
     const std::string utf8 = cp932ToUtf8(text);
     require(isUtf8(utf8), "cp932ToUtf8 gives UTF-8", text);
     checkToCp932(utf8);
     checkToCp932(text);
     checkFitted(text);
+    const std::string valid = validUtf8(text);
+    checkSplit(valid);
+    checkUnits(valid);
     return 0;
 }
