@@ -5,7 +5,7 @@ set -eu
 packages=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-translations-l10n qt6-l10n-tools libgl-dev
-  zlib1g-dev libpng-dev libicu-dev
+  zlib1g-dev libpng-dev libicu-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-ipafont-gothic fonts-ipafont-mincho fonts-dejavu-core fonts-urw-base35
   fonts-noto-color-emoji

@@ -5,6 +5,7 @@
 #include "design/Design.h"
 #include "image/Rect.h"
 #include "platform/Bitmap.h"
+#include "platform/ByteSink.h"
 
 #include <QImage>
 
@@ -30,6 +31,8 @@ std::optional<Bitmap> cutPicture(const QImage& image, const Rect& textBox);
 // 24-bit BMP, through a temporary file renamed over the old one. The PNG encoder borrows the
 // bitmap while it writes.
 void writePicture(Bitmap& bitmap, const std::string& utf8Path, PictureFormat format);
+// The bytes of the same file, written to `sink`.
+void encodePicture(Bitmap& bitmap, PictureFormat format, ByteSink& sink);
 
 // The bitmap as a QImage, for the clipboard.
 QImage toQImage(const Bitmap& bitmap);
