@@ -1,6 +1,10 @@
-// Batch mode against a bare Qt GUI program: both are started as processes, interleaved, and
-// the ratio of their median wall times is printed. Target: a --html run within 1.3x the bare
-// program that lists the font families and prints a line.
+// Batch mode started as a process, timed against other processes, interleaved; the ratios of
+// the median wall times are printed. Targets:
+// - a --html run within 1.3x a bare Qt GUI program that lists the font families and prints
+//   a line;
+// - a --batch run of 100 PNG banners within 10x a --png run of one banner.
+//
+// Usage: bench_batch [rounds of the first comparison (30)] [rounds of the second (10)]
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -8,6 +12,8 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -18,6 +24,8 @@ double runSeconds(const std::vector<std::string>& command) {
     for (const std::string& part : command)
         argv.push_back(const_cast<char*>(part.c_str()));
     argv.push_back(nullptr);
+    // What is printed so far goes out now: the child would print its own copy otherwise.
+    std::fflush(stdout);
     const auto start = std::chrono::steady_clock::now();
     const pid_t child = fork();
     if (child == 0) {
@@ -42,6 +50,72 @@ double median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
+// A fresh folder under the system's temporary folder for the pictures.
+std::string makeFolder() {
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "tintlace-bench-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) {
+        std::perror("mkdtemp");
+        std::exit(1);
+    }
+    return pattern;
+}
+
+// Removes the pictures of the folder (not the batch file).
+void removePictures(const std::string& folder) {
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        if (entry.path().extension() == ".png")
+            std::filesystem::remove(entry.path());
+}
+
+// A batch file of `count` PNG banners, each with its own text and Left colour.
+std::string writeBannerBatch(const std::string& folder, int count) {
+    const std::string path = folder + "/banners.jsonl";
+    std::ofstream out(path);
+    for (int i = 0; i < count; ++i) {
+        char left[7];
+        std::snprintf(left, sizeof left, "%06X", (i * 2654435761u) & 0xFFFFFF);
+        out << "{\"png\": \"" << folder << "/banner" << i << ".png\", \"text\": \"Banner "
+            << i << "\", \"left\": \"" << left << "\"}\n";
+    }
+    return path;
+}
+
+// 100 banners from one batch run against one banner from a run of its own: once with new
+// files, once replacing the files of the round before. Replacing costs the file system the
+// release of the old files' blocks, which on a file system mounted with "discard" waits for
+// the disk, some milliseconds a file.
+void compareBatchFile(int rounds) {
+    const int banners = 100;
+    const std::string folder = makeFolder();
+    const std::vector<std::string> one = {TINTLACE_EXE, "--png", folder + "/one.png", "--text",
+                                          "Hello"};
+    const std::vector<std::string> batch = {TINTLACE_EXE, "--batch",
+                                            writeBannerBatch(folder, banners)};
+    runSeconds(one);
+    runSeconds(batch);
+    for (const bool replacing : {false, true}) {
+        std::vector<double> oneTimes, batchTimes;
+        for (int i = 0; i < rounds; ++i) {
+            if (!replacing)
+                removePictures(folder);
+            oneTimes.push_back(runSeconds(one));
+            batchTimes.push_back(runSeconds(batch));
+        }
+        const double o = median(oneTimes), b = median(batchTimes);
+        const std::string files = replacing ? "replacing files" : "new files";
+        const std::string oneLabel = "tintlace --png, one banner, " + files;
+        const std::string batchLabel =
+            "tintlace --batch, " + std::to_string(banners) + " PNG banners, " + files;
+        std::printf("%-52s median %.1f ms\n", oneLabel.c_str(), o * 1000);
+        std::printf("%-52s median %.1f ms\n", batchLabel.c_str(), b * 1000);
+        std::printf("ratio --batch / --png, %s: %.2fx (target <= 10.00x), %d interleaved "
+                    "rounds\n",
+                    files.c_str(), b / o, rounds);
+    }
+    std::filesystem::remove_all(folder);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -62,5 +136,6 @@ int main(int argc, char** argv) {
     std::printf("tintlace --html                       median %.1f ms\n", h * 1000);
     std::printf("ratio --html / bare: %.2fx (target <= 1.30x), %d interleaved rounds\n", h / b,
                 rounds);
+    compareBatchFile(argc > 2 ? std::atoi(argv[2]) : 10);
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "app/BatchMode.h"
 
 #include "app/Application.h"
+#include "app/BatchLines.h"
 #include "app/BatchOptions.h"
 #include "app/FontList.h"
 #include "app/FontSetup.h"
@@ -16,6 +17,7 @@
 #include <QGuiApplication>
 
 #include <iostream>
+#include <memory>
 
 namespace tintlace {
 
@@ -48,57 +50,84 @@ void writeOut(const std::string& bytes) {
 }
 
 int runRequest(const BatchRequest& request) {
-    installFontSubstitutions();
-    const std::vector<std::string> fontList = installedFontList();
-    const FontEntryFinder findFontEntry = [&fontList](const std::string& name) {
-        const int index = indexOfBareName(fontList, name);
-        return index < 0 ? std::nullopt
-                         : std::optional<std::string>(fontList[static_cast<std::size_t>(index)]);
-    };
-
-    // The table is refilled design by design as the window does, so that an empty text keeps
-    // what the last non-empty one left in it.
-    CharTable table;
-    Design design;
-    fillCharTable(table, withDerivedStops(design));
-    if (request.scheme) {
-        const std::string path = schemePath(*request.scheme);
-        if (!isOrdinarySchemeFile(path))
-            throw BatchUsageError("no colour scheme at " + path);
-        loadSchemeFile(path, design, /*keepText=*/false, findFontEntry);
-        design = withDerivedStops(design);
-        fillCharTable(table, design);
-    }
-    design = withDerivedStops(designFor(request, design, findFontEntry));
-    fillCharTable(table, design);
+    const FontEntryFinder findFontEntry = setUpFonts();
+    BatchDesign start = firstStartDesign();
+    if (request.scheme)
+        start = withScheme(std::move(start), *request.scheme, findFontEntry);
+    const BatchDesign made = withRequest(std::move(start), request, findFontEntry);
 
     if (request.output == BatchOutput::Picture) {
         if (request.pictureFormat == PictureFormat::Svg) {
-            const std::optional<std::string> svg = renderSvgPicture(table, design);
-            if (!svg)
-                throw UserError(NoPictureMessage);
-            writeSvgPicture(*svg, request.outputFile);
+            writeSvgPicture(svgOf(made), request.outputFile);
             return 0;
         }
-        std::optional<Picture> picture = renderPicture(table, design);
-        if (!picture)
-            throw UserError(NoPictureMessage);
-        writePicture(*picture, request.outputFile, request.pictureFormat);
+        Picture picture = pictureOf(made);
+        writePicture(picture, request.outputFile, request.pictureFormat);
         return 0;
     }
-    const std::string markup = buildMarkup(request.markupFormat, table, design);
-    if (!request.cp932Output) {
-        writeOut(markup);
-        return 0;
-    }
-    const std::optional<std::string> cp932 = utf8ToCp932(markup);
-    if (!cp932)
-        throw BatchUsageError("--encoding cp932: the text holds characters beyond code page 932");
-    writeOut(*cp932);
+    writeOut(markupBytes(request, made));
     return 0;
 }
 
 } // namespace
+
+FontEntryFinder setUpFonts() {
+    installFontSubstitutions();
+    auto fontList = std::make_shared<const std::vector<std::string>>(installedFontList());
+    return [fontList](const std::string& name) {
+        const int index = indexOfBareName(*fontList, name);
+        return index < 0 ? std::nullopt
+                         : std::optional<std::string>((*fontList)[static_cast<std::size_t>(index)]);
+    };
+}
+
+BatchDesign firstStartDesign() {
+    BatchDesign start;
+    fillCharTable(start.table, withDerivedStops(start.design));
+    return start;
+}
+
+BatchDesign withScheme(BatchDesign start, const std::string& scheme,
+                       const FontEntryFinder& findFontEntry) {
+    const std::string path = schemePath(scheme);
+    if (!isOrdinarySchemeFile(path))
+        throw BatchUsageError("no colour scheme at " + path);
+    loadSchemeFile(path, start.design, /*keepText=*/false, findFontEntry);
+    start.design = withDerivedStops(start.design);
+    fillCharTable(start.table, start.design);
+    return start;
+}
+
+BatchDesign withRequest(BatchDesign start, const BatchRequest& request,
+                        const FontEntryFinder& findFontEntry) {
+    start.design = withDerivedStops(designFor(request, start.design, findFontEntry));
+    fillCharTable(start.table, start.design);
+    return start;
+}
+
+Picture pictureOf(const BatchDesign& made) {
+    std::optional<Picture> picture = renderPicture(made.table, made.design);
+    if (!picture)
+        throw UserError(NoPictureMessage);
+    return std::move(*picture);
+}
+
+std::string svgOf(const BatchDesign& made) {
+    std::optional<std::string> svg = renderSvgPicture(made.table, made.design);
+    if (!svg)
+        throw UserError(NoPictureMessage);
+    return std::move(*svg);
+}
+
+std::string markupBytes(const BatchRequest& request, const BatchDesign& made) {
+    const std::string markup = buildMarkup(request.markupFormat, made.table, made.design);
+    if (!request.cp932Output)
+        return markup;
+    const std::optional<std::string> cp932 = utf8ToCp932(markup);
+    if (!cp932)
+        throw BatchUsageError("--encoding cp932: the text holds characters beyond code page 932");
+    return *cp932;
+}
 
 bool isBatchInvocation(int argc, char** argv) { return isBatchArguments(arguments(argc, argv)); }
 
@@ -120,7 +149,7 @@ int runBatch(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     app.setApplicationName("TINTLACE");
     try {
-        return runRequest(request);
+        return request.output == BatchOutput::Lines ? runBatchFile(request) : runRequest(request);
     } catch (const std::exception& error) {
         std::cerr << "tintlace: " << printableLine(error.what()) << '\n';
         return 2;

@@ -49,11 +49,38 @@ std::string parseText(const std::string& option, const std::string& value) {
     return value;
 }
 
+// The words of a command line: a value is the word after its option.
+class ArgumentReader : public OptionReader {
+public:
+    explicit ArgumentReader(const std::vector<std::string>& args) : m_args(args) {}
+
+    std::optional<std::string> nextOption() override {
+        if (m_next >= m_args.size())
+            return std::nullopt;
+        return m_args[m_next++];
+    }
+    bool flagSet(const std::string&) override { return true; }
+    std::optional<std::string> value(const std::string& option) override {
+        if (m_next >= m_args.size())
+            throw BatchUsageError(option + " needs a value");
+        return m_args[m_next++];
+    }
+
+private:
+    const std::vector<std::string>& m_args;
+    std::size_t m_next = 0;
+};
+
 } // namespace
 
 bool isBatchArguments(const std::vector<std::string>& args) { return !args.empty(); }
 
 BatchRequest parseBatchArguments(const std::vector<std::string>& args) {
+    ArgumentReader reader(args);
+    return parseBatchOptions(reader);
+}
+
+BatchRequest parseBatchOptions(OptionReader& reader) {
     BatchRequest request;
     bool outputChosen = false;
     std::string chosenOption;
@@ -112,6 +139,11 @@ BatchRequest parseBatchArguments(const std::vector<std::string>& args) {
              request.outputFile = v;
          }},
         {"--scale", [&](auto& o, auto& v) { request.scale = parseInt(o, v, 1, 3); }},
+        {"--batch",
+         [&](auto& o, auto& v) {
+             chooseOutput(BatchOutput::Lines, o);
+             request.batchFile = v;
+         }},
         {"--scheme", [&](auto&, auto& v) { request.scheme = v; }},
         {"--text",
          [&](auto& o, auto& v) {
@@ -170,21 +202,26 @@ BatchRequest parseBatchArguments(const std::vector<std::string>& args) {
         };
     }
 
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& option = args[i];
-        if (auto flag = flags.find(option); flag != flags.end()) {
-            flag->second();
-        } else if (auto withValue = valued.find(option); withValue != valued.end()) {
-            if (i + 1 >= args.size())
-                throw BatchUsageError(option + " needs a value");
-            withValue->second(option, args[++i]);
+    std::optional<std::string> besideBatch; // an option that belongs in a batch file's lines
+    while (const std::optional<std::string> option = reader.nextOption()) {
+        if (auto flag = flags.find(*option); flag != flags.end()) {
+            if (reader.flagSet(*option))
+                flag->second();
+        } else if (auto withValue = valued.find(*option); withValue != valued.end()) {
+            if (const std::optional<std::string> value = reader.value(*option))
+                withValue->second(*option, *value);
         } else {
-            throw BatchUsageError("unknown option '" + option + "' (see tintlace --help)");
+            throw BatchUsageError("unknown option '" + *option + "' (see tintlace --help)");
         }
+        if (*option != "--batch" && *option != "--scheme")
+            besideBatch = *option;
     }
     if (!outputChosen)
         throw BatchUsageError("choose an output: --html, --css, --web, --png FILE, --svg FILE, ... "
                               "(see tintlace --help)");
+    if (request.output == BatchOutput::Lines && besideBatch)
+        throw BatchUsageError(*besideBatch + " belongs in the lines of the batch file: beside "
+                                             "--batch only --scheme is taken");
     return request;
 }
 
@@ -202,6 +239,9 @@ std::string batchHelpText() {
 )" + markupLines + R"(  tintlace --png FILE [options] writes the picture of the graphic tab as PNG
   tintlace --bmp FILE [options] writes the picture of the graphic tab as 24-bit BMP
   tintlace --svg FILE [options] writes the picture of the graphic tab as SVG with real text
+  tintlace --batch FILE|- [--scheme NAME|PATH]
+                                makes in one run what each line of a batch file asks
+                                for (- reads standard input); see "Batch files" below
   tintlace --help               shows this text
 
 Options (defaults are the window's state at a very first start; no settings file is used):
@@ -241,6 +281,21 @@ Options (defaults are the window's state at a very first start; no settings file
   --transparent           PNG and SVG pictures without a background (BMP keeps it)
   --scale 1|2|3           the picture drawn at that scale (default 1)
 
+Batch files: every line that is not blank is one JSON object whose keys are the options
+above without their dashes; true gives a flag, false leaves the key out (so "shadow": false
+keeps the default, "no-shadow": true turns the shadow off), and a string or number is the
+value. For example:
+  {"png": "a.png", "text": "Hi", "left": "FF0000"}
+  {"html": true, "text": "x", "bold": true, "out": "a.html"}
+  {"bmp": "b.bmp", "text": "y", "size": 5, "no-shadow": true}
+Each line starts from the defaults, or from the --scheme given beside --batch (a "scheme"
+key of its own replaces it), and makes what the same options make in a run of their own.
+"out" names the file that a line's markup is written to; without it the markup goes to
+standard output, line after line. Every line is checked before anything is written: a bad
+one (bad JSON, an unknown key, a bad value, a missing font or scheme, a file that another
+line writes too) writes nothing, and the message names its line number. Files are replaced
+only once every line's output is made.
+
 Exit status: 0 on success, 2 on bad input (with a one-line message on standard error).
 )";
 }
@@ -249,7 +304,8 @@ Design designFor(const BatchRequest& r, Design d, const FontEntryFinder& findFon
     switch (r.output) {
     case BatchOutput::Markup: d.tab = markupFormatInfo(r.markupFormat).tab; break;
     case BatchOutput::Picture: d.tab = OutputTab::Graphic; break;
-    case BatchOutput::Help: break;
+    case BatchOutput::Help:
+    case BatchOutput::Lines: break;
     }
     if (r.text)
         d.text = fittedText(*r.text);

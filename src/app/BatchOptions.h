@@ -13,7 +13,8 @@
 
 namespace tintlace {
 
-enum class BatchOutput { Markup, Picture, Help };
+// Lines: the runs of a batch file (--batch), each line a request of its own.
+enum class BatchOutput { Markup, Picture, Help, Lines };
 
 // Every field left empty keeps the design it is applied to (the defaults, or a scheme).
 struct BatchRequest {
@@ -21,6 +22,7 @@ struct BatchRequest {
     MarkupFormat markupFormat = MarkupFormat::Html;      // for Markup
     PictureFormat pictureFormat = PictureFormat::Png;    // for Picture
     std::string outputFile;            // UTF-8 path, for Picture
+    std::string batchFile;             // UTF-8 path or "-" (standard input), for Lines
     std::optional<std::string> scheme; // UTF-8 name or path
     std::optional<std::string> text;   // UTF-8, at most 255 half-width units
     std::optional<std::string> font;   // UTF-8, a bare name or a list entry
@@ -52,10 +54,27 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// The options of one request in the order given: the words of a command line, or the keys
+// of one line of a batch file. The parser asks for a value or a flag as each option needs.
+class OptionReader {
+public:
+    virtual ~OptionReader() = default;
+    // The next option as the command line spells it ("--text"); nullopt after the last.
+    virtual std::optional<std::string> nextOption() = 0;
+    // For an option that stands alone: whether it is set. Throws BatchUsageError when the
+    // option was given a value instead.
+    virtual bool flagSet(const std::string& option) = 0;
+    // For an option that takes a value: the value, or nullopt when the option is left out.
+    // Throws BatchUsageError when it has none.
+    virtual std::optional<std::string> value(const std::string& option) = 0;
+};
+
 // True when the arguments ask for batch mode (any argument at all).
 bool isBatchArguments(const std::vector<std::string>& args);
 // Parses the arguments after the program name. Throws BatchUsageError.
 BatchRequest parseBatchArguments(const std::vector<std::string>& args);
+// Parses the options `reader` gives, as parseBatchArguments parses a command line.
+BatchRequest parseBatchOptions(OptionReader& reader);
 // The text of --help: every option with its default.
 std::string batchHelpText();
 

@@ -5,6 +5,7 @@
 #include "design/Design.h"
 #include "image/Rect.h"
 #include "platform/Bitmap.h"
+#include "platform/ByteSink.h"
 
 #include <QImage>
 
@@ -45,6 +46,8 @@ std::optional<std::string> renderSvgPicture(const CharTable& table, const Design
 // its transparency as alpha) or 24-bit BMP, through a temporary file renamed over the old one.
 // The PNG encoder borrows the bitmaps while it writes.
 void writePicture(Picture& picture, const std::string& utf8Path, PictureFormat format);
+// The bytes of the same file, written to `sink`.
+void encodePicture(Picture& picture, PictureFormat format, ByteSink& sink);
 // Writes the SVG picture of the design (PictureFormat::Svg).
 void writeSvgPicture(const std::string& svg, const std::string& utf8Path);
 

@@ -3,8 +3,11 @@
 // old file (or no file) behind instead of a half-written one.
 #include "platform/ByteSink.h"
 
+#include <sys/types.h>
+
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace tintlace {
 
@@ -23,7 +26,7 @@ public:
     void close();
 
 private:
-    friend void writeFileAtomically(const std::string&, const std::function<void(ByteSink&)>&);
+    friend class StagedFiles;
     struct Adopt {};
     FileSink(Adopt, int fd, std::string path);
 
@@ -41,5 +44,56 @@ private:
 // file-size limit (with SIGXFSZ ignored), raise cannotWriteError(utf8Path); so does an I/O
 // error while the folder is flushed, when the new file already stands in place.
 void writeFileAtomically(const std::string& utf8Path, const std::function<void(ByteSink&)>& writer);
+
+// Files replaced together, each as writeFileAtomically replaces one, but with every rename
+// held back until all of them are written: a failure on the way leaves every target as it was.
+//
+//   StagedFiles files;
+//   files.stage("a.png", writeA);   // a hidden temporary beside a.png
+//   files.stage("b.png", writeB);
+//   files.commit();                 // flushed to the disk, renamed over a.png and b.png
+//
+// A set destroyed before commit() (a writer failed, or the caller gave up) removes its
+// temporaries and touches no target.
+class StagedFiles {
+public:
+    StagedFiles() = default;
+    ~StagedFiles();
+    StagedFiles(const StagedFiles&) = delete;
+    StagedFiles& operator=(const StagedFiles&) = delete;
+
+    // Runs `writer` on a new temporary beside `utf8Path`. Refuses the same targets as
+    // writeFileAtomically and raises the same errors; a failed file leaves no temporary, and
+    // the ones staged before it stay staged.
+    void stage(const std::string& utf8Path, const std::function<void(ByteSink&)>& writer);
+    // Flushes the temporaries to the disk: a single file with fsync, several with one syncfs
+    // of each file system they are on (which also flushes whatever else waits to be written
+    // there; with more than a few files still much cheaper than a flush per file). Then renames
+    // each temporary over its target in the order they were staged and flushes each folder once.
+    // A failed flush raises cannotWriteError and renames nothing. A target that has meanwhile
+    // become something other than a regular file, or a failed rename, raises
+    // cannotCreateFileError(target): the files renamed before it stay replaced, the rest are
+    // removed. An I/O error while a folder is flushed raises cannotWriteError for a target in
+    // that folder, when every file already stands in place.
+    void commit();
+
+private:
+    struct Staged {
+        std::string target;
+        std::string temporary;
+    };
+    // A file system that temporaries are written to: a descriptor of the first of them, taken
+    // before its bytes were written (so that syncfs reports a write-back error since), and its
+    // target, for messages.
+    struct FileSystem {
+        dev_t device;
+        int fd;
+        std::string target;
+    };
+    void flushData() const;
+
+    std::vector<Staged> m_staged;
+    std::vector<FileSystem> m_fileSystems;
+};
 
 } // namespace tintlace

@@ -26,16 +26,16 @@ constexpr PixelFormat formats[] = {PixelFormat::pf1bit,  PixelFormat::pf4bit,  P
                                    PixelFormat::pf15bit, PixelFormat::pf16bit, PixelFormat::pf24bit,
                                    PixelFormat::pf32bit};
 
-TColor pickColor(FuzzedDataProvider& in, int paletteSize) {
+Color pickColor(FuzzedDataProvider& in, int paletteSize) {
     switch (in.ConsumeIntegralInRange(0, 3)) {
     case 0:
         return NoColor;
     case 1:
         return 0x01000000 | in.ConsumeIntegralInRange(0, std::max(paletteSize - 1, 0));
     case 2:
-        return in.ConsumeIntegral<TColor>(); // anything, even with a top byte set
+        return in.ConsumeIntegral<Color>(); // anything, even with a top byte set
     default:
-        return static_cast<TColor>(in.ConsumeIntegral<std::uint32_t>() & 0xFFFFFF);
+        return static_cast<Color>(in.ConsumeIntegral<std::uint32_t>() & 0xFFFFFF);
     }
 }
 
@@ -106,8 +106,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool adam7 = in.ConsumeBool();
     const int level = in.ConsumeIntegralInRange(-2, 11);
     const int idatSize = in.ConsumeIntegralInRange(200, 100100);
-    const TColor background = pickColor(in, paletteSize);
-    const TColor transparent = pickColor(in, paletteSize);
+    const Color background = pickColor(in, paletteSize);
+    const Color transparent = pickColor(in, paletteSize);
     // libpng warns about a gAMA above 6250 (though a PNG may hold one up to 21474.83647); past
     // that the encoder writes no gAMA at all.
     const double gammas[] = {

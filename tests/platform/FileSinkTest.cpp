@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -174,6 +175,97 @@ TEST(WriteFileAtomically, BareFileNameUsesTheCurrentFolder) {
     writeFileAtomically("here.txt", [](ByteSink& s) { s.write("x", 1); });
     fs::current_path(before);
     EXPECT_EQ(readText(folder.file("here.txt")), "x");
+}
+
+// The names of the folder that are not hidden temporaries, and the number of temporaries.
+std::pair<std::vector<std::string>, int> visibleAndHidden(const TempFolder& folder) {
+    std::vector<std::string> visible;
+    int hidden = 0;
+    for (const std::string& name : folder.names()) {
+        if (name.starts_with(".tintlace-"))
+            ++hidden;
+        else
+            visible.push_back(name);
+    }
+    std::sort(visible.begin(), visible.end());
+    return {visible, hidden};
+}
+
+TEST(StagedFiles, TargetsChangeOnlyAtCommit) {
+    TempFolder folder;
+    const std::string old = folder.file("old.png"), fresh = folder.file("new.png");
+    writeText(old, "old");
+    ::chmod(old.c_str(), 0640);
+    StagedFiles files;
+    files.stage(old, [](ByteSink& s) { s.write("one", 3); });
+    files.stage(fresh, [](ByteSink& s) { s.write("two", 3); });
+    EXPECT_EQ(readText(old), "old");
+    EXPECT_FALSE(fs::exists(fresh));
+    EXPECT_EQ(visibleAndHidden(folder), std::make_pair(std::vector<std::string>{"old.png"}, 2));
+
+    files.commit();
+    EXPECT_EQ(readText(old), "one");
+    EXPECT_EQ(readText(fresh), "two");
+    EXPECT_EQ(fs::status(old).permissions(), fs::perms(0640)) << "a replaced file keeps its bits";
+    EXPECT_EQ(visibleAndHidden(folder),
+              std::make_pair(std::vector<std::string>{"new.png", "old.png"}, 0));
+}
+
+TEST(StagedFiles, ASetGivenUpLeavesEveryTargetAsItWas) {
+    TempFolder folder;
+    const std::string old = folder.file("old.png");
+    writeText(old, "old");
+    fs::create_directory(folder.file("folder"));
+    {
+        StagedFiles files;
+        files.stage(old, [](ByteSink& s) { s.write("new", 3); });
+        EXPECT_THROW(files.stage(folder.file("b.png"),
+                                 [](ByteSink& s) {
+                                     s.write("half", 4);
+                                     throw std::runtime_error("interrupted");
+                                 }),
+                     std::runtime_error);
+        EXPECT_EQ(messageOf([&] { files.stage(folder.file("folder"), [](ByteSink&) {}); }),
+                  cannotCreateFileError(folder.file("folder")).what());
+        EXPECT_EQ(visibleAndHidden(folder).second, 1) << "the first file stays staged";
+    }
+    EXPECT_EQ(readText(old), "old");
+    EXPECT_EQ(visibleAndHidden(folder),
+              std::make_pair(std::vector<std::string>{"folder", "old.png"}, 0));
+}
+
+TEST(StagedFiles, ATargetThatBecameAFolderStopsTheCommitThere) {
+    TempFolder folder;
+    const std::string a = folder.file("a.png"), b = folder.file("b.png"), c = folder.file("c.png");
+    StagedFiles files;
+    for (const std::string& path : {a, b, c})
+        files.stage(path, [](ByteSink& s) { s.write("new", 3); });
+    fs::create_directory(b);
+    EXPECT_EQ(messageOf([&] { files.commit(); }), cannotCreateFileError(b).what());
+    EXPECT_EQ(readText(a), "new") << "renamed before the failure";
+    EXPECT_TRUE(fs::is_empty(b));
+    EXPECT_FALSE(fs::exists(c));
+    EXPECT_EQ(visibleAndHidden(folder).second, 0);
+}
+
+TEST(StagedFiles, ReplacesMoreFilesThanItHoldsOpenAtOnce) {
+    TempFolder folder;
+    const int count = 300; // more than the 256 that a commit holds open at once
+    StagedFiles files;
+    for (int i = 0; i < count; ++i) {
+        const std::string path = folder.file("f" + std::to_string(i));
+        if (i % 2 == 0)
+            writeText(path, "old");
+        files.stage(path, [i](ByteSink& s) {
+            const std::string text = std::to_string(i);
+            s.write(text.data(), text.size());
+        });
+    }
+    files.commit();
+    for (int i = 0; i < count; ++i)
+        ASSERT_EQ(readText(folder.file("f" + std::to_string(i))), std::to_string(i));
+    EXPECT_EQ(visibleAndHidden(folder).first.size(), std::size_t(count));
+    EXPECT_EQ(visibleAndHidden(folder).second, 0);
 }
 
 } // namespace
