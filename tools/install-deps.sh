@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing TINTLACE need.
+# Installs the Debian packages that building, running and testing TINTLACE need; with --bench
+# also those the benchmarks need (an X server for the start-up benchmark, Xlib to watch it).
 # Idempotent: does nothing when every package is already installed.
 set -eu
 packages=(
@@ -9,6 +10,12 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-ipafont-gothic fonts-ipafont-mincho fonts-dejavu-core fonts-urw-base35
 )
+for option in "$@"; do
+  case "$option" in
+    --bench) packages+=(xvfb libx11-dev) ;;
+    *) echo "usage: $0 [--bench]" >&2; exit 2 ;;
+  esac
+done
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
