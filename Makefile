@@ -25,7 +25,7 @@ SANITIZE_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks
 .PHONY: run test build deps bench clean test-sanitize fuzz format format-check
 
 deps:
-	@bash tools/install-deps.sh
+	@bash tools/install-deps.sh $(DEPS_OPTIONS)
 
 build: deps
 	@cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(WERROR_FLAG) >/dev/null
@@ -63,6 +63,8 @@ format-check:
 		echo "$$unformatted"; exit 1; fi; \
 	echo "Every file is formatted."
 
+# The benchmarks also need an X server (bench_startup); deps installs it for this target.
+bench: DEPS_OPTIONS = --bench
 bench: build
 	@for b in $(BUILD_DIR)/bench/bench_*; do echo "== $$b"; $$b; done
 

@@ -3,8 +3,14 @@
 //
 // Images: a banner-like picture (flat background, coloured strokes, as the export makes) and
 // a photo-like one (smooth colour fields with noise), at 800 x 65, 1920 x 1080 and
-// 4096 x 4096. Settings: the export's (Adam7, filter None), non-interlaced filter None, and
-// the adaptive filter against libpng's default adaptive encode.
+// 4096 x 4096. Settings: the export's (Adam7, filter None) and non-interlaced filter None as
+// Google benchmarks; first, the adaptive filter against libpng's default adaptive encode
+// (its own filter choice and zlib strategy, the same level, window and memory level), from
+// interleaved runs: file sizes side by side and the ratio of the median encode times.
+// Target: no bigger than libpng's file at <= 0.8x its time.
+//
+// Options (before the Google Benchmark ones): --adaptive-only, --no-adaptive,
+// --adaptive-rounds=N (interleaved pairs per image; the default falls with the image size).
 #include "platform/Bitmap.h"
 #include "png/Adam7.h"
 #include "png/PngGraphic.h"
@@ -14,12 +20,15 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <map>
 #include <random>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -283,11 +292,106 @@ void sizesOf(benchmark::internal::Benchmark* b) {
     BENCHMARK_CAPTURE(BM_Libpng, KIND##_Export, Kind::KIND, false, true)->Apply(sizesOf);          \
     BENCHMARK_CAPTURE(BM_ZlibFloor, KIND##_PlainNone, Kind::KIND, false)->Apply(sizesOf);          \
     BENCHMARK_CAPTURE(BM_Ours, KIND##_PlainNone, Kind::KIND, gpfNone, false)->Apply(sizesOf);      \
-    BENCHMARK_CAPTURE(BM_Libpng, KIND##_PlainNone, Kind::KIND, false, false)->Apply(sizesOf);      \
-    BENCHMARK_CAPTURE(BM_Ours, KIND##_Adaptive, Kind::KIND, gpfJust, false)->Apply(sizesOf);       \
-    BENCHMARK_CAPTURE(BM_Libpng, KIND##_Adaptive, Kind::KIND, true, false)->Apply(sizesOf);
+    BENCHMARK_CAPTURE(BM_Libpng, KIND##_PlainNone, Kind::KIND, false, false)->Apply(sizesOf);
 
 PNG_BENCH_KIND(Banner)
 PNG_BENCH_KIND(Photo)
 
-BENCHMARK_MAIN();
+namespace {
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+double threadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// Wall and CPU seconds of one call.
+template <typename F> std::pair<double, double> timed(F&& f) {
+    const auto wall = std::chrono::steady_clock::now();
+    const double cpu = threadSeconds();
+    f();
+    return {std::chrono::duration<double>(std::chrono::steady_clock::now() - wall).count(),
+            threadSeconds() - cpu};
+}
+
+// Our adaptive filter against libpng's default adaptive encode, in interleaved pairs (ours,
+// then libpng's) so that a change in the machine's load falls on both alike. The time ratio
+// is that of the medians; CPU time of this thread is printed beside wall time because other
+// processes on the machine stretch the wall time of whichever run they overlap.
+void compareAdaptive(int rounds) {
+    std::printf("Adaptive filter against libpng's default adaptive encode (level 6, window 15, "
+                "memory level 8)\n");
+    std::printf("%-18s %12s %12s %7s | %9s %9s %6s | %9s %9s %6s %s\n", "image", "ours B",
+                "libpng B", "size", "ours ms", "libpng ms", "wall", "ours cpu", "libpng cpu", "cpu",
+                "pairs");
+    double worstSize = 0, worstWall = 0, worstCpu = 0;
+    for (Kind kind : {Kind::Banner, Kind::Photo}) {
+        for (const Size& s : sizes) {
+            const Bitmap& b = image(s.w, s.h, kind);
+            const int pairs = rounds > 0 ? rounds : s.w >= 4096 ? 5 : s.w >= 1920 ? 11 : 41;
+            std::size_t ours = encodeOurs(b, gpfJust, gptNone); // warms caches and the heap
+            std::size_t theirs = encodeLibpng(b, true, false);
+            std::vector<double> oursWall, oursCpu, theirsWall, theirsCpu;
+            for (int i = 0; i < pairs; ++i) {
+                auto [w1, c1] = timed([&] { ours = encodeOurs(b, gpfJust, gptNone); });
+                auto [w2, c2] = timed([&] { theirs = encodeLibpng(b, true, false); });
+                oursWall.push_back(w1);
+                oursCpu.push_back(c1);
+                theirsWall.push_back(w2);
+                theirsCpu.push_back(c2);
+            }
+            const double sizeRatio = static_cast<double>(ours) / static_cast<double>(theirs);
+            const double wall = median(oursWall) / median(theirsWall);
+            const double cpu = median(oursCpu) / median(theirsCpu);
+            worstSize = std::max(worstSize, sizeRatio);
+            worstWall = std::max(worstWall, wall);
+            worstCpu = std::max(worstCpu, cpu);
+            char name[32];
+            std::snprintf(name, sizeof name, "%s %dx%d", kind == Kind::Banner ? "banner" : "photo",
+                          s.w, s.h);
+            std::printf("%-18s %12zu %12zu %6.3fx | %9.2f %9.2f %5.2fx | %9.2f %9.2f %5.2fx %d\n",
+                        name, ours, theirs, sizeRatio, median(oursWall) * 1e3,
+                        median(theirsWall) * 1e3, wall, median(oursCpu) * 1e3,
+                        median(theirsCpu) * 1e3, cpu, pairs);
+            std::fflush(stdout);
+        }
+    }
+    std::printf("worst: size %.3fx (target <= 1.000x), time %.2fx wall, %.2fx cpu "
+                "(target <= 0.80x)\n\n",
+                worstSize, worstWall, worstCpu);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    bool adaptive = true, others = true;
+    int rounds = 0;
+    std::vector<char*> rest;
+    for (int i = 0; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--adaptive-only")
+            others = false;
+        else if (arg == "--no-adaptive")
+            adaptive = false;
+        else if (arg.rfind("--adaptive-rounds=", 0) == 0)
+            rounds = std::atoi(arg.c_str() + 18);
+        else
+            rest.push_back(argv[i]);
+    }
+    int restCount = static_cast<int>(rest.size());
+    benchmark::Initialize(&restCount, rest.data());
+    if (benchmark::ReportUnrecognizedArguments(restCount, rest.data()))
+        return 1;
+    if (adaptive)
+        compareAdaptive(rounds);
+    if (others)
+        benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

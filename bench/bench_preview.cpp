@@ -1,27 +1,48 @@
 // The preview redraw (character table, background, text with shadow and edge) on the Qt
 // canvas, beside the bare cost of the same glyph draws made straight on a QImage.
+//
+// First, from interleaved runs (a preview redraw, then the bare draws, and again), the ratio
+// of the median times; target <= 1.1x for 255 bytes on the graphic tab. The bare draws do only
+// what any renderer must: one QPainter::setFont when the font changes (as the Qt canvas does),
+// a pen and a drawText per glyph, with fonts and texts converted beforehand.
+//
+// Then a check for later work on the preview: whether leaving out the glyph draws that start
+// right of the 800-pixel image (their advance still counted, so the pen moves on as before)
+// gives the same pixels, over faces, styles, slants and sizes; and what that redraw would cost.
+//
+// Options (before the Google Benchmark ones): --compare-only, --no-compare, --pairs=N.
 #include "app/FontSetup.h"
 #include "app/MainWindow.h"
-#include "platform/TextUnits.h"
-#include "design/DesignOutputs.h"
-#include "app/QtServices.h"
 #include "app/QtCanvas.h"
+#include "app/QtServices.h"
+#include "app/QtText.h"
+#include "design/DesignOutputs.h"
 #include "engine/BuildCharTable.h"
 #include "image/TextImage.h"
+#include "markup/FontNames.h"
+#include "platform/TextUnits.h"
+#include "design/DesignOutputs.h"
 #include "store/DataDir.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFont>
 #include <QImage>
-#include <QComboBox>
 #include <QPainter>
 #include <QTabWidget>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <ctime>
+#include <functional>
+#include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace tintlace {
@@ -49,7 +70,7 @@ Scenario defaultText() {
 // on: six glyph draws per character.
 Scenario longGraphicText() {
     std::string text;
-    const std::string piece = "Hello あいうえお World ";
+    const std::string piece = std::string("Hello あいうえお World ");
     while (textUnits(text) < 255)
         text += piece;
     TextImageOptions o;
@@ -59,44 +80,136 @@ Scenario longGraphicText() {
     return {cutToUnits(text, 255), StyleKind::Wide, o};
 }
 
-void preview(QtCanvas& canvas, CharTable& table, const Scenario& s) {
-    buildCharTable(table, s.text, PatternKind::Gradation, s.style, 6, 3, Left, Center, Right, ColorSpace::Srgb);
+void preview(Canvas& canvas, CharTable& table, const Scenario& s) {
+    buildCharTable(table, s.text, PatternKind::Gradation, s.style, 6, 3, Left, Center, Right,
+                   ColorSpace::Srgb);
     canvas.fillRect(Rect{0, 0, PreviewImageWidth, PreviewImageHeight}, Back);
     benchmark::DoNotOptimize(drawTextImage(canvas, table, s.options));
 }
 
-// One glyph draw as the renderer makes it, with its font and text already converted.
+// One glyph draw as the renderer makes it, with its text already converted; `font` indexes
+// the recorder's fonts.
 struct GlyphDraw {
-    QFont font;
+    int font;
     QPoint baseline;
     QString text;
     QColor color;
 };
 
-// Records the renderer's draws, so the bare run repeats exactly the same ones.
+// The font the Qt canvas makes of a spec: points at the screen's 96 dots per inch.
+QFont qtFontOf(const FontSpec& f) {
+    QFont font(QString::fromStdString(f.face));
+    font.setPixelSize(std::max(static_cast<int>(std::lround(f.pointSize * 96 / 72.0)), 1));
+    font.setBold(f.bold);
+    font.setItalic(f.italic);
+    return font;
+}
+
+// Records the renderer's draws, so the bare run repeats exactly the same ones. A font is
+// recorded only when the renderer asks for one unlike the font before, which is when the Qt
+// canvas selects a font into its painter.
 class DrawRecorder : public Canvas {
 public:
+    std::vector<QFont> fonts;
     std::vector<GlyphDraw> draws;
 
     void fillRect(const Rect&, Color) override {}
     void setFont(const FontSpec& f) override {
-        m_font = QFont(QString::fromStdString(f.face));
-        m_font.setPixelSize(static_cast<int>(std::lround(f.pointSize * 96 / 72.0)));
-        m_font.setBold(f.bold);
-        m_font.setItalic(f.italic);
-        m_metrics = std::make_unique<QFontMetrics>(m_font);
+        if (!fonts.empty() && f == m_spec)
+            return;
+        m_spec = f;
+        fonts.push_back(qtFontOf(f));
+        m_metrics = std::make_unique<QFontMetrics>(fonts.back());
     }
     int textHeight(std::string_view) override { return m_metrics->height(); }
     int textOut(int x, int y, std::string_view utf8, Color color) override {
         QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-        draws.push_back({m_font, QPoint(x, y + m_metrics->ascent()), text, toQColor(color)});
+        draws.push_back({static_cast<int>(fonts.size()) - 1, QPoint(x, y + m_metrics->ascent()),
+                         text, toQColor(color)});
         return m_metrics->horizontalAdvance(text);
     }
     void dottedRect(const Rect&, Color) override {}
 
 private:
-    QFont m_font;
+    FontSpec m_spec;
     std::unique_ptr<QFontMetrics> m_metrics;
+};
+
+// The bare draws of a scenario: the background, then per glyph a pen and a drawText, the font
+// set only when it changes. `keptOnly` leaves out the draws that start over one em right of
+// the image.
+struct BareDraws {
+    explicit BareDraws(const Scenario& s) {
+        CharTable table;
+        buildCharTable(table, s.text, PatternKind::Gradation, s.style, 6, 3, Left, Center, Right,
+                       ColorSpace::Srgb);
+        drawTextImage(recorder, table, s.options);
+    }
+    bool kept(const GlyphDraw& d) const {
+        return d.baseline.x() <
+               PreviewImageWidth + recorder.fonts[static_cast<std::size_t>(d.font)].pixelSize();
+    }
+    std::size_t keptCount() const {
+        return static_cast<std::size_t>(std::count_if(recorder.draws.begin(), recorder.draws.end(),
+                                                      [&](const GlyphDraw& d) { return kept(d); }));
+    }
+    void run(QPainter& painter, bool keptOnly = false) const {
+        painter.fillRect(QRect(0, 0, PreviewImageWidth, PreviewImageHeight), toQColor(Back));
+        int selected = -1;
+        for (const GlyphDraw& d : recorder.draws) {
+            if (keptOnly && !kept(d))
+                continue;
+            if (d.font != selected) {
+                painter.setFont(recorder.fonts[static_cast<std::size_t>(d.font)]);
+                selected = d.font;
+            }
+            painter.setPen(d.color);
+            painter.drawText(d.baseline, d.text);
+        }
+    }
+    DrawRecorder recorder;
+};
+
+// Passes every call on to a Qt canvas but leaves out the glyph draws that start right of the
+// image (with `emMargin`: more than one em right of it, room for any overhang to the left),
+// returning their advance from metrics of the same font, kept per font and text.
+class SkippingCanvas : public Canvas {
+public:
+    SkippingCanvas(QtCanvas& target, bool emMargin) : m_target(target), m_emMargin(emMargin) {}
+    void fillRect(const Rect& r, Color color) override { m_target.fillRect(r, color); }
+    void setFont(const FontSpec& f) override {
+        m_target.setFont(f);
+        auto key = std::make_tuple(f.face, f.pointSize, f.bold, f.italic);
+        auto it = m_fonts.find(key);
+        if (it == m_fonts.end()) {
+            const QFont font = qtFontOf(f);
+            it = m_fonts.emplace(key, Font{QFontMetrics(font), font.pixelSize(), {}}).first;
+        }
+        m_current = &it->second;
+    }
+    int textHeight(std::string_view cp932) override { return m_target.textHeight(cp932); }
+    int textOut(int x, int y, std::string_view cp932, Color color) override {
+        if (x < PreviewImageWidth + (m_emMargin ? m_current->em : 0))
+            return m_target.textOut(x, y, cp932, color);
+        ++skipped;
+        auto [it, added] = m_current->advances.try_emplace(std::string(cp932), 0);
+        if (added)
+            it->second = m_current->metrics.horizontalAdvance(QString::fromStdString(std::string(cp932)));
+        return it->second;
+    }
+    void dottedRect(const Rect& r, Color color) override { m_target.dottedRect(r, color); }
+    int skipped = 0;
+
+private:
+    struct Font {
+        QFontMetrics metrics;
+        int em;
+        std::map<std::string, int> advances;
+    };
+    QtCanvas& m_target;
+    bool m_emMargin;
+    std::map<std::tuple<std::string, int, bool, bool>, Font> m_fonts;
+    Font* m_current = nullptr;
 };
 
 void BM_Preview(benchmark::State& state, Scenario (*make)()) {
@@ -111,23 +224,14 @@ void BM_Preview(benchmark::State& state, Scenario (*make)()) {
 }
 
 void BM_BareGlyphDraws(benchmark::State& state, Scenario (*make)()) {
-    const Scenario s = make();
-    CharTable table;
-    buildCharTable(table, s.text, PatternKind::Gradation, s.style, 6, 3, Left, Center, Right, ColorSpace::Srgb);
-    DrawRecorder recorder;
-    drawTextImage(recorder, table, s.options);
+    const BareDraws bare(make());
     QImage image(PreviewImageWidth, PreviewImageHeight, QImage::Format_RGB32);
     QPainter painter(&image);
     for (auto _ : state) {
-        painter.fillRect(QRect(0, 0, PreviewImageWidth, PreviewImageHeight), toQColor(Back));
-        for (const GlyphDraw& d : recorder.draws) {
-            painter.setFont(d.font);
-            painter.setPen(d.color);
-            painter.drawText(d.baseline, d.text);
-        }
+        bare.run(painter);
         benchmark::ClobberMemory();
     }
-    state.counters["draws"] = static_cast<double>(recorder.draws.size());
+    state.counters["draws"] = static_cast<double>(bare.recorder.draws.size());
 }
 
 // The window's own redraw: the same work plus the automatic stops and showing the design.
@@ -161,12 +265,175 @@ BENCHMARK_CAPTURE(BM_BareGlyphDraws, Graphic255Bytes, longGraphicText)
 } // namespace
 } // namespace tintlace
 
+namespace tintlace {
+namespace {
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+double threadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+struct Medians {
+    double wall, cpu;
+};
+
+// Calls the runs in turn, `rounds` times over, and gives the median wall and CPU time of each.
+std::vector<Medians> interleaved(const std::vector<std::function<void()>>& runs, int rounds) {
+    std::vector<std::vector<double>> wall(runs.size()), cpu(runs.size());
+    for (const auto& run : runs) // fonts, glyph caches and the painter's first use
+        run();
+    for (int i = 0; i < rounds; ++i) {
+        for (std::size_t r = 0; r < runs.size(); ++r) {
+            const auto start = std::chrono::steady_clock::now();
+            const double cpuStart = threadSeconds();
+            runs[r]();
+            cpu[r].push_back(threadSeconds() - cpuStart);
+            wall[r].push_back(
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        }
+    }
+    std::vector<Medians> medians;
+    for (std::size_t r = 0; r < runs.size(); ++r)
+        medians.push_back({median(wall[r]), median(cpu[r])});
+    return medians;
+}
+
+void comparePreview(const char* name, Scenario (*make)(), int rounds) {
+    const Scenario s = make();
+    QtCanvas canvas;
+    CharTable table;
+    const BareDraws bare(s);
+    QImage image(PreviewImageWidth, PreviewImageHeight, QImage::Format_RGB32);
+    QPainter painter(&image);
+    QtCanvas skipTarget;
+    SkippingCanvas skipping(skipTarget, true);
+    const std::vector<Medians> m =
+        interleaved({[&] { preview(canvas, table, s); }, [&] { bare.run(painter); },
+                     [&] { preview(skipping, table, s); }, [&] { bare.run(painter, true); }},
+                    rounds);
+    const std::size_t kept = bare.keptCount();
+    std::printf("%s: %zu glyph draws with %zu font changes, %d interleaved rounds\n", name,
+                bare.recorder.draws.size(), bare.recorder.fonts.size(), rounds);
+    std::printf("  preview %.1f us, bare draws %.1f us: ratio %.2fx wall, %.2fx cpu "
+                "(target <= 1.10x)\n",
+                m[0].wall * 1e6, m[1].wall * 1e6, m[0].wall / m[1].wall, m[0].cpu / m[1].cpu);
+    std::printf("  without the %zu draws that start over an em right of the image: preview %.1f "
+                "us, %.2fx the bare draws of all, %.2fx the bare draws of the %zu kept (cpu)\n",
+                bare.recorder.draws.size() - kept, m[2].wall * 1e6, m[2].cpu / m[1].cpu,
+                m[2].cpu / m[3].cpu, kept);
+}
+
+// Renders each case with every draw and with the draws right of the image left out (with no
+// margin, and with one em), and compares pixels and text box.
+void checkSkippingRightOfImage() {
+    std::string mixed;
+    while (textUnits(mixed) < 255)
+        mixed += std::string("Hello あいうえお World fjJy/\\| ");
+    const std::vector<std::string> texts = {cutToUnits(mixed, 255),
+                                            std::string(120, 'f') + std::string(120, 'j'),
+                                            std::string(80, 'W')};
+    const std::vector<std::string> entries = {noFontEntry(), "@ Serif", "@ Cursive", "* Arial",
+                                              std::string("ＭＳ Ｐ明朝")};
+    const Rect whole{0, 0, PreviewImageWidth, PreviewImageHeight};
+    int cases = 0;
+    int differing[2] = {0, 0}, left[2] = {0, 0},
+        firstColumn[2] = {PreviewImageWidth, PreviewImageWidth};
+    for (const std::string& entry : entries) {
+        for (const std::string& text : texts) {
+            for (StyleKind style : {StyleKind::NoStyle, StyleKind::Impact, StyleKind::Small,
+                                    StyleKind::Big, StyleKind::Wide, StyleKind::Top}) {
+                for (int slant = 0; slant < 4; ++slant) {
+                    for (bool graphic : {true, false}) {
+                        TextImageOptions o;
+                        o.graphicTab = graphic;
+                        o.htmlTab = !graphic;
+                        o.shadow = o.edge = graphic;
+                        o.bold = (slant & 1) != 0;
+                        o.italic = (slant & 2) != 0;
+                        o.face = previewFaceName(entry);
+                        CharTable table;
+                        buildCharTable(table, text, PatternKind::Gradation, style, 6, 3, Left,
+                                       Center, Right, ColorSpace::Srgb);
+                        QtCanvas all;
+                        all.fillRect(whole, Back);
+                        const Rect box = drawTextImage(all, table, o);
+                        const QImage& expected = all.image();
+                        ++cases;
+                        for (int margin = 0; margin < 2; ++margin) {
+                            QtCanvas kept;
+                            SkippingCanvas skipping(kept, margin == 1);
+                            skipping.fillRect(whole, Back);
+                            const bool sameBox = drawTextImage(skipping, table, o) == box;
+                            left[margin] += skipping.skipped;
+                            const QImage& image = kept.image();
+                            if (image == expected && sameBox)
+                                continue;
+                            ++differing[margin];
+                            for (int y = 0; y < image.height(); ++y)
+                                for (int x = 0; x < firstColumn[margin]; ++x)
+                                    if (image.pixel(x, y) != expected.pixel(x, y))
+                                        firstColumn[margin] = x;
+                        }
+                    }
+                }
+            }
+        }
+    }
+    std::printf("Leaving out the glyph draws that start right of the image, their advance "
+                "counted (%d renderings: 5 faces, 3 texts, 6 styles, bold and italic, both "
+                "tabs):\n",
+                cases);
+    for (int margin = 0; margin < 2; ++margin) {
+        std::printf(
+            "  %-32s %d renderings differ",
+            margin ? "start over one em right of it:" : "start at x >= 800:", differing[margin]);
+        if (differing[margin])
+            std::printf(" (from column %d on)", firstColumn[margin]);
+        std::printf(", %d draws left out\n", left[margin]);
+    }
+    std::printf("\n");
+}
+
+} // namespace
+} // namespace tintlace
+
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
     tintlace::installFontSubstitutions();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    bool compare = true, others = true;
+    int rounds = 301;
+    std::vector<char*> rest;
+    for (int i = 0; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--compare-only")
+            others = false;
+        else if (arg == "--no-compare")
+            compare = false;
+        else if (arg.rfind("--pairs=", 0) == 0)
+            rounds = std::max(1, std::atoi(arg.c_str() + 8));
+        else
+            rest.push_back(argv[i]);
+    }
+    int restCount = static_cast<int>(rest.size());
+    benchmark::Initialize(&restCount, rest.data());
+    if (benchmark::ReportUnrecognizedArguments(restCount, rest.data()))
+        return 1;
+    if (compare) {
+        using namespace tintlace;
+        comparePreview("Graphic tab, 255 bytes", longGraphicText, rounds);
+        comparePreview("HTML tab, default text", defaultText, rounds);
+        checkSkippingRightOfImage();
+    }
+    if (others)
+        benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;
 }

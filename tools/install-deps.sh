@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing TINTLACE need.
+# Installs the Debian packages that building, running and testing TINTLACE need; with --bench
+# also those the benchmarks need (an X server for the start-up benchmark, Xlib to watch it).
 # Idempotent: does nothing when every package is already installed.
 #
 #   tools/install-deps.sh            what `make run`, `make test` and `make test-sanitize` need
@@ -21,7 +22,9 @@ for option in "$@"; do
     # The fuzzers build with clang; libFuzzer's runtime is a package of its own on Debian 12.
     --fuzz) packages+=(clang libclang-rt-14-dev) ;;
     --format) packages+=(clang-format) ;;
-    *) echo "usage: $0 [--fuzz] [--format]" >&2; exit 2 ;;
+    # The start-up benchmark shows windows on an X server of its own.
+    --bench) packages+=(xvfb libx11-dev) ;;
+    *) echo "usage: $0 [--fuzz] [--format] [--bench]" >&2; exit 2 ;;
   esac
 done
 missing=()

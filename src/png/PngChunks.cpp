@@ -65,7 +65,7 @@ void TPNGWriteStream::WriteIHDR() {
         PNGInfo.PixelBits = 24;
     }
     LineSize = GetLineSize(Bitmap->width(), WorkBits);
-    PNGInfo.BitCount = WorkBits;
+    PNGInfo.PaletteRows = colorType == 3;
 
     std::uint8_t data[13];
     putMDWord(data, static_cast<std::uint32_t>(Bitmap->width()));

@@ -1,8 +1,6 @@
 #include "png/PngFilter.h"
 
-#include "platform/Extended.h"
-
-#include <climits>
+#include <bit>
 #include <cstring>
 
 #if defined(__SSE2__)
@@ -129,80 +127,81 @@ void FilterRow(int type, const std::uint8_t* cur, const std::uint8_t* prev, int 
     }
 }
 
+std::uint64_t ResidualSum(const std::uint8_t* row, int n) {
+    std::uint64_t sum = 0;
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    __m128i total = zero;
+    for (; i + 16 <= n; i += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + i));
+        // min(v, -v) is the magnitude of v as a signed byte (128 for -128); the sum of
+        // absolute differences from zero adds eight of them into each 64-bit half.
+        const __m128i magnitude = _mm_min_epu8(v, _mm_sub_epi8(zero, v));
+        total = _mm_add_epi64(total, _mm_sad_epu8(magnitude, zero));
+    }
+    std::uint64_t halves[2];
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(halves), total);
+    sum = halves[0] + halves[1];
+#endif
+    for (; i < n; ++i)
+        sum += row[i] < 128 ? row[i] : 256 - row[i];
+    return sum;
+}
+
 namespace {
 
-// Counts byte values into `histogram`. Eight interleaved tables: runs of one byte value (common
-// in filtered rows) would otherwise make every increment wait for the previous one to the same
-// counter. Their 16-bit counters cannot overflow below 8 x 65535 bytes; longer rows take the
-// plain loop.
-void countBytes(const std::uint8_t* row, int m, std::uint32_t* histogram) {
-    constexpr int Lanes = 8;
-    if (m >= Lanes * 65535) {
-        std::memset(histogram, 0, 256 * sizeof(std::uint32_t));
-        for (int i = 0; i < m; ++i)
-            ++histogram[row[i]];
-        return;
+// The bytes of one pixel as a number (assembled byte by byte: a narrower copy into a wider
+// variable would stall the load behind the store).
+template <int Bpp> std::uint32_t pixelAt(const std::uint8_t* p) {
+    std::uint32_t value = p[0];
+    if constexpr (Bpp > 1)
+        value |= std::uint32_t{p[1]} << 8;
+    if constexpr (Bpp > 2)
+        value |= std::uint32_t{p[2]} << 16;
+    if constexpr (Bpp > 3)
+        value |= std::uint32_t{p[3]} << 24;
+    return value;
+}
+
+template <int Bpp>
+bool fewColors(const std::uint8_t* row, int pixels, std::uint8_t* seen, int seenBytes) {
+    const std::int64_t wanted = std::int64_t{pixels} * 8;
+    if (wanted < seenBytes)
+        seenBytes = static_cast<int>(std::bit_ceil(static_cast<std::uint64_t>(wanted)));
+    std::memset(seen, 0, static_cast<std::size_t>(seenBytes));
+    const int shift = 32 - std::countr_zero(static_cast<unsigned>(seenBytes) * 8u);
+    std::int64_t changes = 0, distinct = 0;
+    std::uint32_t last = 0;
+    for (int x = 0; x < pixels; ++x, row += Bpp) {
+        const std::uint32_t value = pixelAt<Bpp>(row);
+        if (x > 0 && value == last)
+            continue;
+        last = value;
+        ++changes;
+        const std::uint32_t h = (value * 0x9E3779B1u) >> shift;
+        const auto bit = static_cast<std::uint8_t>(1u << (h & 7));
+        if ((seen[h >> 3] & bit) == 0) {
+            seen[h >> 3] |= bit;
+            ++distinct;
+        }
     }
-    std::uint16_t part[Lanes][256] = {};
-    int i = 0;
-    for (; i + Lanes <= m; i += Lanes) {
-        std::uint64_t eight;
-        std::memcpy(&eight, row + i, 8);
-        ++part[0][eight & 0xFF];
-        ++part[1][(eight >> 8) & 0xFF];
-        ++part[2][(eight >> 16) & 0xFF];
-        ++part[3][(eight >> 24) & 0xFF];
-        ++part[4][(eight >> 32) & 0xFF];
-        ++part[5][(eight >> 40) & 0xFF];
-        ++part[6][(eight >> 48) & 0xFF];
-        ++part[7][eight >> 56];
-    }
-    for (; i < m; ++i)
-        ++part[0][row[i]];
-    for (int v = 0; v < 256; ++v) {
-        std::uint32_t sum = 0;
-        for (int lane = 0; lane < Lanes; ++lane)
-            sum += part[lane][v];
-        histogram[v] = sum;
-    }
+    return distinct == 1 || distinct * 8 <= changes * 7;
 }
 
 } // namespace
 
-int RowScore(const std::uint8_t* row, int m, int pixelBits, std::uint32_t* histogram) {
-    countBytes(row, m, histogram);
-    int distinct = 0;
-    std::uint32_t c1 = 0, c2 = 0, c3 = 0;
-    for (int v = 0; v < 256; ++v) {
-        const std::uint32_t c = histogram[v];
-        distinct += c != 0;
-        if (c <= c3)
-            continue;
-        if (c > c1) {
-            c3 = c2;
-            c2 = c1;
-            c1 = c;
-        } else if (c > c2) {
-            c3 = c2;
-            c2 = c;
-        } else {
-            c3 = c;
-        }
+bool RowHasFewColors(const std::uint8_t* row, int n, int bpp, std::uint8_t* seen, int seenBytes) {
+    switch (bpp) {
+    case 1:
+        return fewColors<1>(row, n, seen, seenBytes);
+    case 2:
+        return fewColors<2>(row, n / 2, seen, seenBytes);
+    case 3:
+        return fewColors<3>(row, n / 3, seen, seenBytes);
+    default:
+        return fewColors<4>(row, n / 4, seen, seenBytes);
     }
-    if (distinct <= 8 || static_cast<std::int64_t>(c1) * 100 >= std::int64_t{90} * m)
-        return -1;
-    return RowScoreFromCounts(m, distinct, c1, c2, c3, pixelBits);
-}
-
-int RowScoreFromCounts(int m, int distinct, std::uint32_t c1, std::uint32_t c2, std::uint32_t c3,
-                       int pixelBits) {
-    const auto ext = [](std::int64_t v) { return Extended::fromInt(v); };
-    const Extended mm = ext(m);
-    const Extended spread = mm / Extended::fromDouble(1.5) / ext(distinct);
-    const Extended score = pixelBits < 8 ? spread * ext(1500) + ext(c1 + c2) / mm * ext(1000)
-                                         : spread * ext(1000) + ext(c1 + c2 + c3) / mm * ext(1000);
-    // Rows of millions of bytes would overflow an int.
-    return score >= ext(INT_MAX) ? INT_MAX : static_cast<int>(score.truncToInt64());
 }
 
 } // namespace tintlace

@@ -1,6 +1,6 @@
 #pragma once
-// The five PNG row filters, the Paeth predictor they share, and the score that the adaptive
-// choice ranks filtered rows by.
+// The five PNG row filters, the Paeth predictor they share, and the two measures the adaptive
+// choice goes by.
 #include <cstdint>
 
 namespace tintlace {
@@ -31,19 +31,19 @@ inline std::uint8_t PaethPredictor(int a, int b, int c) {
 void FilterRow(int type, const std::uint8_t* cur, const std::uint8_t* prev, int n, int bpp,
                std::uint8_t* out);
 
-// Score of a filtered row of m bytes (type byte included): -1 when the row is nearly uniform
-// (at most 8 distinct byte values, or one value in at least 90 % of the bytes), else higher
-// for fewer distinct values and more weight in the commonest ones. `histogram` is scratch
-// space for 256 counters.
-int RowScore(const std::uint8_t* row, int m, int pixelBits, std::uint32_t* histogram);
+// The cost the adaptive choice ranks a filtered row by, as libpng does: the sum of the n
+// bytes' magnitudes read as signed differences, min(v, 256 - v). Small residuals deflate
+// well; the filter-type byte is not counted.
+std::uint64_t ResidualSum(const std::uint8_t* row, int n);
 
-// The score of a row that is not nearly uniform, from its length m, its number of distinct byte
-// values and the counts c1 >= c2 >= c3 of its three commonest ones:
-//   (m / 1.5) / distinct x 1500 + (c1 + c2) / m x 1000          below 8 bits per pixel,
-//   (m / 1.5) / distinct x 1000 + (c1 + c2 + c3) / m x 1000     else,
-// each operation rounded to a 64-bit significand in turn (platform/Extended.h), truncated and
-// capped at INT_MAX.
-int RowScoreFromCounts(int m, int distinct, std::uint32_t c1, std::uint32_t c2, std::uint32_t c3,
-                       int pixelBits);
+// Whether the n bytes of a row of bpp-byte pixels (bpp 1..4) hold few colours for their
+// length: the row is one colour, or at most seven eighths of its colour changes (pixels unlike
+// their left neighbour) bring a colour not seen before in the row. Flat backgrounds and
+// anti-aliased text in a few colours are such rows: unfiltered, deflate finds their recurring
+// pixel values, which prediction would turn into differences that no longer recur. Noise and
+// smooth shading bring a new colour at nearly every change. Colours are told apart by a hash,
+// one bit each in `seen`, scratch of `seenBytes` bytes, a power of two; with 8 bytes a pixel
+// (the row uses no more) hash collisions hide less than 1 % of the colours.
+bool RowHasFewColors(const std::uint8_t* row, int n, int bpp, std::uint8_t* seen, int seenBytes);
 
 } // namespace tintlace

@@ -5,6 +5,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <bit>
 
 namespace tintlace {
 
@@ -102,10 +103,15 @@ void TPNGWriteStream::WriteStream() {
 void TPNGWriteStream::GetBufMem() {
     FreeBufMem();
     const int line = (GetLineSize(Bitmap->width(), PNGInfo.PixelBits) + 39) / 32 * 32;
-    // Behind the four rows and the histogram: the batch of rows waiting for deflate, at least
-    // two rows (each row is shorter than `line`) and 8 bytes of slack.
+    // The adaptive choice's colour bits: a power of two of bytes, 8 a pixel (none otherwise).
+    const int seen =
+        Filter == gpfJust
+            ? static_cast<int>(std::bit_ceil(8 * static_cast<unsigned>(Bitmap->width())))
+            : 0;
+    // Behind the four rows and the colour bits: the batch of rows waiting for deflate, at
+    // least two rows (each row is shorter than `line`) and 8 bytes of slack.
     const int batch = std::max(16384, 2 * line);
-    const std::size_t size = 4 * static_cast<std::size_t>(line) + 1064 + batch + 8;
+    const std::size_t size = 4 * static_cast<std::size_t>(line) + seen + 32 + batch + 8;
     BufMem = std::make_unique_for_overwrite<std::uint8_t[]>(size);
     const auto address = reinterpret_cast<std::uintptr_t>(BufMem.get());
     std::uint8_t* base = BufMem.get() + ((32 - address % 32) % 32);
@@ -113,8 +119,9 @@ void TPNGWriteStream::GetBufMem() {
     PNGInfo.PrevLine = base + line;
     PNGInfo.OutLine = base + 2 * static_cast<std::size_t>(line);
     PNGInfo.TrialLine = base + 3 * static_cast<std::size_t>(line);
-    PNGInfo.Histogram = reinterpret_cast<std::uint32_t*>(base + 4 * static_cast<std::size_t>(line));
-    PNGInfo.Batch = base + 4 * static_cast<std::size_t>(line) + 1024;
+    PNGInfo.ColorSeen = base + 4 * static_cast<std::size_t>(line);
+    PNGInfo.ColorSeenBytes = seen;
+    PNGInfo.Batch = PNGInfo.ColorSeen + seen;
     PNGInfo.BatchCapacity = batch;
     PNGInfo.BatchUsed = 0;
 }
@@ -122,7 +129,8 @@ void TPNGWriteStream::GetBufMem() {
 void TPNGWriteStream::FreeBufMem() {
     BufMem.reset();
     PNGInfo.CurLine = PNGInfo.PrevLine = PNGInfo.OutLine = PNGInfo.TrialLine = nullptr;
-    PNGInfo.Histogram = nullptr;
+    PNGInfo.ColorSeen = nullptr;
+    PNGInfo.ColorSeenBytes = 0;
     PNGInfo.Batch = nullptr;
     PNGInfo.BatchCapacity = PNGInfo.BatchUsed = 0;
 }

@@ -2,7 +2,6 @@
 
 #include "png/PngTypes.h"
 
-#include <climits>
 #include <cstring>
 #include <new>
 #include <utility>
@@ -124,28 +123,33 @@ int ZLIBEncodeFinish(TZLIBInfo& info) {
 void SelectRowFilter(TPNGInfo& info) {
     const int bpp = (info.PixelBits + 7) / 8;
     const int n = info.LineBytes - 1;
-    const int m = info.LineBytes;
     if (info.FilterType != gpfJust) {
         const int type = info.FilterType <= gpfPaeth ? info.FilterType - 1 : pfbNone;
         FilterRow(type, info.CurLine, info.PrevLine, n, bpp, info.OutLine);
         return;
     }
-    FilterRow(pfbNone, info.CurLine, info.PrevLine, n, bpp, info.OutLine);
-    int best = RowScore(info.OutLine, m, info.PixelBits, info.Histogram);
-    if (best == -1 || info.BitCount == 4)
+    // Indices and packed pixels are no magnitudes that neighbours predict. Colour rows are
+    // judged by how their colours recur; grey levels recur in any wide row, so grey rows are
+    // not.
+    if (info.PaletteRows || info.PixelBits < 8 ||
+        (bpp >= 3 && RowHasFewColors(info.CurLine, n, bpp, info.ColorSeen, info.ColorSeenBytes))) {
+        FilterRow(pfbNone, info.CurLine, info.PrevLine, n, bpp, info.OutLine);
         return;
-    if (info.BitCount == 1 || info.BitCount == 8)
-        best = best > INT_MAX / 2 ? INT_MAX : best * 2;
+    }
+    // The unfiltered row is the raw row: its cost needs no copy, which is made only if it wins.
+    int bestType = pfbNone;
+    std::uint64_t best = ResidualSum(info.CurLine, n);
     for (int type = pfbSub; type <= pfbPaeth; ++type) {
         FilterRow(type, info.CurLine, info.PrevLine, n, bpp, info.TrialLine);
-        const int score = RowScore(info.TrialLine, m, info.PixelBits, info.Histogram);
-        if (score == -1 || score > best) {
+        const std::uint64_t cost = ResidualSum(info.TrialLine + 1, n);
+        if (cost < best) {
+            best = cost;
+            bestType = type;
             std::swap(info.OutLine, info.TrialLine);
-            if (score == -1)
-                return;
-            best = score;
         }
     }
+    if (bestType == pfbNone)
+        FilterRow(pfbNone, info.CurLine, info.PrevLine, n, bpp, info.OutLine);
 }
 
 std::uint8_t* pngBatchSlot(TPNGInfo& info, int& result) {

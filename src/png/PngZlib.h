@@ -14,6 +14,9 @@ namespace tintlace {
 // Owns one z_stream set up for deflate with 15 window bits, memory level 8 and the default
 // strategy. Every call returns zlib's own result code for the caller to check; the stream is
 // ended when the object goes, whatever state it is in.
+// Adaptively filtered rows take the default strategy too. Z_FILTERED, which libpng takes for
+// filtered rows, drops matches of up to 5 bytes: with this encoder's choice of filters it made
+// every image of bench/bench_png bigger (by 2 to 7 %) and photo-like ones slower to encode.
 class ZDeflate {
 public:
     ZDeflate() = default;
@@ -57,10 +60,13 @@ struct TPNGInfo : TZLIBInfo {
     std::uint8_t* PrevLine = nullptr;  // raw bytes of the row above; zeros before a pass's first
     int PixelBits = 0;                 // bits per PNG pixel: 1, 4, 8, 16, 24 or 32
     int FilterType = 0;                // a TPNGFilterType value
-    int BitCount = 0;                  // bits per pixel handed to the row encoder
+    bool PaletteRows = false;          // pixels are palette indices
     std::uint8_t* OutLine = nullptr;   // filter-type byte and filtered row
     std::uint8_t* TrialLine = nullptr; // the same for a filter under trial
-    std::uint32_t* Histogram = nullptr;
+    // Scratch of the adaptive choice: a bit per colour hash (RowHasFewColors), ColorSeenBytes
+    // bytes, a power of two, 8 bytes a pixel of the widest row.
+    std::uint8_t* ColorSeen = nullptr;
+    int ColorSeenBytes = 0;
     // Filtered rows wait here, each behind its filter-type byte, until the batch is full;
     // deflate then takes them in one call instead of one call a row (same stream, less work).
     std::uint8_t* Batch = nullptr;
@@ -79,7 +85,9 @@ int ZLIBEncodeFlush(TZLIBInfo& info);
 int ZLIBEncodeFinish(TZLIBInfo& info);
 
 // Leaves the filter-type byte and the filtered row in OutLine, choosing the filter as
-// FilterType says (gpfJust: the best-scoring row). May exchange OutLine and TrialLine.
+// FilterType says. gpfJust chooses per row: None for palette indices, pixels narrower than a
+// byte and colour rows with few colours (RowHasFewColors); else the filter whose row has the
+// least ResidualSum, the earlier type on a tie. May exchange OutLine and TrialLine.
 void SelectRowFilter(TPNGInfo& info);
 // Where the next row of LineBytes bytes goes in the batch; compresses the waiting rows first
 // when it would not fit. nullptr with the negative result in `result` on a deflate error.

@@ -1,12 +1,14 @@
-// Row filters and the adaptive choice, checked on rows built by hand. A round trip cannot
-// catch a wrong choice (every filter decodes), so these tests look at the type byte itself.
+// Row filters, the measures of the adaptive choice and the choice itself, checked on rows
+// built by hand. A round trip cannot catch a wrong choice (every filter decodes), so these
+// tests look at the type byte itself.
 #include "png/PngFilter.h"
 #include "png/PngStream.h"
 #include "png/PngZlib.h"
 
 #include <gtest/gtest.h>
 
-#include <climits>
+#include <algorithm>
+#include <bit>
 #include <random>
 #include <vector>
 
@@ -87,90 +89,103 @@ TEST(PngFilter, LongRowsMatchThePlainDefinition) {
     }
 }
 
+TEST(PngFilter, ResidualSumCountsSignedMagnitudes) {
+    const Bytes row = {0, 1, 255, 128, 127, 129};
+    EXPECT_EQ(ResidualSum(row.data(), 6), 0u + 1 + 1 + 128 + 127 + 127);
+    // Long rows take the wide path: compare it with the plain definition.
+    std::mt19937 random(4);
+    for (int n : {0, 15, 16, 17, 31, 40, 333}) {
+        Bytes bytes(static_cast<std::size_t>(n));
+        std::uint64_t expected = 0;
+        for (auto& b : bytes) {
+            b = static_cast<std::uint8_t>(random());
+            expected += b < 128 ? b : 256 - b;
+        }
+        EXPECT_EQ(ResidualSum(bytes.data(), n), expected) << n << " bytes";
+    }
+}
+
+// Pixels of `bpp` bytes from a list of colours, each colour's bytes taken from its low bits.
+Bytes pixelsOf(const std::vector<std::uint32_t>& colors, int bpp) {
+    Bytes row;
+    for (std::uint32_t c : colors)
+        for (int i = 0; i < bpp; ++i)
+            row.push_back(static_cast<std::uint8_t>(c >> (8 * i)));
+    return row;
+}
+
+bool fewColors(const Bytes& row, int bpp) {
+    std::vector<std::uint8_t> seen(std::bit_ceil(row.size() * 8));
+    return RowHasFewColors(row.data(), static_cast<int>(row.size()), bpp, seen.data(),
+                           static_cast<int>(seen.size()));
+}
+
+TEST(PngFilter, FewColorsMeansRecurringColors) {
+    std::mt19937 random(9);
+    std::vector<std::uint32_t> noise(200), ramp, text;
+    for (auto& c : noise)
+        c = random() & 0xFFFFFF;
+    for (std::uint32_t level = 0; level < 100; ++level) // each colour twice, never again
+        ramp.insert(ramp.end(), 2, level * 0x010101);
+    for (int glyph = 0; glyph < 30; ++glyph) // background, then blends into a glyph colour
+        text.insert(text.end(), {0xF0F0F0, 0xF0F0F0, 0xA0C0F0, 0x4080F0, 0xA0C0F0});
+    struct Case {
+        const char* name;
+        std::vector<std::uint32_t> colors;
+        int bpp;
+        bool few;
+    };
+    const Case cases[] = {
+        {"one colour", std::vector<std::uint32_t>(50, 0x123456), 3, true},
+        {"text on a background", text, 3, true},
+        {"noise", noise, 3, false},
+        {"runs of colours that do not come back", ramp, 3, false},
+        // Seven new colours in eight changes is the most that still counts as few.
+        {"7 of 8 changes new", {1, 2, 3, 4, 5, 6, 7, 1}, 3, true},
+        {"9 of 10 changes new", {1, 2, 3, 4, 5, 6, 7, 8, 9, 1}, 3, false},
+        {"alpha tells colours apart", {0x01000001, 0x02000001, 0x03000001, 0x04000001}, 4, false},
+        {"alpha that recurs", {0x01000001, 0x02000001, 0x01000001, 0x02000001}, 4, true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(fewColors(pixelsOf(c.colors, c.bpp), c.bpp), c.few) << c.name;
+}
+
 // Row buffers and the row state for SelectRowFilter.
 struct RowBench {
-    RowBench(const Bytes& current, const Bytes& previous, int pixelBits, int bitCount,
-             int filterType = gpfJust)
-        : cur(current), prev(previous), out(cur.size() + 1), trial(cur.size() + 1), hist(256) {
+    RowBench(const Bytes& current, const Bytes& previous, int pixelBits, int filterType = gpfJust,
+             bool palette = false)
+        : cur(current), prev(previous), out(cur.size() + 1), trial(cur.size() + 1),
+          seen(std::bit_ceil(cur.size() * 8)) {
         info.CurLine = cur.data();
         info.PrevLine = prev.data();
         info.OutLine = out.data();
         info.TrialLine = trial.data();
-        info.Histogram = hist.data();
+        info.ColorSeen = seen.data();
+        info.ColorSeenBytes = static_cast<int>(seen.size());
         info.LineBytes = static_cast<int>(cur.size()) + 1;
         info.PixelBits = pixelBits;
-        info.BitCount = bitCount;
         info.FilterType = filterType;
+        info.PaletteRows = palette;
     }
+    // The chosen type; the row left in OutLine must be that filter's row.
     int chosen() {
         SelectRowFilter(info);
-        return info.OutLine[0];
+        const int type = info.OutLine[0];
+        Bytes expected(cur.size() + 1);
+        FilterRow(type, cur.data(), prev.data(), static_cast<int>(cur.size()),
+                  (info.PixelBits + 7) / 8, expected.data());
+        EXPECT_TRUE(std::equal(expected.begin(), expected.end(), info.OutLine)) << "type " << type;
+        return type;
     }
-    Bytes cur, prev, out, trial;
-    std::vector<std::uint32_t> hist;
+    Bytes cur, prev, out, trial, seen;
     TPNGInfo info;
 };
-
-int score(int type, const Bytes& cur, const Bytes& prev, int bpp, int pixelBits) {
-    Bytes row(cur.size() + 1);
-    std::vector<std::uint32_t> hist(256);
-    FilterRow(type, cur.data(), prev.data(), static_cast<int>(cur.size()), bpp, row.data());
-    return RowScore(row.data(), static_cast<int>(row.size()), pixelBits, hist.data());
-}
 
 Bytes greyRamp() {
     Bytes row;
     for (int level = 0; level <= 90; level += 10)
         row.insert(row.end(), 3, static_cast<std::uint8_t>(level));
     return row;
-}
-
-TEST(PngFilter, ScoreOfTheGreyRamp) {
-    const Bytes ramp = greyRamp();
-    EXPECT_EQ(score(0, ramp, Bytes(30), 3, 24), 2389);
-    EXPECT_EQ(score(1, ramp, Bytes(30), 3, 24), -1); // values 1, 0 and 10 only
-}
-
-TEST(PngFilter, ScoreMarksNearlyUniformRows) {
-    Bytes row(100, 7);
-    for (int i = 0; i < 9; ++i)
-        row[i] = static_cast<std::uint8_t>(100 + i); // 10 distinct values, 91 % one value
-    std::vector<std::uint32_t> hist(256);
-    EXPECT_EQ(RowScore(row.data(), 100, 8, hist.data()), -1);
-    row[9] = 200; // 90 % exactly
-    EXPECT_EQ(RowScore(row.data(), 100, 8, hist.data()), -1);
-    row[10] = 201; // 89 %, 12 distinct: a real score
-    EXPECT_EQ(RowScore(row.data(), 100, 8, hist.data()),
-              static_cast<int>((100 / 1.5) / 12 * 1000 + (89.0 + 1 + 1) / 100 * 1000));
-    EXPECT_EQ(RowScore(row.data(), 100, 4, hist.data()),
-              static_cast<int>((100 / 1.5) / 12 * 1500 + (89.0 + 1) / 100 * 1000));
-}
-
-// Each operation is rounded to a 64-bit significand as the x87 extended type of the earlier
-// implementation did; where the exact score is whole or nearly so, that decides the result.
-TEST(PngFilter, ScoreFromCountsNearWholeNumbers) {
-    struct Case {
-        int m, distinct;
-        std::uint32_t c1, c2, c3;
-        int pixelBits;
-        int score;
-    };
-    const Case cases[] = {
-        {80, 50, 3, 3, 3, 4, 1674},            // exactly 1675, computed just below
-        {2494, 86, 1453, 1041, 0, 4, 29999},   // exactly 30000, computed just below
-        {800, 250, 142, 142, 142, 4, 3554},    // exactly 3555, computed just below
-        {2240, 200, 1696, 96, 96, 4, 12000},   // exactly 12000: double arithmetic falls below
-        {1204, 86, 0, 0, 0, 4, 14000},         // the same
-        {342, 54, 122, 119, 25, 24, 4999},     // exactly 5000, computed just below
-        {198, 121, 91, 62, 27, 24, 2000},      // exactly 2000: double arithmetic falls below
-        {3861, 20, 3238, 609, 14, 24, 129700}, // exactly 129700: double arithmetic falls below
-        {28991029, 9, 0, 0, 0, 8, 2147483629}, // the longest row below the cap
-        {28991030, 9, 0, 0, 0, 8, INT_MAX},
-        {INT_MAX, 9, 0, 0, 0, 8, INT_MAX},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(RowScoreFromCounts(c.m, c.distinct, c.c1, c.c2, c.c3, c.pixelBits), c.score)
-            << c.m << ", " << c.distinct << ", " << c.c1 << ", " << c.c2 << ", " << c.c3;
 }
 
 TEST(PngFilter, AdaptiveChoiceOnHandBuiltRows) {
@@ -181,76 +196,34 @@ TEST(PngFilter, AdaptiveChoiceOnHandBuiltRows) {
     Bytes nibbles; // a 4-bit ramp whose Sub row would be uniform
     for (int i = 0; i < 20; ++i)
         nibbles.push_back(static_cast<std::uint8_t>(i * 13));
+    Bytes greyCycles; // 8-bit grey levels rising by 4, twice over: Sub leaves only 4s
+    for (int i = 0; i < 128; ++i)
+        greyCycles.push_back(static_cast<std::uint8_t>(i % 64 * 4));
+    const Bytes text = pixelsOf({0xF0F0F0, 0xF0F0F0, 0xA0C0F0, 0x4080F0, 0xA0C0F0, 0xF0F0F0,
+                                 0xA0C0F0, 0x4080F0, 0xA0C0F0, 0xF0F0F0},
+                                3);
     struct Case {
         const char* name;
         Bytes cur, prev;
-        int pixelBits, bitCount, type;
+        int pixelBits;
+        bool palette;
+        int type;
     };
     const Case cases[] = {
-        {"all black: None is uniform and used", Bytes(30), Bytes(30), 24, 24, 0},
-        {"grey ramp: Sub is uniform and taken at once", greyRamp(), Bytes(30), 24, 24, 1},
-        {"repeated row: Up is uniform", noise, noise, 24, 24, 2},
-        {"4-bit rows always use None", nibbles, Bytes(20), 4, 4, 0},
+        {"all black: one colour, None", Bytes(30), Bytes(30), 24, false, 0},
+        // Paeth against a zero row predicts from the left, as Sub: the tie keeps Sub.
+        {"grey ramp: Sub, ahead of Paeth's equal row", greyRamp(), Bytes(30), 24, false, 1},
+        {"repeated noise: Up", noise, noise, 24, false, 2},
+        {"repeated noise of RGBA pixels: Up", noise, noise, 32, false, 2},
+        {"text colours: None although Up would be zeros", text, text, 24, false, 0},
+        {"grey levels recur but are predicted: Sub", greyCycles, Bytes(128), 8, false, 1},
+        {"palette indices: None", noise, noise, 8, true, 0},
+        {"4-bit rows: None", nibbles, Bytes(20), 4, false, 0},
     };
     for (const Case& c : cases) {
-        RowBench bench(c.cur, c.prev, c.pixelBits, c.bitCount);
+        RowBench bench(c.cur, c.prev, c.pixelBits, gpfJust, c.palette);
         EXPECT_EQ(bench.chosen(), c.type) << c.name;
     }
-}
-
-// Finds a row where the best filter beats None but not twice None's score, so the doubling
-// for 8-bit rows must keep None.
-TEST(PngFilter, NoneCountsDoubleForEightBitRows) {
-    std::mt19937 random(8);
-    for (int attempt = 0; attempt < 20000; ++attempt) {
-        Bytes cur(40), prev(40);
-        for (std::size_t i = 0; i < cur.size(); ++i) {
-            cur[i] = static_cast<std::uint8_t>(random() % 24 + (i % 2) * 24);
-            prev[i] = static_cast<std::uint8_t>(random() % 48);
-        }
-        const int s0 = score(0, cur, prev, 1, 8);
-        int best = s0;
-        bool uniform = s0 == -1;
-        for (int t = 1; t <= 4; ++t) {
-            const int s = score(t, cur, prev, 1, 8);
-            uniform = uniform || s == -1;
-            best = std::max(best, s);
-        }
-        if (uniform || best <= s0 || best >= 2 * s0)
-            continue;
-        RowBench eight(cur, prev, 8, 8);
-        EXPECT_EQ(eight.chosen(), 0);
-        RowBench wide(cur, prev, 8, 24);
-        EXPECT_NE(wide.chosen(), 0);
-        return;
-    }
-    FAIL() << "no suitable row found";
-}
-
-// With the row above all zero, Paeth predicts from the left alone and its row equals Sub's but
-// for the type byte; when neither type byte value occurs in the row the scores tie, and the
-// earlier filter must stay.
-TEST(PngFilter, EqualScoresKeepTheEarlierFilter) {
-    std::mt19937 random(11);
-    for (int attempt = 0; attempt < 20000; ++attempt) {
-        Bytes cur(48);
-        for (auto& b : cur)
-            b = static_cast<std::uint8_t>(random() % 40 + 10);
-        const Bytes prev(48);
-        Bytes sub(49);
-        FilterRow(1, cur.data(), prev.data(), 48, 3, sub.data());
-        if (std::count(sub.begin() + 1, sub.end(), 1) || std::count(sub.begin() + 1, sub.end(), 4))
-            continue;
-        const int s0 = score(0, cur, prev, 3, 24), s1 = score(1, cur, prev, 3, 24);
-        const int s2 = score(2, cur, prev, 3, 24), s3 = score(3, cur, prev, 3, 24);
-        if (s0 == -1 || s1 == -1 || s2 == -1 || s3 == -1 || s1 <= s0 || s2 >= s1 || s3 >= s1)
-            continue;
-        ASSERT_EQ(score(4, cur, prev, 3, 24), s1);
-        RowBench bench(cur, prev, 24, 24);
-        EXPECT_EQ(bench.chosen(), 1);
-        return;
-    }
-    FAIL() << "no suitable row found";
 }
 
 TEST(PngFilter, FixedFilterSettings) {
@@ -261,7 +234,7 @@ TEST(PngFilter, FixedFilterSettings) {
     const Case cases[] = {{gpfNone, 0},  {gpfSub, 1}, {gpfUp, 2}, {gpfAvg, 3},
                           {gpfPaeth, 4}, {6, 0},      {200, 0}};
     for (const Case& c : cases) {
-        RowBench bench(cur, prev, 24, 24, c.filter);
+        RowBench bench(cur, prev, 24, c.filter);
         EXPECT_EQ(bench.chosen(), c.type) << "filter setting " << c.filter;
     }
 }

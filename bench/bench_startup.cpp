@@ -1,0 +1,196 @@
+// Start-up of the window against an empty Qt window program (bench/programs/empty_window):
+// both are started as processes, interleaved, and the ratio of their median times is printed
+// for two moments.
+//
+//   mapped       the main window is mapped on an X server: a private Xvfb whose root window
+//                this benchmark watches for MapNotify (no window manager, so mapping is the
+//                client's own request). Target: <= 1.5x.
+//   first paint  on Qt's offscreen platform, Qt's first drawing of a top-level widget, which
+//                it reports in its "qt.widgets.painting" log category. Both programs log the
+//                same category; TINTLACE, having more widgets, writes more lines before it.
+//
+// Each run is ended as soon as its moment is seen. Usage: bench_startup [rounds] (default 21).
+#include <X11/Xlib.h>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double secondsSince(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+[[noreturn]] void fail(const char* what) {
+    std::fprintf(stderr, "bench_startup: %s\n", what);
+    std::exit(1);
+}
+
+// Starts `program` with the extra environment entries; its standard error goes to
+// `stderrFd` (or /dev/null when -1), its standard output to /dev/null.
+pid_t start(const std::string& program, const std::vector<std::string>& environment, int stderrFd) {
+    const pid_t child = fork();
+    if (child < 0)
+        fail("fork failed");
+    if (child == 0) {
+        const int null = open("/dev/null", O_RDWR);
+        dup2(null, STDIN_FILENO);
+        dup2(null, STDOUT_FILENO);
+        dup2(stderrFd >= 0 ? stderrFd : null, STDERR_FILENO);
+        for (const std::string& entry : environment)
+            putenv(const_cast<char*>(entry.c_str()));
+        execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    return child;
+}
+
+void stop(pid_t child) {
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+}
+
+// A private X server for the runs, ended with the benchmark.
+class Xvfb {
+public:
+    Xvfb() {
+        int fds[2];
+        if (pipe(fds) != 0)
+            fail("pipe failed");
+        m_pid = fork();
+        if (m_pid == 0) {
+            close(fds[0]);
+            const int null = open("/dev/null", O_RDWR);
+            dup2(null, STDOUT_FILENO);
+            dup2(null, STDERR_FILENO);
+            const std::string fd = std::to_string(fds[1]);
+            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24",
+                   "-nolisten", "tcp", static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(fds[1]);
+        // Xvfb writes its display number once it accepts clients.
+        std::string number;
+        char c;
+        while (read(fds[0], &c, 1) == 1 && c != '\n')
+            number += c;
+        close(fds[0]);
+        if (number.empty())
+            fail("Xvfb did not start (make bench installs it: tools/install-deps.sh --bench)");
+        m_display = ":" + number;
+    }
+    ~Xvfb() { stop(m_pid); }
+    const std::string& display() const { return m_display; }
+
+private:
+    pid_t m_pid = -1;
+    std::string m_display;
+};
+
+// Seconds from the start of `program` until a top-level window of it is mapped.
+double untilMapped(Display* x, const std::string& display, const std::string& program) {
+    XSync(x, True); // drop the events of earlier runs
+    const auto begin = Clock::now();
+    const pid_t child = start(program, {"DISPLAY=" + display, "QT_QPA_PLATFORM=xcb"}, -1);
+    pollfd p{ConnectionNumber(x), POLLIN, 0};
+    for (;;) {
+        while (XPending(x) > 0) {
+            XEvent event;
+            XNextEvent(x, &event);
+            if (event.type == MapNotify) {
+                const double seconds = secondsSince(begin);
+                stop(child);
+                return seconds;
+            }
+        }
+        if (secondsSince(begin) > 30)
+            fail(("no window mapped by " + program).c_str());
+        poll(&p, 1, 100);
+    }
+}
+
+// Seconds from the start of `program` until Qt logs its first drawing of a widget.
+double untilFirstPaint(const std::string& program) {
+    int fds[2];
+    if (pipe(fds) != 0)
+        fail("pipe failed");
+    const auto begin = Clock::now();
+    const pid_t child =
+        start(program, {"QT_QPA_PLATFORM=offscreen", "QT_LOGGING_RULES=qt.widgets.painting=true"},
+              fds[1]);
+    close(fds[1]);
+    std::string text;
+    char buffer[4096];
+    for (;;) {
+        const ssize_t n = read(fds[0], buffer, sizeof buffer);
+        if (n <= 0)
+            fail(("no first paint logged by " + program).c_str());
+        text.append(buffer, static_cast<std::size_t>(n));
+        if (text.find("qt.widgets.painting: Drawing ") != std::string::npos)
+            break;
+        // Only the unfinished last line needs keeping.
+        const std::size_t lineEnd = text.rfind('\n');
+        if (lineEnd != std::string::npos)
+            text.erase(0, lineEnd + 1);
+    }
+    const double seconds = secondsSince(begin);
+    stop(child);
+    close(fds[0]);
+    return seconds;
+}
+
+template <typename Measure>
+void compare(const char* what, double target, int rounds, Measure measure) {
+    measure(EMPTY_WINDOW_EXE); // file and font caches
+    measure(TINTLACE_EXE);
+    std::vector<double> empty, tintlace;
+    for (int i = 0; i < rounds; ++i) {
+        empty.push_back(measure(EMPTY_WINDOW_EXE));
+        tintlace.push_back(measure(TINTLACE_EXE));
+    }
+    const double e = median(empty), t = median(tintlace);
+    std::printf("%-12s empty window %7.1f ms   tintlace %7.1f ms   ratio %.2fx", what, e * 1000,
+                t * 1000, t / e);
+    if (target > 0)
+        std::printf(" (target <= %.2fx)", target);
+    std::printf(", %d interleaved rounds\n", rounds);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 21;
+    signal(SIGPIPE, SIG_IGN);
+    {
+        Xvfb server;
+        Display* x = XOpenDisplay(server.display().c_str());
+        if (x == nullptr)
+            fail("cannot open the Xvfb display");
+        XSelectInput(x, DefaultRootWindow(x), SubstructureNotifyMask);
+        compare("mapped", 1.5, rounds, [&](const std::string& program) {
+            return untilMapped(x, server.display(), program);
+        });
+        XCloseDisplay(x);
+    }
+    compare("first paint", 0, rounds, untilFirstPaint);
+    return 0;
+}
