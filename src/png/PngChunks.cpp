@@ -176,7 +176,12 @@ void TPNGWriteStream::WritesBIT() {
         static_cast<std::uint32_t>(bits[2]) << 16 | static_cast<std::uint32_t>(bits[3]) << 24);
     if (GrayOutput || packed <= 0)
         return;
-    WriteChunk(pngChunkType("sBIT"), bits.data(), HasAlpha ? 4 : 3);
+    // A value outside 1..8 makes a chunk that decoders refuse: then no chunk is written.
+    const std::size_t count = HasAlpha ? 4 : 3;
+    for (std::size_t i = 0; i < count; ++i)
+        if (bits[i] < 1 || bits[i] > 8)
+            return;
+    WriteChunk(pngChunkType("sBIT"), bits.data(), static_cast<int>(count));
 }
 
 int TPNGWriteStream::paletteEntriesWritten() const {

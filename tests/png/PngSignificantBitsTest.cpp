@@ -62,8 +62,8 @@ TEST(PngSignificantBits, ValidValuesAreWrittenForTheChannelsTheFileHas) {
 }
 
 // Found by fuzz_png: a value of 0 or above 8 among the channels written gives an sBIT chunk
-// that libpng reports as invalid. Disabled until the encoder leaves such an sBIT out.
-TEST(PngSignificantBits, DISABLED_ValuesOutsideOneToEightWriteNoChunk) {
+// that libpng reports as invalid: the encoder leaves such an sBIT out.
+TEST(PngSignificantBits, ValuesOutsideOneToEightWriteNoChunk) {
     const SbitCase cases[] = {
         {"RGB with a zero", PixelFormat::pf24bit, false, {0, 8, 8, 0}},
         {"RGB above 8", PixelFormat::pf24bit, false, {9, 8, 8, 0}},
