@@ -75,8 +75,8 @@ std::string writeBannerBatch(const std::string& folder, int count) {
     for (int i = 0; i < count; ++i) {
         char left[7];
         std::snprintf(left, sizeof left, "%06X", (i * 2654435761u) & 0xFFFFFF);
-        out << "{\"png\": \"" << folder << "/banner" << i << ".png\", \"text\": \"Banner "
-            << i << "\", \"left\": \"" << left << "\"}\n";
+        out << "{\"png\": \"" << folder << "/banner" << i << ".png\", \"text\": \"Banner " << i
+            << "\", \"left\": \"" << left << "\"}\n";
     }
     return path;
 }
@@ -121,8 +121,8 @@ void compareBatchFile(int rounds) {
 int main(int argc, char** argv) {
     const int rounds = argc > 1 ? std::atoi(argv[1]) : 30;
     const std::vector<std::string> bare = {BARE_GUI_EXE};
-    const std::vector<std::string> html = {TINTLACE_EXE, "--html", "--text", "A B", "--left",
-                                           "FF0000", "--right", "0000FF"};
+    const std::vector<std::string> html = {TINTLACE_EXE, "--html", "--text",  "A B",
+                                           "--left",     "FF0000", "--right", "0000FF"};
     // Warm the file cache and the font cache first.
     runSeconds(bare);
     runSeconds(html);

@@ -21,7 +21,6 @@
 #include "image/TextImage.h"
 #include "markup/FontNames.h"
 #include "platform/TextUnits.h"
-#include "design/DesignOutputs.h"
 #include "store/DataDir.h"
 
 #include <QApplication>
@@ -194,7 +193,8 @@ public:
         ++skipped;
         auto [it, added] = m_current->advances.try_emplace(std::string(cp932), 0);
         if (added)
-            it->second = m_current->metrics.horizontalAdvance(QString::fromStdString(std::string(cp932)));
+            it->second =
+                m_current->metrics.horizontalAdvance(QString::fromStdString(std::string(cp932)));
         return it->second;
     }
     void dottedRect(const Rect& r, Color color) override { m_target.dottedRect(r, color); }

@@ -15,7 +15,6 @@ namespace tintlace {
 
 namespace {
 
-
 // The banner of the information page: the program's name in its own colours.
 QPixmap bannerPicture(int width, int height) {
     QPixmap pixmap(width, height);
@@ -27,8 +26,8 @@ QPixmap bannerPicture(int width, int height) {
     font.setBold(true);
     painter.setFont(font);
     const QString name = "TINTLACE";
-    const QColor colors[] = {{255, 255, 0}, {128, 255, 127}, {0, 255, 255},
-                             {127, 128, 255}, {254, 1, 255}};
+    const QColor colors[] = {
+        {255, 255, 0}, {128, 255, 127}, {0, 255, 255}, {127, 128, 255}, {254, 1, 255}};
     QFontMetrics metrics(font);
     int x = (width - metrics.horizontalAdvance(name)) / 2;
     const int baseline = (height + metrics.ascent() - metrics.descent()) / 2;

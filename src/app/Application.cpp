@@ -1,8 +1,8 @@
 #include "app/Application.h"
 
 #include "app/FontSetup.h"
-#include "app/MainWindow.h"
 #include "app/Hints.h"
+#include "app/MainWindow.h"
 #include "app/QtServices.h"
 
 #include <QApplication>

@@ -129,7 +129,9 @@ std::string markupBytes(const BatchRequest& request, const BatchDesign& made) {
     return *cp932;
 }
 
-bool isBatchInvocation(int argc, char** argv) { return isBatchArguments(arguments(argc, argv)); }
+bool isBatchInvocation(int argc, char** argv) {
+    return isBatchArguments(arguments(argc, argv));
+}
 
 int runBatch(int argc, char** argv) {
     BatchRequest request;

@@ -14,8 +14,7 @@ namespace {
 int parseInt(const std::string& option, const std::string& value, int low, int high) {
     int number = 0;
     auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
-    if (error != std::errc() || end != value.data() + value.size() || number < low ||
-        number > high)
+    if (error != std::errc() || end != value.data() + value.size() || number < low || number > high)
         throw BatchUsageError(option + " takes a whole number from " + std::to_string(low) +
                               " to " + std::to_string(high) + ", not '" + value + "'");
     return number;
@@ -73,7 +72,9 @@ private:
 
 } // namespace
 
-bool isBatchArguments(const std::vector<std::string>& args) { return !args.empty(); }
+bool isBatchArguments(const std::vector<std::string>& args) {
+    return !args.empty();
+}
 
 BatchRequest parseBatchArguments(const std::vector<std::string>& args) {
     ArgumentReader reader(args);
@@ -164,29 +165,35 @@ BatchRequest parseBatchOptions(OptionReader& reader) {
         {"--pattern",
          [&](auto& o, auto& v) {
              request.pattern = parseChoice<PatternKind>(o, v,
-                 {{"gradation", PatternKind::Gradation}, {"impact", PatternKind::Impact},
-                  {"neon3", PatternKind::ThreeColorNeon}, {"neon2", PatternKind::TwoColorNeon}});
+                                                        {{"gradation", PatternKind::Gradation},
+                                                         {"impact", PatternKind::Impact},
+                                                         {"neon3", PatternKind::ThreeColorNeon},
+                                                         {"neon2", PatternKind::TwoColorNeon}});
          }},
         {"--style",
          [&](auto& o, auto& v) {
              request.style = parseChoice<StyleKind>(o, v,
-                 {{"none", StyleKind::NoStyle}, {"impact", StyleKind::Impact},
-                  {"small", StyleKind::Small}, {"big", StyleKind::Big}, {"wide", StyleKind::Wide},
-                  {"top", StyleKind::Top}});
+                                                    {{"none", StyleKind::NoStyle},
+                                                     {"impact", StyleKind::Impact},
+                                                     {"small", StyleKind::Small},
+                                                     {"big", StyleKind::Big},
+                                                     {"wide", StyleKind::Wide},
+                                                     {"top", StyleKind::Top}});
          }},
         {"--left", [&](auto& o, auto& v) { request.left = parseColor(o, v); }},
         {"--center", [&](auto& o, auto& v) { request.center = parseColor(o, v); }},
         {"--right", [&](auto& o, auto& v) { request.right = parseColor(o, v); }},
         {"--background", [&](auto& o, auto& v) { request.background = parseColor(o, v); }},
         {"--shadow-color", [&](auto& o, auto& v) { request.shadowColor = parseColor(o, v); }},
-        {"--light-edge-color", [&](auto& o, auto& v) { request.lightEdgeColor = parseColor(o, v); }},
+        {"--light-edge-color",
+         [&](auto& o, auto& v) { request.lightEdgeColor = parseColor(o, v); }},
         {"--dark-edge-color", [&](auto& o, auto& v) { request.darkEdgeColor = parseColor(o, v); }},
         {"--interpolate",
          [&](auto& o, auto& v) {
-             request.interpolation = parseChoice<ColorSpace>(
-                 o, v,
-                 {{"srgb", ColorSpace::Srgb}, {"oklab", ColorSpace::Oklab},
-                  {"oklch", ColorSpace::Oklch}});
+             request.interpolation = parseChoice<ColorSpace>(o, v,
+                                                             {{"srgb", ColorSpace::Srgb},
+                                                              {"oklab", ColorSpace::Oklab},
+                                                              {"oklch", ColorSpace::Oklch}});
          }},
         {"--encoding",
          [&](auto& o, auto& v) {
@@ -236,7 +243,8 @@ std::string batchHelpText() {
     }
     return R"(Usage:
   tintlace                      opens the window
-)" + markupLines + R"(  tintlace --png FILE [options] writes the picture of the graphic tab as PNG
+)" + markupLines +
+           R"(  tintlace --png FILE [options] writes the picture of the graphic tab as PNG
   tintlace --bmp FILE [options] writes the picture of the graphic tab as 24-bit BMP
   tintlace --svg FILE [options] writes the picture of the graphic tab as SVG with real text
   tintlace --batch FILE|- [--scheme NAME|PATH]
@@ -247,7 +255,8 @@ std::string batchHelpText() {
 Options (defaults are the window's state at a very first start; no settings file is used):
   --scheme NAME|PATH      load a colour scheme first (a NAME from the scheme folder, or a
                           PATH when the argument contains "/"); the options below then apply
-  --text TEXT             the text (default ")" + std::string(defaults::Text) + R"("), at most
+  --text TEXT             the text (default ")" +
+           std::string(defaults::Text) + R"("), at most
                           255 half-width units: a character of code page 932 counts its bytes
                           there (1 or 2), any other character 2
   --font NAME             a font of the font list (default "（種類を指定しない）", no font)
@@ -302,10 +311,15 @@ Exit status: 0 on success, 2 on bad input (with a one-line message on standard e
 
 Design designFor(const BatchRequest& r, Design d, const FontEntryFinder& findFontEntry) {
     switch (r.output) {
-    case BatchOutput::Markup: d.tab = markupFormatInfo(r.markupFormat).tab; break;
-    case BatchOutput::Picture: d.tab = OutputTab::Graphic; break;
+    case BatchOutput::Markup:
+        d.tab = markupFormatInfo(r.markupFormat).tab;
+        break;
+    case BatchOutput::Picture:
+        d.tab = OutputTab::Graphic;
+        break;
     case BatchOutput::Help:
-    case BatchOutput::Lines: break;
+    case BatchOutput::Lines:
+        break;
     }
     if (r.text)
         d.text = fittedText(*r.text);

@@ -19,9 +19,9 @@ enum class BatchOutput { Markup, Picture, Help, Lines };
 // Every field left empty keeps the design it is applied to (the defaults, or a scheme).
 struct BatchRequest {
     BatchOutput output = BatchOutput::Help;
-    MarkupFormat markupFormat = MarkupFormat::Html;      // for Markup
-    PictureFormat pictureFormat = PictureFormat::Png;    // for Picture
-    std::string outputFile;            // UTF-8 path, for Picture
+    MarkupFormat markupFormat = MarkupFormat::Html;   // for Markup
+    PictureFormat pictureFormat = PictureFormat::Png; // for Picture
+    std::string outputFile;                           // UTF-8 path, for Picture
     std::string batchFile;             // UTF-8 path or "-" (standard input), for Lines
     std::optional<std::string> scheme; // UTF-8 name or path
     std::optional<std::string> text;   // UTF-8, at most 255 half-width units

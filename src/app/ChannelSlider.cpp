@@ -14,14 +14,28 @@ ChannelSlider::ChannelSlider(QWidget* parent) : QScrollBar(Qt::Horizontal, paren
 void ChannelSlider::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
     case Qt::Key_Left:
-    case Qt::Key_Down: triggerAction(SliderSingleStepSub); break;
+    case Qt::Key_Down:
+        triggerAction(SliderSingleStepSub);
+        break;
     case Qt::Key_Right:
-    case Qt::Key_Up: triggerAction(SliderSingleStepAdd); break;
-    case Qt::Key_PageDown: triggerAction(SliderPageStepSub); break;
-    case Qt::Key_PageUp: triggerAction(SliderPageStepAdd); break;
-    case Qt::Key_Home: triggerAction(SliderToMinimum); break;
-    case Qt::Key_End: triggerAction(SliderToMaximum); break;
-    default: QScrollBar::keyPressEvent(event); return;
+    case Qt::Key_Up:
+        triggerAction(SliderSingleStepAdd);
+        break;
+    case Qt::Key_PageDown:
+        triggerAction(SliderPageStepSub);
+        break;
+    case Qt::Key_PageUp:
+        triggerAction(SliderPageStepAdd);
+        break;
+    case Qt::Key_Home:
+        triggerAction(SliderToMinimum);
+        break;
+    case Qt::Key_End:
+        triggerAction(SliderToMaximum);
+        break;
+    default:
+        QScrollBar::keyPressEvent(event);
+        return;
     }
     event->accept();
 }

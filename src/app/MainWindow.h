@@ -154,7 +154,7 @@ private:
     StopDisplayOptions m_stopDisplay;
     // The colour dialog opens on the colour last chosen in it by any button.
     Color m_dialogColor = 0;
-    std::unique_ptr<QtCanvas> m_canvas; // at the screen's device pixel ratio
+    std::unique_ptr<QtCanvas> m_canvas;     // at the screen's device pixel ratio
     std::vector<std::string> m_fontEntries; // CP932, in list order
     std::unique_ptr<AboutDialog> m_aboutDialog;
 

@@ -1,16 +1,16 @@
 // MainWindow: creation of the controls, their places, and their handlers.
+#include "Version.h"
+#include "app/AboutDialog.h"
 #include "app/ButtonIcons.h"
 #include "app/ChannelSlider.h"
-#include "app/QtText.h"
 #include "app/ColorPanel.h"
 #include "app/FontList.h"
-#include "app/AboutDialog.h"
 #include "app/MainWindow.h"
 #include "app/PreviewImage.h"
+#include "app/QtText.h"
 #include "app/Services.h"
 #include "app/TextField.h"
 #include "store/DataDir.h"
-#include "Version.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -20,16 +20,15 @@
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTimer>
-#include <vector>
 #include <QToolButton>
+#include <vector>
 
 namespace tintlace {
 
 namespace {
 
 // Gives a control its role as object name, so that it can be found by it (tests, styles).
-template <class Widget>
-Widget* named(Widget* widget, const char* name) {
+template <class Widget> Widget* named(Widget* widget, const char* name) {
     widget->setObjectName(QString::fromLatin1(name));
     return widget;
 }
@@ -110,14 +109,17 @@ void MainWindow::fillFontList() {
 
 void MainWindow::createControls() {
     // Title band.
-    m_titleBanner = named(new QLabel(QStringLiteral("TINTLACE " TINTLACE_VERSION "     "), this), "titleBanner");
+    m_titleBanner = named(new QLabel(QStringLiteral("TINTLACE " TINTLACE_VERSION "     "), this),
+                          "titleBanner");
     m_titleBanner->setGeometry(0, 0, 489, 36);
     m_titleBanner->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_titleBanner->setContentsMargins(0, 0, 48, 0); // room for the two buttons at the right end
     m_titleBanner->setFont(arialFont(21, true));
     m_titleBanner->setStyleSheet("QLabel { background: #000080; color: white; }");
-    m_saveSchemeButton = named(speedButton(this, 6, 6, 24, 24, "現在の配色を保存します"), "saveSchemeButton");
-    m_deleteSchemeButton = named(speedButton(this, 32, 6, 24, 24, "現在の配色を削除します"), "deleteSchemeButton");
+    m_saveSchemeButton =
+        named(speedButton(this, 6, 6, 24, 24, "現在の配色を保存します"), "saveSchemeButton");
+    m_deleteSchemeButton =
+        named(speedButton(this, 32, 6, 24, 24, "現在の配色を削除します"), "deleteSchemeButton");
     m_schemeNameBox = named(new QComboBox(this), "schemeNameBox");
     m_schemeNameBox->setEditable(true);
     m_schemeNameBox->setInsertPolicy(QComboBox::NoInsert);
@@ -160,7 +162,8 @@ void MainWindow::createControls() {
         m_patternGroup->addButton(m_patternButtons[i], i);
     }
     label(this, "スタイル：", 182, 136)->setToolTip("スタイルを決定します");
-    const char* styleHints[] = {"スタイルなし", "インパクト", "スモール", "ビッグ", "ワイド", "トップ"};
+    const char* styleHints[] = {"スタイルなし", "インパクト", "スモール",
+                                "ビッグ",       "ワイド",     "トップ"};
     m_styleGroup = named(new QButtonGroup(this), "styleGroup");
     for (int i = 0; i < 6; ++i) {
         m_styleButtons[i] = speedButton(this, 236 + i * 27, 130, 26, 26, styleHints[i]);
@@ -223,9 +226,9 @@ void MainWindow::createControls() {
     m_autoCenterCheck = named(checkBox(this, "Center は自動で中間色", 8, 312), "autoCenterCheck");
     m_autoCenterCheck->setToolTip("Centerは自動でLeftとRightの中間色になります");
     m_rainbowCheck = named(checkBox(this, "Center＆Right 自動生成", 166, 312), "rainbowCheck");
-    m_rainbowCheck->setToolTip(
-        "Leftのみの操作で虹色になるようにCenterとRightを自動で生成します");
-    m_rightFollowsLeftCheck = named(checkBox(this, "Rightは自動でLeftと同色", 326, 312), "rightFollowsLeftCheck");
+    m_rainbowCheck->setToolTip("Leftのみの操作で虹色になるようにCenterとRightを自動で生成します");
+    m_rightFollowsLeftCheck =
+        named(checkBox(this, "Rightは自動でLeftと同色", 326, 312), "rightFollowsLeftCheck");
     m_rightFollowsLeftCheck->setToolTip("Rightは自動的にLeftと同じ色になります");
 
     // Output tabs.
@@ -235,19 +238,24 @@ void MainWindow::createControls() {
 
     auto* htmlPage = new QWidget;
     m_linePerCharCheck = named(checkBox(htmlPage, "一文字毎に改行", 6, 4), "linePerCharCheck");
-    m_finalBreakCheck = named(checkBox(htmlPage, "最後に改行タグ", 112, 4, true), "finalBreakCheck");
-    m_lowerCaseTagsCheck = named(checkBox(htmlPage, "タグは小文字", 218, 4, true), "lowerCaseTagsCheck");
+    m_finalBreakCheck =
+        named(checkBox(htmlPage, "最後に改行タグ", 112, 4, true), "finalBreakCheck");
+    m_lowerCaseTagsCheck =
+        named(checkBox(htmlPage, "タグは小文字", 218, 4, true), "lowerCaseTagsCheck");
     m_commentCheck = named(checkBox(htmlPage, "注釈を入れる", 6, 24), "commentCheck");
     m_noQuotesCheck = named(checkBox(htmlPage, "「”」を使わない", 112, 24), "noQuotesCheck");
-    m_copyHtmlButton = named(button(htmlPage, "クリップボードにコピー", 318, 6, 154, 36), "copyHtmlButton");
+    m_copyHtmlButton =
+        named(button(htmlPage, "クリップボードにコピー", 318, 6, 154, 36), "copyHtmlButton");
     m_copyHtmlButton->setToolTip("HTMLタグをクリップボードに書き出します");
     m_copyHtmlButton->setIcon(toolIcon(ToolIcon::CopyMarkup));
     m_outputTabs->addTab(htmlPage, "ＨＴＭＬタグ");
 
     auto* styleSheetPage = new QWidget;
-    m_usePointsCheck = named(checkBox(styleSheetPage, "pt（ポイント）で指定", 6, 4), "usePointsCheck");
+    m_usePointsCheck =
+        named(checkBox(styleSheetPage, "pt（ポイント）で指定", 6, 4), "usePointsCheck");
     label(styleSheetPage, "※その他のタグ設定はｈｔｍｌと同じ条件になります", 6, 26);
-    m_copyCssButton = named(button(styleSheetPage, "クリップボードにコピー", 318, 6, 154, 36), "copyCssButton");
+    m_copyCssButton =
+        named(button(styleSheetPage, "クリップボードにコピー", 318, 6, 154, 36), "copyCssButton");
     m_copyCssButton->setToolTip("CSSタグをクリップボードに書き出します");
     m_copyCssButton->setIcon(toolIcon(ToolIcon::CopyMarkup));
     m_outputTabs->addTab(styleSheetPage, "スタイルシート");
@@ -273,10 +281,13 @@ void MainWindow::createControls() {
     m_pngCheck = named(checkBox(graphicPage, "PNG形式で保存", 280, 4, true), "pngCheck");
     m_svgCheck = named(checkBox(graphicPage, "SVG形式", 280, 24), "svgCheck");
     m_svgCheck->setToolTip("文字のままのSVG形式で保存します");
-    m_savePictureButton = named(speedButton(graphicPage, 384, 4, 38, 36,
-                                "ビットマップ形式のファイルをデスクトップに書き出します"), "savePictureButton");
-    m_copyPictureButton = named(speedButton(graphicPage, 428, 4, 38, 36,
-                                "画像形式でクリップボードにコピーします"), "copyPictureButton");
+    m_savePictureButton =
+        named(speedButton(graphicPage, 384, 4, 38, 36,
+                          "ビットマップ形式のファイルをデスクトップに書き出します"),
+              "savePictureButton");
+    m_copyPictureButton =
+        named(speedButton(graphicPage, 428, 4, 38, 36, "画像形式でクリップボードにコピーします"),
+              "copyPictureButton");
     m_savePictureButton->setIcon(toolIcon(ToolIcon::WritePicture));
     m_copyPictureButton->setIcon(toolIcon(ToolIcon::CopyPicture));
     m_outputTabs->addTab(graphicPage, "グラフィック");
@@ -314,10 +325,10 @@ void MainWindow::createControls() {
 
     // Tab follows the reading order: the title band, the text and font row, pattern and
     // style, each colour stop down its column, the stop options, then the tabs.
-    std::vector<QWidget*> order = {m_saveSchemeButton, m_deleteSchemeButton, m_schemeNameBox,
-                                   m_aboutButton,      m_helpButton,         m_textEdit,
-                                   m_keepTextCheck,    m_fontBox,            m_sizeBox,
-                                   m_boldCheck,        m_italicCheck,        m_backgroundButton};
+    std::vector<QWidget*> order = {
+        m_saveSchemeButton, m_deleteSchemeButton, m_schemeNameBox, m_aboutButton,
+        m_helpButton,       m_textEdit,           m_keepTextCheck, m_fontBox,
+        m_sizeBox,          m_boldCheck,          m_italicCheck,   m_backgroundButton};
     order.insert(order.end(), m_patternButtons.begin(), m_patternButtons.end());
     order.insert(order.end(), m_styleButtons.begin(), m_styleButtons.end());
     order.push_back(m_amountBox);
@@ -354,9 +365,9 @@ void MainWindow::connectHandlers() {
     on(m_shadowCheck, &QCheckBox::toggled, look);
     on(m_edgeCheck, &QCheckBox::toggled, look);
     // Options read only when their output is made: kept in the design, no redraw.
-    for (QCheckBox* option : {m_linePerCharCheck, m_finalBreakCheck, m_lowerCaseTagsCheck,
-                              m_commentCheck, m_noQuotesCheck, m_usePointsCheck, m_pngCheck, m_svgCheck,
-                              m_transparentCheck})
+    for (QCheckBox* option :
+         {m_linePerCharCheck, m_finalBreakCheck, m_lowerCaseTagsCheck, m_commentCheck,
+          m_noQuotesCheck, m_usePointsCheck, m_pngCheck, m_svgCheck, m_transparentCheck})
         on(option, &QCheckBox::toggled, [this] { onOptionChanged(); });
 
     for (QScrollBar* slider : m_channelSliders)

@@ -2,9 +2,9 @@
 #include "app/MainWindow.h"
 #include "app/PictureRender.h"
 #include "app/QtText.h"
-#include "image/TextImage.h"
 #include "app/Services.h"
 #include "image/ExportName.h"
+#include "image/TextImage.h"
 
 #include <QFileInfo>
 

@@ -15,7 +15,9 @@ namespace tintlace {
 
 namespace {
 
-std::string nameOf(const QString& text) { return programText(text); }
+std::string nameOf(const QString& text) {
+    return programText(text);
+}
 
 } // namespace
 
@@ -61,7 +63,7 @@ void MainWindow::loadScheme(const std::string& path) {
     Design loaded = m_design;
     try {
         loadSchemeFile(path, loaded, m_keepTextCheck->isChecked(),
-                        [this](const std::string& name) { return fontEntryFor(name); });
+                       [this](const std::string& name) { return fontEntryFor(name); });
     } catch (...) {
         // What loaded before the failing line stays; the preview and the character table
         // follow it, so that every output matches what the controls show.

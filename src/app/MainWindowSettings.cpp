@@ -14,7 +14,9 @@
 namespace tintlace {
 
 namespace {
-std::string settingsPath(const std::string& settingsDir) { return settingsDir + SettingsFileName; }
+std::string settingsPath(const std::string& settingsDir) {
+    return settingsDir + SettingsFileName;
+}
 
 void setChecked(QCheckBox* box, bool checked) {
     const QSignalBlocker block(box);

@@ -5,10 +5,10 @@
 #include "app/PictureRender.h"
 #include "app/PreviewImage.h"
 #include "app/QtText.h"
-#include "image/TextImage.h"
 #include "app/StopDisplay.h"
 #include "app/TextField.h"
 #include "design/DesignOutputs.h"
+#include "image/TextImage.h"
 #include "markup/ContrastReport.h"
 
 #include <QButtonGroup>
@@ -138,8 +138,8 @@ void MainWindow::showStops() {
         ColorPanel& panel = *m_stopPanels[stop];
         setSwatch(&panel, makeColor(r, g, b));
         panel.setFontColor(stopIsLight(r, g, b) ? makeColor(0, 0, 0) : makeColor(255, 255, 255));
-        const QString caption = QString::fromStdString(
-            stopCaption(r, g, b, m_stopDisplay.colorCodes, StopNames[stop]));
+        const QString caption =
+            QString::fromStdString(stopCaption(r, g, b, m_stopDisplay.colorCodes, StopNames[stop]));
         if (panel.text() != caption)
             panel.setText(caption);
         for (int channel = 0; channel < 3; ++channel) {
@@ -195,7 +195,9 @@ void MainWindow::onLookChanged() {
     redraw();
 }
 
-void MainWindow::onOptionChanged() { readControls(); }
+void MainWindow::onOptionChanged() {
+    readControls();
+}
 
 void MainWindow::showFirstTime() {
     m_shown = true;

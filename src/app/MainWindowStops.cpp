@@ -16,8 +16,7 @@ void MainWindow::onChannelChanged() {
 }
 
 void MainWindow::enterChannelValue(int index, const QString& typed) {
-    const std::optional<int> value =
-        parseChannelText(typed.toStdString(), m_stopDisplay.hexValues);
+    const std::optional<int> value = parseChannelText(typed.toStdString(), m_stopDisplay.hexValues);
     if (!value) {
         QApplication::beep();
         showStatus(m_stopDisplay.hexValues ? QStringLiteral("00〜FFの16進数で入力してください")
@@ -48,10 +47,18 @@ void MainWindow::chooseStopColor(Stop stop) {
     redraw();
 }
 
-void MainWindow::chooseBackgroundColor() { chooseColor(m_design.picture.background); }
-void MainWindow::chooseShadowColor() { chooseColor(m_design.picture.shadowColor); }
-void MainWindow::chooseLightEdgeColor() { chooseColor(m_design.picture.lightEdgeColor); }
-void MainWindow::chooseDarkEdgeColor() { chooseColor(m_design.picture.darkEdgeColor); }
+void MainWindow::chooseBackgroundColor() {
+    chooseColor(m_design.picture.background);
+}
+void MainWindow::chooseShadowColor() {
+    chooseColor(m_design.picture.shadowColor);
+}
+void MainWindow::chooseLightEdgeColor() {
+    chooseColor(m_design.picture.lightEdgeColor);
+}
+void MainWindow::chooseDarkEdgeColor() {
+    chooseColor(m_design.picture.darkEdgeColor);
+}
 
 // Checking one automatic box unchecks the other two; unchecking one only turns its mode off,
 // without a redraw, so the stops keep the values the mode last gave them.

@@ -5,9 +5,9 @@
 #include "image/TextImage.h"
 #include "markup/ColorRuns.h"
 #include "platform/BmpFile.h"
-#include "store/FileIo.h"
 #include "platform/UserError.h"
 #include "png/PngGraphic.h"
+#include "store/FileIo.h"
 
 #include <algorithm>
 #include <climits>
@@ -20,8 +20,7 @@ const char* const NoPictureMessage = "画像がありません。表示する文
 namespace {
 
 // Draws the text of a picture; the box is kept within `imageWidth`.
-Rect drawPictureText(Canvas& canvas, const CharTable& table, const Design& design,
-                     int imageWidth) {
+Rect drawPictureText(Canvas& canvas, const CharTable& table, const Design& design, int imageWidth) {
     TextImageOptions options = textImageOptionsOf(design);
     options.imageWidth = imageWidth;
     return drawTextImage(canvas, table, options);
@@ -45,8 +44,8 @@ public:
     }
     int textHeight(std::string_view text) override { return m_canvas.textHeight(text); }
     int textOut(int x, int y, std::string_view text, Color color) override {
-        glyphs.push_back({std::string(text), x, y + m_canvas.ascent(), std::max(m_pixelSize, 1),
-                          color});
+        glyphs.push_back(
+            {std::string(text), x, y + m_canvas.ascent(), std::max(m_pixelSize, 1), color});
         return m_canvas.textOut(x, y, text, color);
     }
     void dottedRect(const Rect&, Color) override {}
@@ -128,8 +127,8 @@ std::optional<std::string> renderSvgPicture(const CharTable& table, const Design
     plain.tab = OutputTab::Html == design.tab ? OutputTab::Html : OutputTab::StyleSheet;
     const Rect drawn = drawPictureText(recorder, table, plain, width);
     // The box as the picture draws it, with room for the shadow and the edge.
-    const Rect box = clipToImage(drawPictureText(canvas, table, design, width), width,
-                                 PreviewImageHeight);
+    const Rect box =
+        clipToImage(drawPictureText(canvas, table, design, width), width, PreviewImageHeight);
     if (isEmptyBox(clipToImage(drawn, width, PreviewImageHeight)) || isEmptyBox(box))
         return std::nullopt;
 
@@ -214,10 +213,12 @@ QImage toQImage(const Picture& picture) {
                  picture.transparency ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     for (int y = 0; y < bitmap.height(); ++y) {
         const std::uint8_t* bgr = bitmap.scanLine(y);
-        const std::uint8_t* alpha = picture.transparency ? picture.transparency->scanLine(y) : nullptr;
+        const std::uint8_t* alpha =
+            picture.transparency ? picture.transparency->scanLine(y) : nullptr;
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < bitmap.width(); ++x)
-            line[x] = qRgba(bgr[x * 3 + 2], bgr[x * 3 + 1], bgr[x * 3], alpha ? 255 - alpha[x] : 255);
+            line[x] =
+                qRgba(bgr[x * 3 + 2], bgr[x * 3 + 1], bgr[x * 3], alpha ? 255 - alpha[x] : 255);
     }
     return image;
 }

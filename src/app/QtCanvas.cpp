@@ -1,7 +1,7 @@
 #include "app/QtCanvas.h"
 
-#include "platform/Graphemes.h"
 #include "app/QtText.h"
+#include "platform/Graphemes.h"
 
 #include "image/TextImage.h"
 
@@ -30,13 +30,16 @@ QtCanvas::QtCanvas() : QtCanvas(PreviewImageWidth, PreviewImageHeight) {}
 
 QtCanvas::QtCanvas(int width, int height, double scale, bool transparent)
     : m_scale(scale),
-      m_image(static_cast<int>(std::lround(width * scale)), static_cast<int>(std::lround(height * scale)),
+      m_image(static_cast<int>(std::lround(width * scale)),
+              static_cast<int>(std::lround(height * scale)),
               transparent ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32) {
     m_image.setDevicePixelRatio(scale);
     m_image.fill(transparent ? Qt::transparent : Qt::white);
 }
 
-int QtCanvas::ascent() { return font().ascent; }
+int QtCanvas::ascent() {
+    return font().ascent;
+}
 
 QtCanvas::~QtCanvas() = default;
 
@@ -114,7 +117,8 @@ QtCanvas::LoadedFont& QtCanvas::emojiFont(LoadedFont& face) {
         QFont emoji(QStringLiteral("Noto Color Emoji"));
         emoji.setPixelSize(face.font.pixelSize());
         QFontMetrics metrics(emoji);
-        face.emoji = std::make_unique<LoadedFont>(LoadedFont{emoji, metrics, metrics.ascent(), nullptr});
+        face.emoji =
+            std::make_unique<LoadedFont>(LoadedFont{emoji, metrics, metrics.ascent(), nullptr});
     }
     return *face.emoji;
 }

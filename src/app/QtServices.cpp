@@ -25,7 +25,9 @@ std::optional<Color> QtServices::chooseColor(QWidget* parent, Color initial) {
     return makeColor(chosen.red(), chosen.green(), chosen.blue());
 }
 
-int QtServices::showModal(QDialog& dialog) { return dialog.exec(); }
+int QtServices::showModal(QDialog& dialog) {
+    return dialog.exec();
+}
 
 bool QtServices::askYesNo(QWidget* parent, const QString& caption, const QString& text) {
     return QMessageBox::question(parent, caption, text, QMessageBox::Yes | QMessageBox::No,
@@ -40,7 +42,9 @@ void QtServices::showInformation(QWidget* parent, const QString& message) {
     QMessageBox::information(parent, QApplication::applicationName(), message);
 }
 
-void QtServices::beep() { QApplication::beep(); }
+void QtServices::beep() {
+    QApplication::beep();
+}
 
 void QtServices::setClipboardText(const std::string& utf8Text) {
     QClipboard* clipboard = QGuiApplication::clipboard();

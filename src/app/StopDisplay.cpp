@@ -5,7 +5,9 @@
 
 namespace tintlace {
 
-bool stopIsLight(int r, int g, int b) { return r + g + b >= 490; }
+bool stopIsLight(int r, int g, int b) {
+    return r + g + b >= 490;
+}
 
 std::string stopCaption(int r, int g, int b, bool showColorValue, const std::string& name) {
     if (!showColorValue)

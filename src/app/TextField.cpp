@@ -79,8 +79,12 @@ TextField::TextField(QWidget* parent) : QLineEdit(parent) {
     setValidator(new TextFieldValidator(*this)); // owned by this field through the parent
 }
 
-std::string TextField::utf8Text() const { return programText(text()); }
+std::string TextField::utf8Text() const {
+    return programText(text());
+}
 
-void TextField::setUtf8Text(const std::string& text) { setText(qtText(fittedText(text))); }
+void TextField::setUtf8Text(const std::string& text) {
+    setText(qtText(fittedText(text)));
+}
 
 } // namespace tintlace

@@ -5,7 +5,9 @@
 
 namespace tintlace {
 
-bool isControlChar(unsigned char byte) { return byte < 0x20 || byte == 0x7F; }
+bool isControlChar(unsigned char byte) {
+    return byte < 0x20 || byte == 0x7F;
+}
 
 std::string fittedText(std::string_view utf8) {
     // Control characters cannot be typed into the text field; from a file or the command line

@@ -7,9 +7,9 @@
 //
 // The window keeps one Design and writes it into its controls; batch mode fills one from the
 // command line. Text is UTF-8.
-#include "engine/Defaults.h"
 #include "engine/CharTable.h"
 #include "engine/ColorSpaces.h"
+#include "engine/Defaults.h"
 #include "engine/StopModes.h"
 #include "markup/FontNames.h"
 

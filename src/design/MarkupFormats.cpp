@@ -15,23 +15,33 @@ namespace tintlace {
 
 namespace {
 
-std::string html(const CharTable& t, const Design& d) { return buildHtmlTags(t, markupOptionsOf(d)); }
-std::string css(const CharTable& t, const Design& d) { return buildStyleSpans(t, markupOptionsOf(d)); }
-std::string web(const CharTable& t, const Design& d) { return buildWebMarkup(t, markupOptionsOf(d)); }
-std::string bbcode(const CharTable& t, const Design& d) { return buildBBCode(t, markupOptionsOf(d)); }
+std::string html(const CharTable& t, const Design& d) {
+    return buildHtmlTags(t, markupOptionsOf(d));
+}
+std::string css(const CharTable& t, const Design& d) {
+    return buildStyleSpans(t, markupOptionsOf(d));
+}
+std::string web(const CharTable& t, const Design& d) {
+    return buildWebMarkup(t, markupOptionsOf(d));
+}
+std::string bbcode(const CharTable& t, const Design& d) {
+    return buildBBCode(t, markupOptionsOf(d));
+}
 std::string miniMessage(const CharTable& t, const Design& d) {
     return buildMiniMessage(t, markupOptionsOf(d));
 }
-std::string ansi(const CharTable& t, const Design& d) { return buildAnsiText(t, markupOptionsOf(d)); }
+std::string ansi(const CharTable& t, const Design& d) {
+    return buildAnsiText(t, markupOptionsOf(d));
+}
 std::string contrast(const CharTable& t, const Design& d) {
     return buildContrastReport(t, d.picture.background);
 }
 
 const std::array<MarkupFormatInfo, 7> Formats = {{
-    {MarkupFormat::Html, "html", "the HTML markup (one FONT tag per character)", "HTMLタグ", false, OutputTab::Html,
-     html},
-    {MarkupFormat::StyleSheet, "css", "the style-sheet markup (one SPAN per character)", "スタイルシート", false,
-     OutputTab::StyleSheet, css},
+    {MarkupFormat::Html, "html", "the HTML markup (one FONT tag per character)", "HTMLタグ", false,
+     OutputTab::Html, html},
+    {MarkupFormat::StyleSheet, "css", "the style-sheet markup (one SPAN per character)",
+     "スタイルシート", false, OutputTab::StyleSheet, css},
     {MarkupFormat::Web, "web", "conforming HTML (runs of one colour, the text read once)",
      "Web (HTML5)", true, OutputTab::StyleSheet, web},
     {MarkupFormat::BBCode, "bbcode", "BBCode for forums", "BBCode", true, OutputTab::Html, bbcode},
@@ -39,14 +49,15 @@ const std::array<MarkupFormatInfo, 7> Formats = {{
      OutputTab::StyleSheet, miniMessage},
     {MarkupFormat::Ansi, "ansi", "24-bit colour escapes for a terminal", "ANSI", true,
      OutputTab::StyleSheet, ansi},
-    {MarkupFormat::ContrastReport, "contrast-report",
-     "a list of the characters below 3:1 contrast", "コントラスト報告", true,
-     OutputTab::StyleSheet, contrast},
+    {MarkupFormat::ContrastReport, "contrast-report", "a list of the characters below 3:1 contrast",
+     "コントラスト報告", true, OutputTab::StyleSheet, contrast},
 }};
 
 } // namespace
 
-std::span<const MarkupFormatInfo> markupFormats() { return Formats; }
+std::span<const MarkupFormatInfo> markupFormats() {
+    return Formats;
+}
 
 const MarkupFormatInfo& markupFormatInfo(MarkupFormat format) {
     for (const MarkupFormatInfo& info : Formats)

@@ -14,7 +14,7 @@ struct MarkupFormatInfo {
     MarkupFormat format;
     const char* option;      // the batch option without its dashes: "html"
     const char* description; // for --help
-    const char* name; // as the window names it
+    const char* name;        // as the window names it
     // In the window's list of further formats; HTML and style sheet have tabs of their own.
     bool listed;
     // The output tab batch mode draws on: the tab whose sizes the markup uses.

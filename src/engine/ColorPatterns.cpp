@@ -36,8 +36,8 @@ void neon(CharTable& t, const Color* cycle, int cycleLength) {
 
 } // namespace
 
-void applyColorPattern(CharTable& table, PatternKind pattern, Color left, Color center,
-                       Color right, ColorSpace space) {
+void applyColorPattern(CharTable& table, PatternKind pattern, Color left, Color center, Color right,
+                       ColorSpace space) {
     if (table.Count < 1)
         return;
     switch (pattern) {

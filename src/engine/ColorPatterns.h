@@ -13,7 +13,7 @@ namespace tintlace {
 // - Impact: Left on the first character, then Center towards Right.
 // - ThreeColorNeon / TwoColorNeon: Left, Center, Right (or Left, Right) in turn; a blank takes
 //   the colour of the next non-blank character and does not advance the cycle.
-void applyColorPattern(CharTable& table, PatternKind pattern, Color left, Color center,
-                       Color right, ColorSpace space);
+void applyColorPattern(CharTable& table, PatternKind pattern, Color left, Color center, Color right,
+                       ColorSpace space);
 
 } // namespace tintlace

@@ -25,9 +25,12 @@ Rgb linearOf(Color c) {
 }
 
 Oklab labOfLinear(const Rgb& rgb) {
-    const double l = std::cbrt(0.4122214708 * rgb[0] + 0.5363325363 * rgb[1] + 0.0514459929 * rgb[2]);
-    const double m = std::cbrt(0.2119034982 * rgb[0] + 0.6806995451 * rgb[1] + 0.1073969566 * rgb[2]);
-    const double s = std::cbrt(0.0883024619 * rgb[0] + 0.2817188376 * rgb[1] + 0.6299787005 * rgb[2]);
+    const double l =
+        std::cbrt(0.4122214708 * rgb[0] + 0.5363325363 * rgb[1] + 0.0514459929 * rgb[2]);
+    const double m =
+        std::cbrt(0.2119034982 * rgb[0] + 0.6806995451 * rgb[1] + 0.1073969566 * rgb[2]);
+    const double s =
+        std::cbrt(0.0883024619 * rgb[0] + 0.2817188376 * rgb[1] + 0.6299787005 * rgb[2]);
     return {0.2104542553 * l + 0.7936177850 * m - 0.0040720468 * s,
             1.9779984951 * l - 2.4285922050 * m + 0.4505937099 * s,
             0.0259040371 * l + 0.7827717662 * m - 0.8086757660 * s};
@@ -109,9 +112,13 @@ struct Lch {
     double L, C, h; // h in radians
 };
 
-Lch lchOf(const Oklab& lab) { return {lab.L, std::hypot(lab.a, lab.b), std::atan2(lab.b, lab.a)}; }
+Lch lchOf(const Oklab& lab) {
+    return {lab.L, std::hypot(lab.a, lab.b), std::atan2(lab.b, lab.a)};
+}
 
-double lerp(double a, double b, double t) { return a + (b - a) * t; }
+double lerp(double a, double b, double t) {
+    return a + (b - a) * t;
+}
 
 Color mixSrgb(Color from, Color to, int k, int steps) {
     auto channel = [&](int a, int b) { return a + k * ((b - a) / steps); };
@@ -122,7 +129,9 @@ Color mixSrgb(Color from, Color to, int k, int steps) {
 
 } // namespace
 
-Oklab toOklab(Color c) { return labOfLinear(linearOf(c)); }
+Oklab toOklab(Color c) {
+    return labOfLinear(linearOf(c));
+}
 
 Color fromOklab(const Oklab& lab) {
     const Rgb rgb = mapIntoGamut(lab);

@@ -16,11 +16,20 @@ std::string escaped(const std::string& text) {
     std::string out;
     for (char c : text) {
         switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        default: out += c;
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        default:
+            out += c;
         }
     }
     return out;
@@ -49,8 +58,7 @@ std::string textLayer(const std::vector<GlyphPlacement>& glyphs, const Rect& box
 
 } // namespace
 
-std::string buildSvgPicture(const std::vector<GlyphPlacement>& glyphs,
-                            const SvgPictureOptions& o) {
+std::string buildSvgPicture(const std::vector<GlyphPlacement>& glyphs, const SvgPictureOptions& o) {
     const int width = o.box.Right - o.box.Left;
     const int height = o.box.Bottom - o.box.Top;
     std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"

@@ -22,14 +22,14 @@ struct GlyphPlacement {
 };
 
 struct SvgPictureOptions {
-    Rect box;   // the part of the layout the picture shows
+    Rect box; // the part of the layout the picture shows
     int scale = 1;
     std::optional<Color> background; // none: transparent
     std::string face;                // UTF-8
     bool bold = false, italic = false;
-    std::optional<Color> shadowColor;                // none: no shadow
+    std::optional<Color> shadowColor;                   // none: no shadow
     std::optional<Color> lightEdgeColor, darkEdgeColor; // none: no edge
-    std::string title; // UTF-8, the whole text
+    std::string title;                                  // UTF-8, the whole text
 };
 
 // The offsets of the shadow copy and of the edge copies, as the picture draws them.

@@ -21,18 +21,9 @@ bool startsWith(std::string_view text, std::string_view prefix) {
 }
 
 const std::vector<std::string>& commonFonts() {
-    static const std::vector<std::string> fonts = {"Arial",
-                                                   "Arial Black",
-                                                   "Impact",
-                                                   "Georgia",
-                                                   "Times New Roman",
-                                                   "Verdana",
-                                                   "Comic Sans MS",
-                                                   "Courier New",
-                                                   "Symbol",
-                                                   "Webdings",
-                                                   "ＭＳ Ｐゴシック",
-                                                   "ＭＳ Ｐ明朝"};
+    static const std::vector<std::string> fonts = {
+        "Arial",         "Arial Black", "Impact", "Georgia",  "Times New Roman", "Verdana",
+        "Comic Sans MS", "Courier New", "Symbol", "Webdings", "ＭＳ Ｐゴシック", "ＭＳ Ｐ明朝"};
     return fonts;
 }
 

@@ -18,12 +18,23 @@ std::string escaped(const std::string& text, bool nbsp = false) {
     std::string out;
     for (char c : text) {
         switch (c) {
-        case ' ': out += nbsp ? "&nbsp;" : " "; break;
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        default: out += c;
+        case ' ':
+            out += nbsp ? "&nbsp;" : " ";
+            break;
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        default:
+            out += c;
         }
     }
     return out;
@@ -55,7 +66,8 @@ std::string buildWebMarkup(const CharTable& table, const MarkupOptions& o) {
         if (run.color)
             style = "color:#" + ansiLowerCase(htmlHex(*run.color));
         if (!o.noStyle)
-            style += (style.empty() ? "" : ";") + ("font-size:" + cssSizeText(run.size, o.usePoints));
+            style +=
+                (style.empty() ? "" : ";") + ("font-size:" + cssSizeText(run.size, o.usePoints));
         text += style.empty() ? "<span>" : "<span style=\"" + style + "\">";
         text += escaped(run.text, true) + "</span" + layout.nl + layout.indent2 + ">";
     }

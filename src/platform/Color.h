@@ -16,9 +16,15 @@ constexpr bool isPaletteIndexColor(Color c) {
     return (c >> 24) == 0x01;
 }
 
-constexpr int colorRed(Color c) { return static_cast<int>(c & 0xFF); }
-constexpr int colorGreen(Color c) { return static_cast<int>((c >> 8) & 0xFF); }
-constexpr int colorBlue(Color c) { return static_cast<int>((c >> 16) & 0xFF); }
+constexpr int colorRed(Color c) {
+    return static_cast<int>(c & 0xFF);
+}
+constexpr int colorGreen(Color c) {
+    return static_cast<int>((c >> 8) & 0xFF);
+}
+constexpr int colorBlue(Color c) {
+    return static_cast<int>((c >> 16) & 0xFF);
+}
 constexpr Color makeColor(int r, int g, int b) {
     return static_cast<Color>(r) | static_cast<Color>(g) << 8 | static_cast<Color>(b) << 16;
 }

@@ -47,8 +47,8 @@ std::vector<std::string> splitGraphemes(std::string_view utf8) {
     int32_t start = iterator->first();
     for (int32_t end = iterator->next(); end != icu::BreakIterator::DONE;
          start = end, end = iterator->next())
-        graphemes.emplace_back(utf8.substr(static_cast<std::size_t>(start),
-                                           static_cast<std::size_t>(end - start)));
+        graphemes.emplace_back(
+            utf8.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(end - start)));
     return graphemes;
 }
 

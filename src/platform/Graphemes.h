@@ -1,6 +1,7 @@
 #pragma once
 // User-perceived characters: extended grapheme clusters (Unicode UAX #29), found by ICU's
-// break iterator, so that "é" written as e + U+0301, "👍🏽", "👨‍👩‍👧" and "🇯🇵" are one each.
+// break iterator, so that an e with a combining accent, an emoji with its skin tone, a family
+// joined by zero-width joiners and a flag are one character each.
 #include <string>
 #include <string_view>
 #include <vector>

@@ -14,7 +14,9 @@ int graphemeUnits(const std::string& grapheme) {
 
 } // namespace
 
-bool fitsCodePage(std::string_view utf8) { return utf8ToCp932(utf8).has_value(); }
+bool fitsCodePage(std::string_view utf8) {
+    return utf8ToCp932(utf8).has_value();
+}
 
 int textUnits(std::string_view utf8) {
     if (const std::optional<std::string> bytes = utf8ToCp932(utf8))

@@ -14,10 +14,11 @@ public:
 // The platform's error texts; `path` and `text` are UTF-8.
 UserError cannotWriteError(const std::string& path);      // "%s に書き込めません"
 UserError cannotCreateFileError(const std::string& path); // "ファイル %s を作成できません"
-UserError cannotOpenFileError(const std::string& path);   // "ファイル %s は開けません"
-UserError listIndexError(int index);                      // "リストのインデックスが範囲を超えています (%d)"
-UserError notAnIntegerError(const std::string& text);     // "'%s' は整数ではありません"
-UserError invalidTextFileError(const std::string& path);  // "ファイル %s の文字コードが正しくありません"
-UserError clipboardError();                               // "クリップボードを開くことができません"
+UserError cannotOpenFileError(const std::string& path); // "ファイル %s は開けません"
+UserError listIndexError(int index); // "リストのインデックスが範囲を超えています (%d)"
+UserError notAnIntegerError(const std::string& text); // "'%s' は整数ではありません"
+UserError
+invalidTextFileError(const std::string& path); // "ファイル %s の文字コードが正しくありません"
+UserError clipboardError(); // "クリップボードを開くことができません"
 
 } // namespace tintlace

@@ -37,7 +37,8 @@ std::string userFolder(const std::optional<std::string>& variable, const std::st
 }
 
 bool sameFolderByName(const std::string& a, const std::string& b) {
-    return std::filesystem::path(a).lexically_normal() == std::filesystem::path(b).lexically_normal();
+    return std::filesystem::path(a).lexically_normal() ==
+           std::filesystem::path(b).lexically_normal();
 }
 
 std::optional<std::string> variable(const char* name) {
@@ -152,7 +153,8 @@ void moveScheme(const std::string& fromDir, const std::string& fileName, bool is
             placement = copyWithoutReplacing(from, toDir, to);
         if (placement != Placement::Taken)
             return; // moved, or left where it is
-        struct stat source {}, taken {}, takenOwn {};
+        struct stat source {
+        }, taken{}, takenOwn{};
         if (::stat(from.c_str(), &source) == 0 && ::stat(to.c_str(), &taken) == 0 &&
             ::lstat(to.c_str(), &takenOwn) == 0 && source.st_dev == taken.st_dev &&
             source.st_ino == taken.st_ino) {
@@ -241,7 +243,8 @@ void moveEarlierSchemes(const std::string& fromDir, const std::string& toDir) {
         if (name.size() <= SchemeExtension.size() || !name.ends_with(SchemeExtension) ||
             name.front() == '.')
             continue;
-        struct stat own {}, target {};
+        struct stat own {
+        }, target{};
         const std::string path = from + name;
         if (::lstat(path.c_str(), &own) != 0 || ::stat(path.c_str(), &target) != 0 ||
             !S_ISREG(target.st_mode))

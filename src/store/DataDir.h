@@ -70,10 +70,11 @@ DataFolders openDataFolders(const std::string& executableFolder,
 // Nothing is ever overwritten or lost: a name already taken in `toDir` by a file with other
 // contents makes the scheme move under the first free name "NAME (2)", "NAME (3)", ... (up to
 // 99); a file with the same contents already there means the scheme was moved before, and the
-// old copy goes; a link in `toDir` that leads to the scheme itself leaves it where it is. Each file is moved with one rename that never replaces (across file systems:
-// copied, flushed, put in place without replacing, and only then removed from `fromDir`), so an
-// interrupted move leaves the scheme in one folder or identical in both, and the next start
-// finishes it. A file that cannot be moved stays in `fromDir`.
+// old copy goes; a link in `toDir` that leads to the scheme itself leaves it where it is. Each file
+// is moved with one rename that never replaces (across file systems: copied, flushed, put in place
+// without replacing, and only then removed from `fromDir`), so an interrupted move leaves the
+// scheme in one folder or identical in both, and the next start finishes it. A file that cannot be
+// moved stays in `fromDir`.
 void moveEarlierSchemes(const std::string& fromDir, const std::string& toDir);
 
 } // namespace tintlace

@@ -80,7 +80,8 @@ FileContents readWholeFile(const std::string& path) {
 
 bool replaceFileAtomically(const std::string& path, std::string_view bytes) {
     try {
-        writeFileAtomically(path, [bytes](ByteSink& file) { file.write(bytes.data(), bytes.size()); });
+        writeFileAtomically(path,
+                            [bytes](ByteSink& file) { file.write(bytes.data(), bytes.size()); });
         return true;
     } catch (const std::exception&) {
         return false;

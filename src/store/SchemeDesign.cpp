@@ -17,8 +17,7 @@ SchemeData schemeDataOf(const Design& design) {
     scheme.channels = design.channels;
     scheme.patternNumber = static_cast<int>(design.pattern);
     scheme.styleNumber = static_cast<int>(design.style);
-    scheme.amountIndex =
-        design.style == StyleKind::NoStyle ? NoStyleAmount : design.amount - 1;
+    scheme.amountIndex = design.style == StyleKind::NoStyle ? NoStyleAmount : design.amount - 1;
     scheme.shadow = design.picture.shadow;
     scheme.shadowColor = design.picture.shadowColor;
     scheme.edge = design.picture.edge;

@@ -8,8 +8,8 @@
 //
 // A scheme loads one line at a time, so the values read before a failing line stay loaded
 // (loadSchemeLines in SchemeDesign.h).
-#include "engine/Defaults.h"
 #include "engine/CharTable.h"
+#include "engine/Defaults.h"
 
 #include <array>
 #include <optional>
@@ -51,14 +51,14 @@ inline constexpr int NoStyleAmount = 6;
 // What a scheme holds. Texts are UTF-8.
 struct SchemeData {
     std::string text;
-    std::string fontName; // the bare name, without the font list's marks
+    std::string fontName;               // the bare name, without the font list's marks
     int sizeIndex = defaults::Size - 1; // 0..6 for sizes 1..7
     bool bold = false;
     bool italic = false;
     Color background = 0;
-    std::array<int, 9> channels{}; // Left r, g, b, Center r, g, b, Right r, g, b
-    int patternNumber = 0;        // PatternKind as a number, 0..3
-    int styleNumber = 0;          // StyleKind as a number, 0..5
+    std::array<int, 9> channels{};          // Left r, g, b, Center r, g, b, Right r, g, b
+    int patternNumber = 0;                  // PatternKind as a number, 0..3
+    int styleNumber = 0;                    // StyleKind as a number, 0..5
     int amountIndex = defaults::Amount - 1; // 0..5 for amounts 1..6
     bool shadow = true;
     Color shadowColor = defaults::ShadowColor;
@@ -68,8 +68,8 @@ struct SchemeData {
     int interpolationNumber = 0; // ColorSpace as a number; 0 (sRGB) writes no line 31
 };
 
-// The 30 (or 31) lines of a scheme file, without line ends. Line 24 holds NoStyleAmount whenever the
-// style is NoStyle. A CR or LF inside the text or the font name becomes a blank, so that it
+// The 30 (or 31) lines of a scheme file, without line ends. Line 24 holds NoStyleAmount whenever
+// the style is NoStyle. A CR or LF inside the text or the font name becomes a blank, so that it
 // cannot shift the lines that follow.
 std::vector<std::string> schemeFileLines(const SchemeData& scheme);
 

@@ -50,7 +50,8 @@ const ExtraEntry extraEntries[] = {
     {"GrpOption", "Scale", [](const Settings& s) { return s.scale; },
      [](Settings& s, int v) { s.scale = v; }, 1, 3},
     {"OtherOption", "Format", [](const Settings& s) { return s.listedFormat; },
-     [](Settings& s, int v) { s.listedFormat = v; }, 0, static_cast<int>(MarkupFormat::ContrastReport)},
+     [](Settings& s, int v) { s.listedFormat = v; }, 0,
+     static_cast<int>(MarkupFormat::ContrastReport)},
 };
 
 } // namespace
@@ -65,8 +66,9 @@ Settings readSettings(const std::string& iniPath) {
         field = ini.readBool(entry.section, entry.key, field);
     }
     for (const ExtraEntry& entry : extraEntries)
-        entry.set(settings, std::clamp(ini.readInteger(entry.section, entry.key, entry.get(settings)),
-                                       entry.low, entry.high));
+        entry.set(settings,
+                  std::clamp(ini.readInteger(entry.section, entry.key, entry.get(settings)),
+                             entry.low, entry.high));
     return settings;
 }
 
@@ -106,7 +108,7 @@ void applySettings(const Settings& settings, Design& design) {
     else
         design.autoMode = AutoStopMode::None;
     design.markup = settings.markup;
-    design.picture.format = settings.svg  ? PictureFormat::Svg
+    design.picture.format = settings.svg   ? PictureFormat::Svg
                             : settings.png ? PictureFormat::Png
                                            : PictureFormat::Bmp;
     design.picture.transparent = settings.transparent;

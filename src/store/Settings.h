@@ -14,8 +14,8 @@ struct Settings {
     // The three automatic colour-stop modes, each a key of its own.
     bool rainbow = false, autoCenter = false, rightFollowsLeft = false;
     MarkupFlags markup;
-    bool png = true;        // pictures saved as PNG rather than BMP
-    bool hexValues = true;  // channel values shown in hexadecimal
+    bool png = true;         // pictures saved as PNG rather than BMP
+    bool hexValues = true;   // channel values shown in hexadecimal
     bool colorCodes = false; // stop panels show "#RRGGBB" rather than their names
     // Written only once they differ from these defaults, so that a settings file of the
     // classic options stays as it was.

@@ -33,12 +33,14 @@ TEST(BatchArguments, RefusalsAreOneLineNamingTheProblem) {
         {"colour too long", {"--html", "--right", "0000FF0"}, "--right takes a colour"},
         {"unknown pattern", {"--html", "--pattern", "stripes"}, "--pattern takes one of"},
         {"text that is not UTF-8", {"--html", "--text", "a\xFF"}, "--text is not valid UTF-8"},
-        {"128 emoji", {"--html", "--text", [&] {
-             std::string t;
-             for (int i = 0; i < 128; ++i)
-                 t += emoji;
-             return t;
-         }()},
+        {"128 emoji",
+         {"--html", "--text",
+          [&] {
+              std::string t;
+              for (int i = 0; i < 128; ++i)
+                  t += emoji;
+              return t;
+          }()},
          "--text is 256 half-width units long"},
         {"text over 255 bytes",
          {"--html", "--text", std::string(128, 'a') + std::string(64, 'b') + std::string(64, 'c')},
@@ -142,8 +144,8 @@ TEST(BatchRun, PrintsTheMarkupOfTheWindowExactly) {
 }
 
 TEST(BatchRun, InterpolationChoosesTheColourSpaceOfTheGradation) {
-    const Args base = {"--bbcode", "--text", "ABC", "--left", "FF0000", "--center", "00FF00",
-                       "--right", "0000FF"};
+    const Args base = {"--bbcode", "--text", "ABC",     "--left", "FF0000",
+                       "--center", "00FF00", "--right", "0000FF"};
     // Three characters: Left, Center, Right, whatever the space.
     EXPECT_EQ(runTintlace(base).out,
               "[color=#ff0000]A[/color][color=#00ff00]B[/color][color=#0000ff]C[/color]");
@@ -167,7 +169,8 @@ TEST(BatchRun, AnyUnicodeTextSplitsIntoGraphemes) {
     const ProcessResult css = runTintlace({"--css", "--text", "Aé😀👍🏽Z"});
     EXPECT_EQ(css.exitCode, 0) << css.err;
     std::size_t spans = 0;
-    for (std::size_t at = 0; (at = css.out.find("<span style=\"color:", at)) != std::string::npos; ++at)
+    for (std::size_t at = 0; (at = css.out.find("<span style=\"color:", at)) != std::string::npos;
+         ++at)
         ++spans;
     EXPECT_EQ(spans, 5u) << css.out;
     EXPECT_NE(css.out.find(">👍🏽</span>"), std::string::npos);
@@ -184,7 +187,7 @@ TEST(BatchRun, AnyUnicodeTextSplitsIntoGraphemes) {
 TEST(BatchRun, LoadsAUtf8SchemeAndRefusesADamagedOne) {
     QTemporaryDir dir;
     const std::string path = dir.path().toStdString() + "/emoji.tlc";
-    const char* lines[] = {"[x]", "[x]", "A😀", "none", "5",   "0", "0",   "0", "[x]", "255",
+    const char* lines[] = {"[x]", "[x]", "A😀",  "none", "5",   "0", "0",   "0", "[x]", "255",
                            "0",   "0",   "[x]", "0",    "255", "0", "[x]", "0", "0",   "255"};
     std::string bytes = "\xEF\xBB\xBF";
     for (const char* line : lines)

@@ -20,8 +20,8 @@ namespace fs = std::filesystem;
 // A scheme whose text is `text`, coloured red.
 void writeScheme(const std::string& path, const std::string& text) {
     fs::create_directories(fs::path(path).parent_path());
-    const std::string lines[] = {"[x]", "[x]", text, "none", "5", "0", "0", "0", "[x]", "255",
-                                 "0",   "0",   "[x]", "0",   "0", "0", "[x]", "0", "0", "0"};
+    const std::string lines[] = {"[x]", "[x]", text,  "none", "5", "0", "0",   "0", "[x]", "255",
+                                 "0",   "0",   "[x]", "0",    "0", "0", "[x]", "0", "0",   "0"};
     std::ofstream out(path, std::ios::binary);
     for (const std::string& line : lines)
         out << line << "\r\n";

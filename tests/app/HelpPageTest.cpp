@@ -68,12 +68,21 @@ TEST(HelpPage, OpenedByTheDesktopOrAMessageNamesIt) {
     };
     const Case cases[] = {
         {"page opened", page, true, {page}, {}},
-        {"no program for the page", page, false, {page},
+        {"no program for the page",
+         page,
+         false,
+         {page},
          {page + " を開くプログラムが見つかりません"}},
-        {"page missing: not handed to the desktop", missing, true, {},
+        {"page missing: not handed to the desktop",
+         missing,
+         true,
+         {},
          {missing + " が見つかりません"}},
         {"mail link opened", mail, true, {mail}, {}},
-        {"no program for the mail link", mail, false, {mail},
+        {"no program for the mail link",
+         mail,
+         false,
+         {mail},
          {mail + " を開くプログラムが見つかりません"}},
     };
     for (const Case& c : cases) {

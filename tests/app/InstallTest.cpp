@@ -1,7 +1,7 @@
 // `cmake --install` of this build into a temporary prefix: the program, its desktop entry,
 // icon, metainfo and help page, each where the desktop (and the program) looks for it.
-#include "app/Application.h"
 #include "Version.h"
+#include "app/Application.h"
 
 #include <QImage>
 #include <QProcess>
@@ -59,10 +59,9 @@ std::string cmakeOfBuild() {
 TEST(Install, PutsEveryFileWhereTheDesktopAndTheProgramLookForIt) {
     QTemporaryDir dir;
     const fs::path prefix = dir.path().toStdString();
-    const Finished install =
-        run(QString::fromStdString(cmakeOfBuild()),
-            {"--install", QString::fromStdString(buildFolder().string()), "--prefix",
-             QString::fromStdString(prefix.string())});
+    const Finished install = run(QString::fromStdString(cmakeOfBuild()),
+                                 {"--install", QString::fromStdString(buildFolder().string()),
+                                  "--prefix", QString::fromStdString(prefix.string())});
     ASSERT_EQ(install.exitCode, 0) << install.output;
 
     const fs::path program = prefix / "bin/tintlace";
@@ -71,16 +70,15 @@ TEST(Install, PutsEveryFileWhereTheDesktopAndTheProgramLookForIt) {
 
     // The help page: configured, and found from the installed executable.
     const fs::path help = prefix / "share/tintlace/help/tintlace.html";
-    EXPECT_NE(contentsOf(help).find("<h1>TINTLACE " TINTLACE_VERSION "</h1>"),
-              std::string::npos);
+    EXPECT_NE(contentsOf(help).find("<h1>TINTLACE " TINTLACE_VERSION "</h1>"), std::string::npos);
     EXPECT_EQ(findHelpPage((prefix / "bin/").string()), help.string());
     EXPECT_FALSE(fs::exists(prefix / "bin/help")) << "the page moved to share/";
 
     // The desktop entry names the program and the icon that are installed.
     const fs::path entry = prefix / "share/applications" / (AppId + ".desktop");
     const std::string desktop = contentsOf(entry);
-    for (const std::string& line : {std::string("Exec=tintlace\n"), "Icon=" + AppId + "\n",
-                                    std::string("Name=TINTLACE\n")})
+    for (const std::string& line :
+         {std::string("Exec=tintlace\n"), "Icon=" + AppId + "\n", std::string("Name=TINTLACE\n")})
         EXPECT_NE(desktop.find(line), std::string::npos) << line;
     for (const char* key : {"\nName[ja]=", "\nComment=", "\nComment[ja]="})
         EXPECT_NE(desktop.find(key), std::string::npos) << key;
@@ -91,7 +89,8 @@ TEST(Install, PutsEveryFileWhereTheDesktopAndTheProgramLookForIt) {
               std::string::npos);
     for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
         const std::string folder = std::to_string(size) + "x" + std::to_string(size);
-        const QImage png(QString::fromStdString((icons / folder / "apps" / (AppId + ".png")).string()));
+        const QImage png(
+            QString::fromStdString((icons / folder / "apps" / (AppId + ".png")).string()));
         EXPECT_EQ(png.size(), QSize(size, size)) << folder;
     }
 
@@ -109,7 +108,8 @@ TEST(Install, PutsEveryFileWhereTheDesktopAndTheProgramLookForIt) {
     }
     const QString appstream = QStandardPaths::findExecutable("appstreamcli");
     if (!appstream.isEmpty()) {
-        const Finished check = run(appstream, {"validate", "--no-net", QString::fromStdString(metainfo.string())});
+        const Finished check =
+            run(appstream, {"validate", "--no-net", QString::fromStdString(metainfo.string())});
         EXPECT_EQ(check.exitCode, 0) << check.output;
     }
     if (desktopCheck.isEmpty() || appstream.isEmpty())

@@ -1,16 +1,16 @@
 // The picture export: the cut of the preview written as PNG or BMP, or put on the clipboard.
 #include "WindowHarness.h"
 
-#include "app/TextField.h"
 #include "app/MainWindow.h"
 #include "app/PictureRender.h"
+#include "app/TextField.h"
 
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLabel>
 #include <QImage>
+#include <QLabel>
 #include <QTabWidget>
 #include <QTemporaryDir>
 
@@ -24,8 +24,8 @@
 namespace tintlace {
 namespace {
 
-using testing::FakeServices;
 using testing::child;
+using testing::FakeServices;
 
 struct DecodedPng {
     int width = 0, height = 0;
@@ -85,7 +85,8 @@ protected:
     void SetUp() override {
         services.desktop = desktop.path().toStdString() + "/";
         form.showFirstTime();
-        child<QTabWidget>(form, "outputTabs")->setCurrentIndex(2); // the graphic tab draws shadow and edge
+        child<QTabWidget>(form, "outputTabs")
+            ->setCurrentIndex(2); // the graphic tab draws shadow and edge
     }
 
     // The preview's pixels inside the box, as 8-bit RGB rows.
@@ -137,7 +138,8 @@ TEST_F(ExportTest, ASecondExportTakesTheNextFreeNameAndSaysWhere) {
     EXPECT_EQ(readAll(desktop.filePath("hello.png")), first) << "the first picture is kept";
     EXPECT_TRUE(QFileInfo::exists(desktop.filePath("hello (2).png")));
     const QString status = child<QLabel>(form, "statusLine")->text();
-    EXPECT_TRUE(status.contains("hello (2).png") && status.contains(desktop.path())) << status.toStdString();
+    EXPECT_TRUE(status.contains("hello (2).png") && status.contains(desktop.path()))
+        << status.toStdString();
 }
 
 TEST_F(ExportTest, BmpButtonWritesTheSamePicture) {

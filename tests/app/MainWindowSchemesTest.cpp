@@ -177,7 +177,7 @@ TEST_F(MainWindowSchemes, SaveThenLoadRestoresEverySetting) {
 TEST_F(MainWindowSchemes, LoadEdgeCases) {
     struct Case {
         const char* name;
-        std::function<void(Lines&)> edit;    // changes to the standard scheme
+        std::function<void(Lines&)> edit;        // changes to the standard scheme
         std::function<void(MainWindow&)> before; // the window's state before the load
         std::function<void(WindowHarness&)> check;
     };
@@ -244,7 +244,8 @@ TEST_F(MainWindowSchemes, LoadEdgeCases) {
              EXPECT_EQ(h.form->design().pattern, PatternKind::Gradation);
              EXPECT_EQ(h.form->design().style, StyleKind::NoStyle);
          }},
-        {"slider values are clamped", [](Lines& l) { l[9] = "300", l[10] = "-5"; }, [](MainWindow&) {},
+        {"slider values are clamped", [](Lines& l) { l[9] = "300", l[10] = "-5"; },
+         [](MainWindow&) {},
          [](WindowHarness& h) {
              EXPECT_EQ(h.stop(0), (Rgb{255, 0, 30}));
          }},
@@ -255,7 +256,10 @@ TEST_F(MainWindowSchemes, LoadEdgeCases) {
              EXPECT_FALSE(child<QComboBox>(*h.form, "amountBox")->isEnabled());
          }},
         {"a size position out of range keeps the size", [](Lines& l) { l[4] = "7"; },
-         [](MainWindow&) {}, [](WindowHarness& h) { EXPECT_EQ(child<QComboBox>(*h.form, "sizeBox")->currentText(), "6"); }},
+         [](MainWindow&) {},
+         [](WindowHarness& h) {
+             EXPECT_EQ(child<QComboBox>(*h.form, "sizeBox")->currentText(), "6");
+         }},
         {"the fixed box keeps the text group", [](Lines& l) { l[3] = "Serif"; },
          [](MainWindow& f) {
              child<QCheckBox>(f, "keepTextCheck")->setChecked(true);
@@ -276,10 +280,14 @@ TEST_F(MainWindowSchemes, LoadEdgeCases) {
         {"a font name without an entry keeps the font list",
          [](Lines& l) { l[3] = "No Such Font Anywhere"; },
          [](MainWindow& f) { choose(child<QComboBox>(f, "fontBox"), 2); },
-         [](WindowHarness& h) { EXPECT_EQ(child<QComboBox>(*h.form, "fontBox")->currentIndex(), 2); }},
+         [](WindowHarness& h) {
+             EXPECT_EQ(child<QComboBox>(*h.form, "fontBox")->currentIndex(), 2);
+         }},
         {"the no-font entry selects index 0", [](Lines&) {},
          [](MainWindow& f) { choose(child<QComboBox>(f, "fontBox"), 2); },
-         [](WindowHarness& h) { EXPECT_EQ(child<QComboBox>(*h.form, "fontBox")->currentIndex(), 0); }},
+         [](WindowHarness& h) {
+             EXPECT_EQ(child<QComboBox>(*h.form, "fontBox")->currentIndex(), 0);
+         }},
         {"Right follows Left after a load", [](Lines&) {},
          [](MainWindow& f) { child<QCheckBox>(f, "rightFollowsLeftCheck")->setChecked(true); },
          [](WindowHarness& h) {
@@ -512,7 +520,8 @@ TEST_F(MainWindowSchemes, DeleteAsksFirstAndDeletesOnlyOnYes) {
     form().deleteScheme();
     EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(schemePath("old"))));
     EXPECT_TRUE(listed().isEmpty());
-    EXPECT_EQ(child<QComboBox>(form(), "schemeNameBox")->currentText(), "old") << "the name stays in the box";
+    EXPECT_EQ(child<QComboBox>(form(), "schemeNameBox")->currentText(), "old")
+        << "the name stays in the box";
 
     child<QComboBox>(form(), "schemeNameBox")->setEditText("");
     form().deleteScheme(); // asked even for an empty name, and nothing happens
@@ -576,7 +585,8 @@ TEST_F(MainWindowSchemes, NameNearTheFileNameLimitIsSaved) {
 }
 
 TEST_F(MainWindowSchemes, NameThatCodePage932CannotHoldIsReportedNotSaved) {
-    child<QComboBox>(form(), "schemeNameBox")->setEditText(QString::fromUtf8("emoji\xF0\x9F\x98\x80"));
+    child<QComboBox>(form(), "schemeNameBox")
+        ->setEditText(QString::fromUtf8("emoji\xF0\x9F\x98\x80"));
     form().guarded([this] { form().saveScheme(); });
     ASSERT_EQ(h.services.errors.size(), 1u);
     EXPECT_TRUE(h.services.errors[0].endsWith("を作成できません"));

@@ -74,7 +74,9 @@ TEST_F(MainWindowSettings, FileValuesLoadAtTheFirstShowing) {
              EXPECT_FALSE(child<QCheckBox>(*h.form, "lowerCaseTagsCheck")->isChecked());
          }},
         {"UseQuotation is the state of the no-quotes box", "[TagOption]\nUseQuotation=1\n",
-         [](WindowHarness& h) { EXPECT_TRUE(child<QCheckBox>(*h.form, "noQuotesCheck")->isChecked()); }},
+         [](WindowHarness& h) {
+             EXPECT_TRUE(child<QCheckBox>(*h.form, "noQuotesCheck")->isChecked());
+         }},
         {"OnlyLeft then AutoCenter leaves AutoCenter", "[Option]\nOnlyLeft=1\nAutoCenter=1\n",
          [](WindowHarness& h) {
              EXPECT_FALSE(child<QCheckBox>(*h.form, "rainbowCheck")->isChecked());

@@ -1,9 +1,9 @@
-// The window at start-up: no redraw before the first showing, the defaults of a very first start, and the text
-// field's code page and length rules.
+// The window at start-up: no redraw before the first showing, the defaults of a very first start,
+// and the text field's code page and length rules.
 #include "WindowHarness.h"
 
-#include "app/TextField.h"
 #include "app/AboutDialog.h"
+#include "app/TextField.h"
 #include "platform/TextUnits.h"
 
 #include <QCheckBox>
@@ -40,7 +40,8 @@ TEST(MainWindowStartup, FirstStartWithoutSettingsFileShowsTheDefaults) {
     EXPECT_EQ(form.design().style, StyleKind::NoStyle);
     EXPECT_EQ(child<QComboBox>(form, "sizeBox")->currentText(), "6");
     EXPECT_EQ(child<QComboBox>(form, "amountBox")->currentText(), "5");
-    EXPECT_FALSE(child<QComboBox>(form, "amountBox")->isEnabled()) << "the amount is disabled under NoStyle";
+    EXPECT_FALSE(child<QComboBox>(form, "amountBox")->isEnabled())
+        << "the amount is disabled under NoStyle";
     EXPECT_EQ(child<QComboBox>(form, "fontBox")->currentIndex(), 0);
     EXPECT_EQ(child<QComboBox>(form, "schemeNameBox")->currentText(), "新規配色");
     EXPECT_EQ(child<TextField>(form, "textEdit")->text(), "Hello World Wide Web ! (^-^)/");
@@ -82,8 +83,11 @@ TEST(MainWindowStartup, OptionBoxesWithoutAnEventDoNotRedraw) {
     WindowHarness h;
     MainWindow& form = h.open();
     const int before = form.drawCount();
-    for (QCheckBox* box : {child<QCheckBox>(form, "lowerCaseTagsCheck"), child<QCheckBox>(form, "linePerCharCheck"), child<QCheckBox>(form, "finalBreakCheck"), child<QCheckBox>(form, "commentCheck"),
-                           child<QCheckBox>(form, "noQuotesCheck"), child<QCheckBox>(form, "usePointsCheck"), child<QCheckBox>(form, "pngCheck"), child<QCheckBox>(form, "keepTextCheck")})
+    for (QCheckBox* box :
+         {child<QCheckBox>(form, "lowerCaseTagsCheck"), child<QCheckBox>(form, "linePerCharCheck"),
+          child<QCheckBox>(form, "finalBreakCheck"), child<QCheckBox>(form, "commentCheck"),
+          child<QCheckBox>(form, "noQuotesCheck"), child<QCheckBox>(form, "usePointsCheck"),
+          child<QCheckBox>(form, "pngCheck"), child<QCheckBox>(form, "keepTextCheck")})
         box->toggle();
     EXPECT_EQ(form.drawCount(), before);
 }
@@ -162,12 +166,14 @@ TEST_F(MainWindowTextField, CutsTextSetFromCodeAt255BytesOnACharacterBoundary) {
         {"an odd start makes them fit exactly", "x" + kana, 1 + 127 * 3},
         {"single bytes", std::string(300, 'z'), 255},
         {"short text is kept whole", std::string("日本語abc"), 12},
-        {"emoji: 127 of them", [] {
+        {"emoji: 127 of them",
+         [] {
              std::string e;
              for (int i = 0; i < 200; ++i)
                  e += "😀";
              return e;
-         }(), 127 * 4},
+         }(),
+         127 * 4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

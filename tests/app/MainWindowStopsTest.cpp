@@ -107,10 +107,14 @@ TEST_F(MainWindowStops, ColourButtonsSetTheirColourWhenClosedWithOk) {
         std::function<Color(MainWindow&)> read;
     };
     const Case cases[] = {
-        {"background", &MainWindow::chooseBackgroundColor, [](MainWindow& f) { return f.design().picture.background; }},
-        {"shadow", &MainWindow::chooseShadowColor, [](MainWindow& f) { return child<ColorPanel>(f, "shadowSwatch")->color(); }},
-        {"light edge", &MainWindow::chooseLightEdgeColor, [](MainWindow& f) { return child<ColorPanel>(f, "lightEdgeSwatch")->color(); }},
-        {"dark edge", &MainWindow::chooseDarkEdgeColor, [](MainWindow& f) { return child<ColorPanel>(f, "darkEdgeSwatch")->color(); }},
+        {"background", &MainWindow::chooseBackgroundColor,
+         [](MainWindow& f) { return f.design().picture.background; }},
+        {"shadow", &MainWindow::chooseShadowColor,
+         [](MainWindow& f) { return child<ColorPanel>(f, "shadowSwatch")->color(); }},
+        {"light edge", &MainWindow::chooseLightEdgeColor,
+         [](MainWindow& f) { return child<ColorPanel>(f, "lightEdgeSwatch")->color(); }},
+        {"dark edge", &MainWindow::chooseDarkEdgeColor,
+         [](MainWindow& f) { return child<ColorPanel>(f, "darkEdgeSwatch")->color(); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -126,10 +130,10 @@ TEST_F(MainWindowStops, ColourButtonsSetTheirColourWhenClosedWithOk) {
 TEST_F(MainWindowStops, DialogOpensOnTheColourLastChosenByAnyButton) {
     const Color red = makeColor(255, 0, 0), green = makeColor(0, 255, 0);
     h.services.colorReplies = {red, std::nullopt, green, std::nullopt};
-    form().chooseShadowColor(); // opens black, chooses red
-    form().chooseBackgroundColor(); // opens red, cancelled
+    form().chooseShadowColor();          // opens black, chooses red
+    form().chooseBackgroundColor();      // opens red, cancelled
     form().chooseStopColor(Stop::Right); // opens red still, chooses green
-    form().chooseDarkEdgeColor(); // opens green
+    form().chooseDarkEdgeColor();        // opens green
     EXPECT_EQ(h.services.colorDialogInitials, (std::vector<Color>{0, red, red, green}));
 }
 
@@ -140,9 +144,7 @@ TEST_F(MainWindowStops, AtMostOneAutomaticBoxIsChecked) {
         std::array<bool, 3> expected; // automatic Center, rainbow, Right follows Left
     };
     const Case cases[] = {
-        {"rainbow after auto centre",
-         {"autoCenterCheck", "rainbowCheck"},
-         {false, true, false}},
+        {"rainbow after auto centre", {"autoCenterCheck", "rainbowCheck"}, {false, true, false}},
         {"follow after rainbow", {"rainbowCheck", "rightFollowsLeftCheck"}, {false, false, true}},
         {"auto centre after follow",
          {"rightFollowsLeftCheck", "autoCenterCheck"},

@@ -50,12 +50,14 @@ Rgba decode(const QString& path) {
 TEST(PictureOptions, TransparentPngKeepsTheGlyphsAndClearsTheBackground) {
     QTemporaryDir dir;
     const QString path = dir.filePath("t.png");
-    ASSERT_EQ(runTintlace({"--png", path, "--text", "HIM", "--transparent", "--no-shadow",
-                           "--no-edge"}),
-              0);
+    ASSERT_EQ(
+        runTintlace({"--png", path, "--text", "HIM", "--transparent", "--no-shadow", "--no-edge"}),
+        0);
     const Rgba png = decode(path);
     ASSERT_GT(png.width, 0);
-    for (auto [x, y] : {std::pair{0, 0}, {png.width - 1, 0}, {0, png.height - 1},
+    for (auto [x, y] : {std::pair{0, 0},
+                        {png.width - 1, 0},
+                        {0, png.height - 1},
                         {png.width - 1, png.height - 1}})
         EXPECT_EQ(png.at(x, y)[3], 0) << x << "," << y;
     int opaque = 0, partial = 0;
@@ -104,9 +106,8 @@ TEST(PictureOptions, ALongTextIsPicturedWhole) {
 TEST(PictureOptions, SvgHoldsTheTextAndRendersInItsColours) {
     QTemporaryDir dir;
     const QString svg = dir.filePath("t.svg");
-    ASSERT_EQ(runTintlace({"--svg", svg, "--text", "A<é😀", "--left", "FF0000", "--right",
-                           "0000FF"}),
-              0);
+    ASSERT_EQ(
+        runTintlace({"--svg", svg, "--text", "A<é😀", "--left", "FF0000", "--right", "0000FF"}), 0);
     QFile file(svg);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     QXmlStreamReader xml(&file);

@@ -1,7 +1,7 @@
 #include "app/QtCanvas.h"
-#include "design/DesignOutputs.h"
 #include "app/ButtonIcons.h"
 #include "app/FontSetup.h"
+#include "design/DesignOutputs.h"
 #include "image/TextImage.h"
 
 #include "platform/Cp932.h"

@@ -2,9 +2,9 @@
 // A main window in a temporary executable folder, answered by FakeServices.
 #include "FakeServices.h"
 
-#include "app/TextField.h"
 #include "app/ColorPanel.h"
 #include "app/MainWindow.h"
+#include "app/TextField.h"
 #include "platform/Cp932.h"
 #include "store/DataDir.h"
 
@@ -29,8 +29,7 @@
 namespace tintlace::testing {
 
 // The control of a window by its role name; fails the test when there is none.
-template <class Widget>
-Widget* child(QObject& parent, const QString& name) {
+template <class Widget> Widget* child(QObject& parent, const QString& name) {
     auto* widget = parent.findChild<Widget*>(name);
     EXPECT_NE(widget, nullptr) << name.toStdString();
     return widget;
@@ -105,7 +104,8 @@ struct WindowHarness {
     }
 
     Rgb stop(int which) const {
-        return {channelSlider(*form, which * 3)->value(), channelSlider(*form, which * 3 + 1)->value(),
+        return {channelSlider(*form, which * 3)->value(),
+                channelSlider(*form, which * 3 + 1)->value(),
                 channelSlider(*form, which * 3 + 2)->value()};
     }
     void setStop(int which, const Rgb& rgb) {
@@ -114,7 +114,6 @@ struct WindowHarness {
     }
     QString channelValueText(int i) const { return channelValue(*form, i)->text(); }
 };
-
 
 inline std::string readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);

@@ -10,9 +10,9 @@ TEST(PreviewFaceName, NoFontEntryDrawsWithTheDefaultGothic) {
         const char* entry; // UTF-8
         const char* face;  // UTF-8
     };
-    for (const Case& c : {Case{"（種類を指定しない）", "ＭＳ Ｐゴシック"}, Case{"@ Serif", "MS Serif"},
-                          Case{"@ Cursive", "Lucida Handwriting"}, Case{"* Arial", "Arial"},
-                          Case{"* ＭＳ Ｐ明朝", "ＭＳ Ｐ明朝"}})
+    for (const Case& c : {Case{"（種類を指定しない）", "ＭＳ Ｐゴシック"},
+                          Case{"@ Serif", "MS Serif"}, Case{"@ Cursive", "Lucida Handwriting"},
+                          Case{"* Arial", "Arial"}, Case{"* ＭＳ Ｐ明朝", "ＭＳ Ｐ明朝"}})
         EXPECT_EQ(previewFaceName(c.entry), c.face) << c.entry;
 }
 
@@ -34,7 +34,10 @@ TEST(FittedText, CutsOnACharacterBoundaryAndDropsWhatIsNotText) {
          std::string(254, 'a')},
         {"127 emoji fit, the 128th is cut", emoji128, emoji127},
         {"a truncated UTF-8 sequence is dropped", "ab\xE3\x81", "ab"},
-        {"a byte that is not UTF-8 is dropped", "a\xA0" "b", "ab"},
+        {"a byte that is not UTF-8 is dropped",
+         "a\xA0"
+         "b",
+         "ab"},
         {"control characters are dropped", std::string("a\0b\tc\nd\x1b[0me\x7f", 13), "abcd[0me"},
     };
     for (const Case& c : cases)

@@ -28,8 +28,10 @@ TEST(BuildCharTable, FillsCharsColoursAndSizes) {
 // still reads the first size.
 TEST(BuildCharTable, EmptyTextKeepsEarlierColoursAndSizes) {
     CharTable table;
-    buildCharTable(table, "AB", PatternKind::Gradation, StyleKind::NoStyle, 6, 5, Red, Green, Blue, ColorSpace::Srgb);
-    buildCharTable(table, "", PatternKind::Impact, StyleKind::Impact, 2, 1, Blue, Blue, Blue, ColorSpace::Srgb);
+    buildCharTable(table, "AB", PatternKind::Gradation, StyleKind::NoStyle, 6, 5, Red, Green, Blue,
+                   ColorSpace::Srgb);
+    buildCharTable(table, "", PatternKind::Impact, StyleKind::Impact, 2, 1, Blue, Blue, Blue,
+                   ColorSpace::Srgb);
     EXPECT_EQ(table.Count, 0);
     EXPECT_EQ(table.Colors[1], Green);
     EXPECT_EQ(table.HtmlSizes[1], 6);

@@ -37,7 +37,8 @@ const SplitCase kSplitCases[] = {
     // Any other text: grapheme clusters.
     {"CombiningAcute", "e\u0301t\u00e9", {"e\u0301", "t", "\u00e9"}},
     {"EmojiWithSkinTone", "A\U0001F44D\U0001F3FDZ", {"A", "\U0001F44D\U0001F3FD", "Z"}},
-    {"FamilyJoinedByZwj", "\U0001F468\u200D\U0001F469\u200D\U0001F467!",
+    {"FamilyJoinedByZwj",
+     "\U0001F468\u200D\U0001F469\u200D\U0001F467!",
      {"\U0001F468\u200D\U0001F469\u200D\U0001F467", "!"}},
     {"Flag", "\U0001F1EF\U0001F1F5x", {"\U0001F1EF\U0001F1F5", "x"}},
     {"HangulSyllablesAndJamo", "한\u1100\u1161", {"한", "\u1100\u1161"}},

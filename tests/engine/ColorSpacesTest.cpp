@@ -7,7 +7,9 @@
 namespace tintlace {
 namespace {
 
-constexpr Color rgb(int r, int g, int b) { return makeColor(r, g, b); }
+constexpr Color rgb(int r, int g, int b) {
+    return makeColor(r, g, b);
+}
 
 // Mid-points worked out independently (Python, from the published OKLab matrices, linear
 // algebra solved numerically), each of them inside sRGB so no gamut mapping is involved.

@@ -22,10 +22,7 @@ TEST_P(StopModeTable, DerivesTheStops) {
 }
 
 const ModeCase kModeCases[] = {
-    {"NoneLeavesAll",
-     {1, 2, 3, 4, 5, 6, 7, 8, 9},
-     AutoStopMode::None,
-     {1, 2, 3, 4, 5, 6, 7, 8, 9}},
+    {"NoneLeavesAll", {1, 2, 3, 4, 5, 6, 7, 8, 9}, AutoStopMode::None, {1, 2, 3, 4, 5, 6, 7, 8, 9}},
     // (0 - 255) / 2 = -127 toward zero, so red 128; (255 - 0) / 2 = 127 for blue.
     {"AutoCenterRedToBlue",
      {255, 0, 0, 9, 9, 9, 0, 0, 255},

@@ -18,10 +18,9 @@ TEST(ContrastReport, ListsExactlyTheVisibleCharactersBelowThreeToOne) {
                                      {std::string("あ"), 0x585858, 6, 32},
                                      {"d", 0x5A5A5A, 6, 32},
                                      {"e", 0xFFFFFF, 6, 32}});
-    EXPECT_EQ(buildContrastReport(table, 0x000000),
-              "0\ta\t#000000\t1.00\n"
-              "1\tb\t#202020\t1.28\n"
-              "3\tあ\t#585858\t2.95\n");
+    EXPECT_EQ(buildContrastReport(table, 0x000000), "0\ta\t#000000\t1.00\n"
+                                                    "1\tb\t#202020\t1.28\n"
+                                                    "3\tあ\t#585858\t2.95\n");
     EXPECT_EQ(buildContrastReport(tableOf({{"e", 0xFFFFFF, 6, 32}}), 0), "") << "all pass";
     // On a white background the same light characters fail instead.
     EXPECT_EQ(lowContrastChars(table, 0xFFFFFF).size(), 1u);

@@ -136,10 +136,11 @@ TEST(HtmlTags, LowerCaseKeepsDoubleByteCharactersIntact) {
     o.fontChosen = true;
     o.fontEntry = std::string("* ＭＳ Ｐゴシック");
     o.noQuotes = true;
-    EXPECT_EQ(buildHtmlTags(t, o),
-              "<!--" + std::string("アイ") + "-->\r\n<font face=" + std::string("ＭＳ Ｐゴシック,Osaka") +
-                  " size=6>" + "<font color=#efcdab>" + std::string("ア") + "</font>" +
-                  "<font color=#00ff00>" + std::string("イ") + "</font></font><br>\r\n");
+    EXPECT_EQ(buildHtmlTags(t, o), "<!--" + std::string("アイ") +
+                                       "-->\r\n<font face=" + std::string("ＭＳ Ｐゴシック,Osaka") +
+                                       " size=6>" + "<font color=#efcdab>" + std::string("ア") +
+                                       "</font>" + "<font color=#00ff00>" + std::string("イ") +
+                                       "</font></font><br>\r\n");
 }
 
 TEST(HtmlTags, EmptyTextGivesHeadAndTail) {

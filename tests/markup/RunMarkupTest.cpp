@@ -37,13 +37,19 @@ TEST(ColorRuns, MergeByColourAndSizeWithBlanksJoiningTheirRun) {
         {"colour only", mergeable(40), false, {{"AA", 0}, {"B B", 0}}},
         {"colour and size", mergeable(28), true, {{"AA", 32}, {"B B", 28}}},
         {"a size change splits a colour", mergeable(40), true, {{"AA", 32}, {"B ", 28}, {"B", 40}}},
-        {"leading blanks take the next colour", tableOf({{" ", 0, 6, 32}, {"x", kRed, 6, 32}}),
-         false, {{" x", 0}}},
-        {"a blank between colours stays with the first", redBlankBlue(), false, {{"A ", 0}, {"B", 0}}},
+        {"leading blanks take the next colour",
+         tableOf({{" ", 0, 6, 32}, {"x", kRed, 6, 32}}),
+         false,
+         {{" x", 0}}},
+        {"a blank between colours stays with the first",
+         redBlankBlue(),
+         false,
+         {{"A ", 0}, {"B", 0}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::vector<ColorRun> runs = colorRuns(c.table, c.bySize ? &c.table.CssSizes : nullptr);
+        const std::vector<ColorRun> runs =
+            colorRuns(c.table, c.bySize ? &c.table.CssSizes : nullptr);
         ASSERT_EQ(runs.size(), c.runs.size());
         for (std::size_t i = 0; i < runs.size(); ++i) {
             EXPECT_EQ(runs[i].text, c.runs[i].first);
@@ -59,22 +65,20 @@ const std::string hidden = "<span style=\"position:absolute;width:1px;height:1px
 
 TEST(WebMarkup, Cases) {
     const std::vector<OptionCase> cases = {
-        {"defaults: common size on the wrapper, runs merged, blanks as nbsp",
-         MarkupOptions{},
+        {"defaults: common size on the wrapper, runs merged, blanks as nbsp", MarkupOptions{},
          "<span style=\"font-size:42px\">" + hidden +
              "AAB B</span><span aria-hidden=\"true\"><span style=\"color:#ff0000\">AA</span>"
              "<span style=\"color:#00ff00\">B&nbsp;B</span></span></span><br>\r\n"},
-        {"sizes vary: each run carries its size in pt",
-         with([](MarkupOptions& o) {
+        {"sizes vary: each run carries its size in pt", with([](MarkupOptions& o) {
              o.noStyle = false;
              o.usePoints = true;
              o.finalBreak = false;
          }),
          "<span>" + hidden +
              "AAB B</span><span aria-hidden=\"true\"><span style=\"color:#ff0000;font-size:32pt\">"
-             "AA</span><span style=\"color:#00ff00;font-size:28pt\">B&nbsp;B</span></span></span>\r\n"},
-        {"font, bold and italic on the wrapper",
-         with([](MarkupOptions& o) {
+             "AA</span><span "
+             "style=\"color:#00ff00;font-size:28pt\">B&nbsp;B</span></span></span>\r\n"},
+        {"font, bold and italic on the wrapper", with([](MarkupOptions& o) {
              o.fontChosen = true;
              o.fontEntry = "* Arial";
              o.bold = true;
@@ -94,7 +98,8 @@ TEST(WebMarkup, Cases) {
     for (const OptionCase& c : cases)
         EXPECT_EQ(buildWebMarkup(mergeable(), c.options), c.expected) << c.name;
 
-    const CharTable special = tableOf({{"<", kRed, 6, 32}, {"&", kRed, 6, 32}, {"\"", kRed, 6, 32}});
+    const CharTable special =
+        tableOf({{"<", kRed, 6, 32}, {"&", kRed, 6, 32}, {"\"", kRed, 6, 32}});
     EXPECT_EQ(buildWebMarkup(special, MarkupOptions{}),
               "<span style=\"font-size:42px\">" + hidden +
                   "&lt;&amp;&quot;</span><span aria-hidden=\"true\"><span style=\"color:#ff0000\">"
@@ -109,7 +114,8 @@ TEST(ChatMarkup, BBCodeMiniMessageAndAnsi) {
     });
     const MarkupOptions sized = with([](MarkupOptions& o) { o.noStyle = false; });
 
-    EXPECT_EQ(buildBBCode(mergeable(), plain), "[color=#ff0000]AA[/color][color=#00ff00]B B[/color]");
+    EXPECT_EQ(buildBBCode(mergeable(), plain),
+              "[color=#ff0000]AA[/color][color=#00ff00]B B[/color]");
     EXPECT_EQ(buildBBCode(mergeable(), boldItalic),
               "[b][i][color=#ff0000]AA[/color][color=#00ff00]B B[/color][/i][/b]");
     EXPECT_EQ(buildBBCode(mergeable(), sized),

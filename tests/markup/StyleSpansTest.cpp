@@ -137,7 +137,8 @@ TEST(StyleSpans, BlanksMarkupCharactersAndDoubleByteUnderLowerCase) {
     MarkupOptions o;
     o.noStyle = false;
     o.finalBreak = false;
-    EXPECT_EQ(buildStyleSpans(t, o), "<span style=\"font-size:15px\">" + std::string("　") + "</span>" +
+    EXPECT_EQ(buildStyleSpans(t, o), "<span style=\"font-size:15px\">" + std::string("　") +
+                                         "</span>" +
                                          "<span style=\"color:#ff0000; font-size:15px\"><</span>" +
                                          "<span style=\"color:#ff0000; font-size:15px\">&</span>" +
                                          "<span style=\"color:#efcdab; font-size:15px\">" +

@@ -18,8 +18,14 @@ TEST(PrintableLine, EscapesControlsAndInvalidBytesAndKeepsTheRest) {
         {"tab", "a\tb", "a\\tb"},
         {"terminal escape", "\x1b[31mred", "\\x1B[31mred"},
         {"NUL and DEL", std::string("a\0b\x7f", 4), "a\\x00b\\x7F"},
-        {"C1 control U+009B", "a\xC2\x9B" "b", "a\\u{9B}b"},
-        {"invalid byte", "a\xFF" "b", "a\\xFFb"},
+        {"C1 control U+009B",
+         "a\xC2\x9B"
+         "b",
+         "a\\u{9B}b"},
+        {"invalid byte",
+         "a\xFF"
+         "b",
+         "a\\xFFb"},
         {"truncated sequence", "a\xE3\x81", "a\\xE3\\x81"},
         {"overlong slash", "\xC0\xAF", "\\xC0\\xAF"},
         {"surrogate", "\xED\xA0\x80", "\\xED\\xA0\\x80"},

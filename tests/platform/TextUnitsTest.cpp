@@ -1,5 +1,5 @@
-#include "platform/Graphemes.h"
 #include "platform/TextUnits.h"
+#include "platform/Graphemes.h"
 
 #include <gtest/gtest.h>
 

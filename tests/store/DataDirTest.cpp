@@ -1,7 +1,7 @@
 #include "StoreTestSupport.h"
 
-#include "store/DataDir.h"
 #include "platform/Cp932.h"
+#include "store/DataDir.h"
 #include "store/SchemeFolder.h"
 
 #include <sys/stat.h>
@@ -36,31 +36,53 @@ TEST(DataFolders, ChosenFromTheSettingsBesideTheExecutableAndTheXdgVariables) {
         false,
         "/home/u/.config/tintlace/tlcdata/"};
     const Case cases[] = {
-        {"portable: both beside the executable, whatever the variables say", "/opt/t/bin", true,
+        {"portable: both beside the executable, whatever the variables say",
+         "/opt/t/bin",
+         true,
          {home, "/cfg", "/dat"},
          {{"/opt/t/bin/", "/opt/t/bin/tlcdata/"}, true, ""}},
-        {"portable folder given with its slash", "/opt/t/bin/", true, {home, {}, {}},
+        {"portable folder given with its slash",
+         "/opt/t/bin/",
+         true,
+         {home, {}, {}},
          {{"/opt/t/bin/", "/opt/t/bin/tlcdata/"}, true, ""}},
-        {"both variables set", "/opt/t/bin", false, {home, "/cfg", "/dat"},
+        {"both variables set",
+         "/opt/t/bin",
+         false,
+         {home, "/cfg", "/dat"},
          {{"/cfg/tintlace/", "/dat/tintlace/tlcdata/"}, false, "/cfg/tintlace/tlcdata/"}},
-        {"variables ending in a slash", "/opt/t/bin", false, {home, "/cfg/", "/dat/"},
+        {"variables ending in a slash",
+         "/opt/t/bin",
+         false,
+         {home, "/cfg/", "/dat/"},
          {{"/cfg/tintlace/", "/dat/tintlace/tlcdata/"}, false, "/cfg/tintlace/tlcdata/"}},
         {"both unset", "/opt/t/bin", false, {home, {}, {}}, defaults},
         {"both empty", "/opt/t/bin", false, {home, "", ""}, defaults},
         {"both relative", "/opt/t/bin", false, {home, "cfg", "./dat"}, defaults},
-        {"only the data variable set", "/opt/t/bin", false, {home, {}, "/dat"},
-         {{"/home/u/.config/tintlace/", "/dat/tintlace/tlcdata/"}, false,
+        {"only the data variable set",
+         "/opt/t/bin",
+         false,
+         {home, {}, "/dat"},
+         {{"/home/u/.config/tintlace/", "/dat/tintlace/tlcdata/"},
+          false,
           "/home/u/.config/tintlace/tlcdata/"}},
-        {"only the config variable set", "/opt/t/bin", false, {home, "/cfg", "rel"},
-         {{"/cfg/tintlace/", "/home/u/.local/share/tintlace/tlcdata/"}, false,
+        {"only the config variable set",
+         "/opt/t/bin",
+         false,
+         {home, "/cfg", "rel"},
+         {{"/cfg/tintlace/", "/home/u/.local/share/tintlace/tlcdata/"},
+          false,
           "/cfg/tintlace/tlcdata/"}},
-        {"one folder for both: the schemes are already where they were", "/opt/t/bin", false,
+        {"one folder for both: the schemes are already where they were",
+         "/opt/t/bin",
+         false,
          {home, "/same", "/same/./"},
          {{"/same/tintlace/", "/same/./tintlace/tlcdata/"}, false, ""}},
         {"home with a slash", "", false, {"/home/u/", {}, {}}, defaults},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(chooseDataFolders(c.executableFolder, c.settingsBeside, c.environment), c.expected)
+        EXPECT_EQ(chooseDataFolders(c.executableFolder, c.settingsBeside, c.environment),
+                  c.expected)
             << c.name;
 }
 
@@ -147,10 +169,17 @@ const MoveCase moveCases[] = {
      {{"a.tlc", "A"}, {"b.tlc", "new B"}, {"b (2).tlc", "B"}},
      true},
     {"what is no scheme stays, and so does the old folder",
-     {{"a.tlc", "A"}, {"notes.txt", "N"}, {".hidden.tlc", "H"}, {"sub.tlc", "<dir>"},
-      {".tlc", "E"}, {"gone.tlc", "-> nowhere.tlc"}},
+     {{"a.tlc", "A"},
+      {"notes.txt", "N"},
+      {".hidden.tlc", "H"},
+      {"sub.tlc", "<dir>"},
+      {".tlc", "E"},
+      {"gone.tlc", "-> nowhere.tlc"}},
      {},
-     {{"notes.txt", "N"}, {".hidden.tlc", "H"}, {"sub.tlc", "<dir>"}, {".tlc", "E"},
+     {{"notes.txt", "N"},
+      {".hidden.tlc", "H"},
+      {"sub.tlc", "<dir>"},
+      {".tlc", "E"},
       {"gone.tlc", "-> nowhere.tlc"}},
      {{"a.tlc", "A"}}},
     {"a link is copied as a file (a relative link would lead elsewhere); its target stays",
@@ -159,7 +188,11 @@ const MoveCase moveCases[] = {
      {},
      {{"l.tlc", "K"}},
      true},
-    {"an old folder without schemes that is empty goes", {}, {{"a.tlc", "A"}}, {}, {{"a.tlc", "A"}},
+    {"an old folder without schemes that is empty goes",
+     {},
+     {{"a.tlc", "A"}},
+     {},
+     {{"a.tlc", "A"}},
      true},
 };
 
@@ -205,7 +238,8 @@ TEST(EarlierSchemes, MoveOnceWithoutOverwritingOrLosingAnything) {
 
 TEST(EarlierSchemes, MoveAcrossFileSystemsByCopying) {
     // /dev/shm is a memory file system on most Linux systems, apart from the temporary folder.
-    struct stat shm {}, tmp {};
+    struct stat shm {
+    }, tmp{};
     TempDir dir;
     if (::stat("/dev/shm", &shm) != 0 || ::stat(dir.path().c_str(), &tmp) != 0 ||
         shm.st_dev == tmp.st_dev || ::access("/dev/shm", W_OK) != 0)

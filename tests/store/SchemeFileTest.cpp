@@ -224,8 +224,7 @@ TEST(SchemeFile, EveryFailureCarriesItsMessage) {
          "'12a' は整数ではありません"},
         {"a damaged byte, read as a replacement character", [&] { schemeNumber(badNumbers, 1); },
          "'\xEF\xBF\xBD' は整数ではありません"},
-        {"full-width digits", [&] { schemeNumber(badNumbers, 2); },
-         "'１２' は整数ではありません"},
+        {"full-width digits", [&] { schemeNumber(badNumbers, 2); }, "'１２' は整数ではありません"},
         {"leading blank", [&] { schemeNumber(badNumbers, 3); }, "' 1' は整数ではありません"},
         {"empty line", [&] { schemeNumber(badNumbers, 4); }, "'' は整数ではありません"},
     };

@@ -55,9 +55,9 @@ TEST(SchemeName, FilePathJoinsTheUtf8NameAndExtension) {
 
 TEST(SchemeFolder, ListsOrdinarySchemeFilesSortedAsCp932Names) {
     TempDir dir;
-    for (const char* name : {"b.tlc", "a.b.tlc", "表.tlc", "Zed.tlc", ".hidden.tlc", "notes.txt",
-                             "upper.TLC", "x.tlc.bak", "😀.tlc", "back\\slash.tlc", ".tlc",
-                             "Ａ.tlc"})
+    for (const char* name :
+         {"b.tlc", "a.b.tlc", "表.tlc", "Zed.tlc", ".hidden.tlc", "notes.txt", "upper.TLC",
+          "x.tlc.bak", "😀.tlc", "back\\slash.tlc", ".tlc", "Ａ.tlc"})
         writeBytes(dir / name, "1\r\n");
     std::filesystem::create_directory(dir / "folder.tlc");
     std::filesystem::create_symlink(dir / "b.tlc", dir / "link.tlc");

@@ -340,7 +340,8 @@ TEST(Settings, AFailedWriteLeavesTheOldFileExactlyAsItWas) {
     const std::string fresh = dir / "fresh.ini";
     {
         FileSizeLimit limit(64);
-        EXPECT_EQ(messageOf([&] { writeSettings(fresh, allChanged()); }), fresh + " に書き込めません");
+        EXPECT_EQ(messageOf([&] { writeSettings(fresh, allChanged()); }),
+                  fresh + " に書き込めません");
     }
     EXPECT_FALSE(std::filesystem::exists(fresh));
 }
