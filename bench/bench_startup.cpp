@@ -12,13 +12,15 @@
 //                 (about 110 before its first drawing, 250 before the flush), which count
 //                 against it.
 //
-// Each run is ended as soon as its last moment is seen. Usage: bench_startup [rounds]
-// (default 21).
+// Each run is ended as soon as its last moment is seen; "its cpu" is the CPU time the process
+// had used by then, which other load on the machine disturbs less than the wall times.
+// Usage: bench_startup [rounds] (default 21).
 #include <X11/Xlib.h>
 
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -68,9 +70,15 @@ pid_t start(const std::string& program, const std::vector<std::string>& environm
     return child;
 }
 
-void stop(pid_t child) {
+// Ends the child; returns the CPU time (user and system) it used.
+double stop(pid_t child) {
     kill(child, SIGKILL);
-    waitpid(child, nullptr, 0);
+    rusage usage{};
+    wait4(child, nullptr, 0, &usage);
+    const auto seconds = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6;
+    };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
 // A private X server for the runs, ended with the benchmark.
@@ -110,8 +118,10 @@ private:
     std::string m_display;
 };
 
-// Seconds from the start of `program` until a top-level window of it is mapped.
-double untilMapped(Display* x, const std::string& display, const std::string& program) {
+// Seconds from the start of `program` until a top-level window of it is mapped, and the CPU
+// seconds it used by then.
+std::vector<double> untilMapped(Display* x, const std::string& display,
+                                const std::string& program) {
     XSync(x, True); // drop the events of earlier runs
     const auto begin = Clock::now();
     const pid_t child = start(program, {"DISPLAY=" + display, "QT_QPA_PLATFORM=xcb"}, -1);
@@ -122,8 +132,7 @@ double untilMapped(Display* x, const std::string& display, const std::string& pr
             XNextEvent(x, &event);
             if (event.type == MapNotify) {
                 const double seconds = secondsSince(begin);
-                stop(child);
-                return seconds;
+                return {seconds, stop(child)};
             }
         }
         if (secondsSince(begin) > 30)
@@ -133,7 +142,7 @@ double untilMapped(Display* x, const std::string& display, const std::string& pr
 }
 
 // Seconds from the start of `program` until Qt logs its first drawing of a widget, and until
-// it logs the first flush after it.
+// it logs the first flush after it; then the CPU seconds it used by then.
 std::vector<double> untilFirstPaint(const std::string& program) {
     int fds[2];
     if (pipe(fds) != 0)
@@ -160,7 +169,7 @@ std::vector<double> untilFirstPaint(const std::string& program) {
         if (lineEnd != std::string::npos)
             text.erase(0, lineEnd + 1);
     }
-    stop(child);
+    moments.push_back(stop(child));
     close(fds[0]);
     return moments;
 }
@@ -184,7 +193,7 @@ void compare(const std::vector<const char*>& moments, double target, int rounds,
         const double e = median(empty[m]), t = median(tintlace[m]);
         std::printf("%-13s empty window %7.1f ms   tintlace %7.1f ms   ratio %.2fx", moments[m],
                     e * 1000, t * 1000, t / e);
-        if (target > 0)
+        if (target > 0 && m == 0)
             std::printf(" (target <= %.2fx)", target);
         std::printf(", %d interleaved rounds\n", rounds);
     }
@@ -201,11 +210,11 @@ int main(int argc, char** argv) {
         if (x == nullptr)
             fail("cannot open the Xvfb display");
         XSelectInput(x, DefaultRootWindow(x), SubstructureNotifyMask);
-        compare({"mapped"}, 1.5, rounds, [&](const std::string& program) {
-            return std::vector<double>{untilMapped(x, server.display(), program)};
+        compare({"mapped", "  its cpu"}, 1.5, rounds, [&](const std::string& program) {
+            return untilMapped(x, server.display(), program);
         });
         XCloseDisplay(x);
     }
-    compare({"paint begins", "first frame"}, 0, rounds, untilFirstPaint);
+    compare({"paint begins", "first frame", "  its cpu"}, 0, rounds, untilFirstPaint);
     return 0;
 }
