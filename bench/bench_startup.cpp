@@ -20,6 +20,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -58,6 +59,7 @@ pid_t start(const std::string& program, const std::vector<std::string>& environm
     if (child < 0)
         fail("fork failed");
     if (child == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGKILL); // ends with the benchmark, however that ends
         const int null = open("/dev/null", O_RDWR);
         dup2(null, STDIN_FILENO);
         dup2(null, STDOUT_FILENO);
@@ -90,6 +92,7 @@ public:
             fail("pipe failed");
         m_pid = fork();
         if (m_pid == 0) {
+            prctl(PR_SET_PDEATHSIG, SIGTERM); // ends with the benchmark, however that ends
             close(fds[0]);
             const int null = open("/dev/null", O_RDWR);
             dup2(null, STDOUT_FILENO);
