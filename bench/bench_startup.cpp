@@ -1,20 +1,27 @@
 // Start-up of the window against an empty Qt window program (bench/programs/empty_window):
 // both are started as processes, interleaved, and the ratio of their median times is printed
-// for two moments.
+// for each of these moments:
 //
-//   mapped       the main window is mapped on an X server: a private Xvfb whose root window
-//                this benchmark watches for MapNotify (no window manager, so mapping is the
-//                client's own request). Target: <= 1.5x.
-//   first paint  on Qt's offscreen platform, Qt's first drawing of a top-level widget, which
-//                it reports in its "qt.widgets.painting" log category. Both programs log the
-//                same category; TINTLACE, having more widgets, writes more lines before it.
+//   mapped        the main window is mapped on an X server: a private Xvfb whose root window
+//                 this benchmark watches for MapNotify (no window manager, so mapping is the
+//                 client's own request). Target: <= 1.5x.
+//   paint begins  on Qt's offscreen platform, Qt's first drawing of a top-level widget,
+//   first frame   and the first flush of its backing store once the whole window is drawn,
+//                 both as Qt reports them in its "qt.widgets.painting" log category. Both
+//                 programs log that category; TINTLACE, having more widgets, writes more lines
+//                 (about 110 before its first drawing, 250 before the flush), which count
+//                 against it.
 //
-// Each run is ended as soon as its moment is seen. Usage: bench_startup [rounds] (default 21).
+// Each run is ended as soon as its last moment is seen; "its cpu" is the CPU time the process
+// had used by then, which other load on the machine disturbs less than the wall times.
+// Usage: bench_startup [rounds] (default 21).
 #include <X11/Xlib.h>
 
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -52,6 +59,7 @@ pid_t start(const std::string& program, const std::vector<std::string>& environm
     if (child < 0)
         fail("fork failed");
     if (child == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGKILL); // ends with the benchmark, however that ends
         const int null = open("/dev/null", O_RDWR);
         dup2(null, STDIN_FILENO);
         dup2(null, STDOUT_FILENO);
@@ -64,9 +72,15 @@ pid_t start(const std::string& program, const std::vector<std::string>& environm
     return child;
 }
 
-void stop(pid_t child) {
+// Ends the child; returns the CPU time (user and system) it used.
+double stop(pid_t child) {
     kill(child, SIGKILL);
-    waitpid(child, nullptr, 0);
+    rusage usage{};
+    wait4(child, nullptr, 0, &usage);
+    const auto seconds = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6;
+    };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
 // A private X server for the runs, ended with the benchmark.
@@ -78,6 +92,7 @@ public:
             fail("pipe failed");
         m_pid = fork();
         if (m_pid == 0) {
+            prctl(PR_SET_PDEATHSIG, SIGTERM); // ends with the benchmark, however that ends
             close(fds[0]);
             const int null = open("/dev/null", O_RDWR);
             dup2(null, STDOUT_FILENO);
@@ -106,8 +121,10 @@ private:
     std::string m_display;
 };
 
-// Seconds from the start of `program` until a top-level window of it is mapped.
-double untilMapped(Display* x, const std::string& display, const std::string& program) {
+// Seconds from the start of `program` until a top-level window of it is mapped, and the CPU
+// seconds it used by then.
+std::vector<double> untilMapped(Display* x, const std::string& display,
+                                const std::string& program) {
     XSync(x, True); // drop the events of earlier runs
     const auto begin = Clock::now();
     const pid_t child = start(program, {"DISPLAY=" + display, "QT_QPA_PLATFORM=xcb"}, -1);
@@ -118,8 +135,7 @@ double untilMapped(Display* x, const std::string& display, const std::string& pr
             XNextEvent(x, &event);
             if (event.type == MapNotify) {
                 const double seconds = secondsSince(begin);
-                stop(child);
-                return seconds;
+                return {seconds, stop(child)};
             }
         }
         if (secondsSince(begin) > 30)
@@ -128,8 +144,9 @@ double untilMapped(Display* x, const std::string& display, const std::string& pr
     }
 }
 
-// Seconds from the start of `program` until Qt logs its first drawing of a widget.
-double untilFirstPaint(const std::string& program) {
+// Seconds from the start of `program` until Qt logs its first drawing of a widget, and until
+// it logs the first flush after it; then the CPU seconds it used by then.
+std::vector<double> untilFirstPaint(const std::string& program) {
     int fds[2];
     if (pipe(fds) != 0)
         fail("pipe failed");
@@ -138,41 +155,51 @@ double untilFirstPaint(const std::string& program) {
         start(program, {"QT_QPA_PLATFORM=offscreen", "QT_LOGGING_RULES=qt.widgets.painting=true"},
               fds[1]);
     close(fds[1]);
+    const char* const markers[] = {"qt.widgets.painting: Drawing ",
+                                   "qt.widgets.painting: Flushing "};
+    std::vector<double> moments;
     std::string text;
     char buffer[4096];
-    for (;;) {
+    while (moments.size() < 2) {
         const ssize_t n = read(fds[0], buffer, sizeof buffer);
         if (n <= 0)
             fail(("no first paint logged by " + program).c_str());
         text.append(buffer, static_cast<std::size_t>(n));
-        if (text.find("qt.widgets.painting: Drawing ") != std::string::npos)
-            break;
+        while (moments.size() < 2 && text.find(markers[moments.size()]) != std::string::npos)
+            moments.push_back(secondsSince(begin));
         // Only the unfinished last line needs keeping.
         const std::size_t lineEnd = text.rfind('\n');
         if (lineEnd != std::string::npos)
             text.erase(0, lineEnd + 1);
     }
-    const double seconds = secondsSince(begin);
-    stop(child);
+    moments.push_back(stop(child));
     close(fds[0]);
-    return seconds;
+    return moments;
 }
 
+// Runs both programs in turn and prints, for each moment that `measure` gives, both medians
+// and their ratio.
 template <typename Measure>
-void compare(const char* what, double target, int rounds, Measure measure) {
+void compare(const std::vector<const char*>& moments, double target, int rounds, Measure measure) {
     measure(EMPTY_WINDOW_EXE); // file and font caches
     measure(TINTLACE_EXE);
-    std::vector<double> empty, tintlace;
+    std::vector<std::vector<double>> empty(moments.size()), tintlace(moments.size());
     for (int i = 0; i < rounds; ++i) {
-        empty.push_back(measure(EMPTY_WINDOW_EXE));
-        tintlace.push_back(measure(TINTLACE_EXE));
+        const std::vector<double> e = measure(EMPTY_WINDOW_EXE);
+        const std::vector<double> t = measure(TINTLACE_EXE);
+        for (std::size_t m = 0; m < moments.size(); ++m) {
+            empty[m].push_back(e[m]);
+            tintlace[m].push_back(t[m]);
+        }
     }
-    const double e = median(empty), t = median(tintlace);
-    std::printf("%-12s empty window %7.1f ms   tintlace %7.1f ms   ratio %.2fx", what, e * 1000,
-                t * 1000, t / e);
-    if (target > 0)
-        std::printf(" (target <= %.2fx)", target);
-    std::printf(", %d interleaved rounds\n", rounds);
+    for (std::size_t m = 0; m < moments.size(); ++m) {
+        const double e = median(empty[m]), t = median(tintlace[m]);
+        std::printf("%-13s empty window %7.1f ms   tintlace %7.1f ms   ratio %.2fx", moments[m],
+                    e * 1000, t * 1000, t / e);
+        if (target > 0 && m == 0)
+            std::printf(" (target <= %.2fx)", target);
+        std::printf(", %d interleaved rounds\n", rounds);
+    }
 }
 
 } // namespace
@@ -186,11 +213,11 @@ int main(int argc, char** argv) {
         if (x == nullptr)
             fail("cannot open the Xvfb display");
         XSelectInput(x, DefaultRootWindow(x), SubstructureNotifyMask);
-        compare("mapped", 1.5, rounds, [&](const std::string& program) {
+        compare({"mapped", "  its cpu"}, 1.5, rounds, [&](const std::string& program) {
             return untilMapped(x, server.display(), program);
         });
         XCloseDisplay(x);
     }
-    compare("first paint", 0, rounds, untilFirstPaint);
+    compare({"paint begins", "first frame", "  its cpu"}, 0, rounds, untilFirstPaint);
     return 0;
 }
