@@ -14,8 +14,6 @@ constexpr int ShadowOffset = 3;
 constexpr int EdgeWidth = 1;
 // Room left beside the text on both sides of the box.
 constexpr int SideMargin = 3;
-// How far right of the image a character must start to be left undrawn.
-constexpr int SkipMargin = 16;
 
 // Top of a cell of height h whose upper 85 percent lies above the base row:
 // 45 - h * 0.85 truncated toward zero, computed in integers so that no rounding of 0.85 can
@@ -54,10 +52,10 @@ Rect drawTextImage(Canvas& canvas, const CharTable& table, const TextImageOption
         box.Bottom = std::max(box.Bottom, y + h);
         lastHeight = canvas.textHeight(ch);
 
-        // A character that starts well right of the image draws nothing there: only its
-        // advance counts (the margin covers the edge copy one pixel to the left and any
-        // glyph that reaches left of its cell).
-        if (x - SkipMargin >= options.imageWidth) {
+        // A character that starts more than its own height right of the image draws nothing
+        // there: only its advance counts. (Slanted and swash glyphs reach left of their cell,
+        // up to about one em; the edge copy one pixel more.)
+        if (x - lastHeight - 1 >= options.imageWidth) {
             if (const int advance = canvas.textWidth(ch); advance >= 0) {
                 penX = x + advance;
                 continue;

@@ -64,8 +64,9 @@ TEST(SchemeDesign, InterpolationIsALine31OnlyWhenItIsNotSrgb) {
         design.interpolation = c.space;
         const std::vector<std::string> lines = schemeFileLines(schemeDataOf(design));
         ASSERT_EQ(lines.size(), c.lines);
-        if (c.lines == 31)
+        if (c.lines == 31) {
             EXPECT_EQ(lines[30], c.line31);
+        }
         Design loaded;
         loaded.interpolation = ColorSpace::Oklch; // a load always sets it
         loadSchemeLines(lines, loaded, false, noFont);
