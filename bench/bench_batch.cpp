@@ -5,6 +5,8 @@
 // - a --batch run of 100 PNG banners within 10x a --png run of one banner.
 //
 // Usage: bench_batch [rounds of the first comparison (30)] [rounds of the second (10)]
+#include "BenchTiming.h"
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -16,6 +18,8 @@
 #include <fstream>
 #include <string>
 #include <vector>
+
+using tintlace::median;
 
 namespace {
 
@@ -43,11 +47,6 @@ double runSeconds(const std::vector<std::string>& command) {
         std::exit(1);
     }
     return seconds;
-}
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 // A fresh folder under the system's temporary folder for the pictures.

@@ -15,6 +15,8 @@
 #include "png/Adam7.h"
 #include "png/PngGraphic.h"
 
+#include "BenchTiming.h"
+
 #include <benchmark/benchmark.h>
 #include <png.h>
 #include <zlib.h>
@@ -298,18 +300,6 @@ PNG_BENCH_KIND(Banner)
 PNG_BENCH_KIND(Photo)
 
 namespace {
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const std::size_t middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
-
-double threadSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
 
 // Wall and CPU seconds of one call.
 template <typename F> std::pair<double, double> timed(F&& f) {

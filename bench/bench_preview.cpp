@@ -23,6 +23,8 @@
 #include "platform/TextUnits.h"
 #include "store/DataDir.h"
 
+#include "BenchTiming.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QFont>
@@ -95,7 +97,7 @@ struct GlyphDraw {
     QColor color;
 };
 
-// The font the Qt canvas makes of a spec: points at the screen's 96 dots per inch.
+// The QFont the Qt canvas makes of a FontSpec: points at the screen's 96 dots per inch.
 QFont qtFontOf(const FontSpec& f) {
     QFont font(QString::fromStdString(f.face));
     font.setPixelSize(std::max(static_cast<int>(std::lround(f.pointSize * 96 / 72.0)), 1));
@@ -267,18 +269,6 @@ BENCHMARK_CAPTURE(BM_BareGlyphDraws, Graphic255Bytes, longGraphicText)
 
 namespace tintlace {
 namespace {
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const std::size_t middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
-
-double threadSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
 
 struct Medians {
     double wall, cpu;

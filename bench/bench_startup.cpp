@@ -15,6 +15,8 @@
 // Each run is ended as soon as its last moment is seen; "its cpu" is the CPU time the process
 // had used by then, which other load on the machine disturbs less than the wall times.
 // Usage: bench_startup [rounds] (default 21).
+#include "BenchTiming.h"
+
 #include <X11/Xlib.h>
 
 #include <fcntl.h>
@@ -33,18 +35,14 @@
 #include <string>
 #include <vector>
 
+using tintlace::median;
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
 double secondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const std::size_t middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
 [[noreturn]] void fail(const char* what) {

@@ -131,6 +131,8 @@ private:
     // Every control set from m_design, without firing their handlers; the stops too.
     void showDesign();
     void showStops();
+    // Shows the design and redraws; before the first showing it only shows it.
+    void showAndRedraw();
     // Opens the colour dialog on the last colour; returns the colour when closed with OK.
     std::optional<Color> runColorDialog();
     void chooseColor(Color& target);

@@ -13,14 +13,6 @@
 
 namespace tintlace {
 
-namespace {
-
-std::string nameOf(const QString& text) {
-    return programText(text);
-}
-
-} // namespace
-
 void MainWindow::refreshSchemeList() {
     const QString text = m_schemeNameBox->currentText();
     m_schemeNameBox->clear();
@@ -35,7 +27,7 @@ void MainWindow::saveScheme() {
         return;
     // A name that code page 932 cannot hold, or that would leave the scheme folder, names no
     // file the program may create.
-    const std::string name = nameOf(typed);
+    const std::string name = programText(typed);
     if (!isSafeSchemeName(name))
         throw cannotCreateFileError(m_schemeDir + name + ".tlc");
     readControls();
@@ -45,7 +37,7 @@ void MainWindow::saveScheme() {
 }
 
 void MainWindow::loadNamedScheme() {
-    const std::string name = nameOf(m_schemeNameBox->currentText());
+    const std::string name = programText(m_schemeNameBox->currentText());
     const std::string path = schemeFilePath(m_schemeDir, name);
     if (isSafeSchemeName(name) && isOrdinarySchemeFile(path))
         loadScheme(path);
@@ -68,13 +60,11 @@ void MainWindow::loadScheme(const std::string& path) {
         // What loaded before the failing line stays; the preview and the character table
         // follow it, so that every output matches what the controls show.
         m_design = loaded;
-        showDesign();
-        redraw();
+        showAndRedraw();
         throw;
     }
     m_design = loaded;
-    showDesign();
-    redraw();
+    showAndRedraw();
     repaint();
 }
 
@@ -82,7 +72,7 @@ void MainWindow::deleteScheme() {
     const QString name = m_schemeNameBox->currentText();
     if (!m_services.askYesNo(this, "確認", "配色「" + name + "」を削除しますか？"))
         return;
-    const std::string utf8Name = nameOf(name);
+    const std::string utf8Name = programText(name);
     const std::string path = schemeFilePath(m_schemeDir, utf8Name);
     if (!isSafeSchemeName(utf8Name) || !isOrdinarySchemeFile(path))
         return;

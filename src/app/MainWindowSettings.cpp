@@ -25,9 +25,10 @@ void setChecked(QCheckBox* box, bool checked) {
 } // namespace
 
 void MainWindow::loadSettings() {
-    const Settings s = readSettings(settingsPath(m_settingsDir));
+    const StoredSettings stored = readStoredSettings(settingsPath(m_settingsDir));
+    const Settings& s = stored.settings;
     // Without a stored position the window manager places the window.
-    if (settingsHoldPosition(settingsPath(m_settingsDir))) {
+    if (stored.holdsPosition) {
         std::vector<QRect> screens;
         for (const QScreen* screen : QGuiApplication::screens())
             screens.push_back(screen->availableGeometry());

@@ -186,8 +186,15 @@ void MainWindow::showContrast() {
 void MainWindow::setDesign(const Design& design) {
     m_design = design;
     m_design.text = fittedText(m_design.text);
-    showDesign();
-    redraw();
+    showAndRedraw();
+}
+
+void MainWindow::showAndRedraw() {
+    // redraw() shows the design itself; before the first showing it only returns.
+    if (m_redrawSuspended)
+        showDesign();
+    else
+        redraw();
 }
 
 void MainWindow::onLookChanged() {
@@ -203,7 +210,6 @@ void MainWindow::showFirstTime() {
     m_shown = true;
     if (m_useSettingsFile)
         loadSettings();
-    showDesign();
     m_redrawSuspended = false;
     redraw();
 }

@@ -1,39 +1,10 @@
 #include "image/SvgPicture.h"
 
-#include <cstdio>
+#include "platform/XmlText.h"
 
 namespace tintlace {
 
 namespace {
-
-std::string hex(Color c) {
-    char text[8];
-    std::snprintf(text, sizeof text, "#%02x%02x%02x", colorRed(c), colorGreen(c), colorBlue(c));
-    return text;
-}
-
-std::string escaped(const std::string& text) {
-    std::string out;
-    for (char c : text) {
-        switch (c) {
-        case '&':
-            out += "&amp;";
-            break;
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        case '"':
-            out += "&quot;";
-            break;
-        default:
-            out += c;
-        }
-    }
-    return out;
-}
 
 // One <text> of every character, moved by (dx, dy); `fill` colours every character alike,
 // else each keeps its own colour.
@@ -43,15 +14,15 @@ std::string textLayer(const std::vector<GlyphPlacement>& glyphs, const Rect& box
     if (dx != 0 || dy != 0)
         layer += " transform=\"translate(" + std::to_string(dx) + "," + std::to_string(dy) + ")\"";
     if (fill)
-        layer += " fill=\"" + hex(*fill) + "\" aria-hidden=\"true\"";
+        layer += " fill=\"" + hexColorCode(*fill) + "\" aria-hidden=\"true\"";
     layer += ">";
     for (const GlyphPlacement& g : glyphs) {
         layer += "<tspan x=\"" + std::to_string(g.x - box.Left) + "\" y=\"" +
                  std::to_string(g.baseline - box.Top) + "\" font-size=\"" +
                  std::to_string(g.pixelSize) + "\"";
         if (!fill)
-            layer += " fill=\"" + hex(g.color) + "\"";
-        layer += ">" + escaped(g.ch) + "</tspan>";
+            layer += " fill=\"" + hexColorCode(g.color) + "\"";
+        layer += ">" + escapeXml(g.ch) + "</tspan>";
     }
     return layer + "</text>\n";
 }
@@ -66,14 +37,14 @@ std::string buildSvgPicture(const std::vector<GlyphPlacement>& glyphs, const Svg
                       std::to_string(width * o.scale) + "\" height=\"" +
                       std::to_string(height * o.scale) + "\" viewBox=\"0 0 " +
                       std::to_string(width) + " " + std::to_string(height) + "\">\n";
-    svg += "<title>" + escaped(o.title) + "</title>\n";
+    svg += "<title>" + escapeXml(o.title) + "</title>\n";
     if (o.background)
         svg += "<rect width=\"" + std::to_string(width) + "\" height=\"" + std::to_string(height) +
-               "\" fill=\"" + hex(*o.background) + "\"/>\n";
+               "\" fill=\"" + hexColorCode(*o.background) + "\"/>\n";
     // Blanks keep their width; the face, then the generic family where it is not installed.
     std::string face = o.face;
     std::erase(face, '\'');
-    svg += "<g xml:space=\"preserve\" font-family=\"'" + escaped(face) + "', sans-serif\"";
+    svg += "<g xml:space=\"preserve\" font-family=\"'" + escapeXml(face) + "', sans-serif\"";
     if (o.bold)
         svg += " font-weight=\"bold\"";
     if (o.italic)

@@ -1,7 +1,6 @@
 #include "markup/BBCode.h"
 
 #include "markup/ColorRuns.h"
-#include "platform/Cp932.h"
 
 namespace tintlace {
 
@@ -14,7 +13,7 @@ std::string buildBBCode(const CharTable& table, const MarkupOptions& o) {
     for (const ColorRun& run : colorRuns(table, o.noStyle ? nullptr : &table.HtmlSizes)) {
         std::string piece = run.text;
         if (run.color)
-            piece = "[color=#" + ansiLowerCase(htmlHex(*run.color)) + "]" + piece + "[/color]";
+            piece = "[color=" + hexColorCode(*run.color) + "]" + piece + "[/color]";
         if (!o.noStyle)
             piece = "[size=" + std::to_string(run.size) + "]" + piece + "[/size]";
         text += piece;

@@ -2,8 +2,6 @@
 
 #include "engine/CharSplit.h"
 #include "engine/ColorSpaces.h"
-#include "markup/MarkupOptions.h"
-#include "platform/Cp932.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,8 +27,8 @@ std::string buildContrastReport(const CharTable& table, Color background) {
     for (const LowContrastChar& c : lowContrastChars(table, background)) {
         char ratio[16];
         std::snprintf(ratio, sizeof ratio, "%.2f", std::floor(c.ratio * 100) / 100);
-        report += std::to_string(c.index) + "\t" + c.ch + "\t#" + ansiLowerCase(htmlHex(c.color)) +
-                  "\t" + ratio + "\n";
+        report += std::to_string(c.index) + "\t" + c.ch + "\t" + hexColorCode(c.color) + "\t" +
+                  ratio + "\n";
     }
     return report;
 }

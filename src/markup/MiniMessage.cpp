@@ -1,7 +1,6 @@
 #include "markup/MiniMessage.h"
 
 #include "markup/ColorRuns.h"
-#include "platform/Cp932.h"
 
 namespace tintlace {
 
@@ -13,7 +12,7 @@ std::string buildMiniMessage(const CharTable& table, const MarkupOptions& o) {
         text += "<i>";
     for (const ColorRun& run : colorRuns(table, nullptr)) {
         if (run.color)
-            text += "<#" + ansiLowerCase(htmlHex(*run.color)) + ">";
+            text += "<" + hexColorCode(*run.color) + ">";
         for (char c : run.text) {
             if (c == '<' || c == '\\')
                 text += '\\';

@@ -3,7 +3,7 @@
 #include "markup/ColorRuns.h"
 #include "markup/FontNames.h"
 #include "markup/StyleSpans.h"
-#include "platform/Cp932.h"
+#include "platform/XmlText.h"
 
 namespace tintlace {
 
@@ -13,31 +13,11 @@ namespace {
 const char* const VisuallyHidden = "position:absolute;width:1px;height:1px;overflow:hidden;"
                                    "clip-path:inset(50%);white-space:nowrap";
 
-// `nbsp` writes blanks as "&nbsp;", so that the visual runs keep every blank as typed.
-std::string escaped(const std::string& text, bool nbsp = false) {
-    std::string out;
-    for (char c : text) {
-        switch (c) {
-        case ' ':
-            out += nbsp ? "&nbsp;" : " ";
-            break;
-        case '&':
-            out += "&amp;";
-            break;
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        case '"':
-            out += "&quot;";
-            break;
-        default:
-            out += c;
-        }
-    }
-    return out;
+// The visual runs write blanks as "&nbsp;", so that every blank stays as typed.
+std::string withHardBlanks(std::string text) {
+    for (std::size_t at; (at = text.find(' ')) != std::string::npos;)
+        text.replace(at, 1, "&nbsp;");
+    return text;
 }
 
 } // namespace
@@ -49,7 +29,7 @@ std::string buildWebMarkup(const CharTable& table, const MarkupOptions& o) {
         wrapperStyle += (wrapperStyle.empty() ? "" : ";") + declaration;
     };
     if (o.fontChosen)
-        declare("font-family:" + escaped(MarkupFontFamily(o.fontEntry)));
+        declare("font-family:" + escapeXml(MarkupFontFamily(o.fontEntry)));
     if (o.bold)
         declare("font-weight:bold");
     if (o.italic)
@@ -58,18 +38,18 @@ std::string buildWebMarkup(const CharTable& table, const MarkupOptions& o) {
         declare("font-size:" + cssSizeText(table.CssSizes[1], o.usePoints));
 
     std::string text = wrapperStyle.empty() ? "<span>" : "<span style=\"" + wrapperStyle + "\">";
-    text += std::string("<span style=\"") + VisuallyHidden + "\">" + escaped(tableText(table)) +
+    text += std::string("<span style=\"") + VisuallyHidden + "\">" + escapeXml(tableText(table)) +
             "</span>";
     text += "<span aria-hidden=\"true\">" + layout.nl + layout.indent1;
     for (const ColorRun& run : colorRuns(table, o.noStyle ? nullptr : &table.CssSizes)) {
         std::string style;
         if (run.color)
-            style = "color:#" + ansiLowerCase(htmlHex(*run.color));
+            style = "color:" + hexColorCode(*run.color);
         if (!o.noStyle)
             style +=
                 (style.empty() ? "" : ";") + ("font-size:" + cssSizeText(run.size, o.usePoints));
         text += style.empty() ? "<span>" : "<span style=\"" + style + "\">";
-        text += escaped(run.text, true) + "</span" + layout.nl + layout.indent2 + ">";
+        text += withHardBlanks(escapeXml(run.text)) + "</span" + layout.nl + layout.indent2 + ">";
     }
     text += layout.nl + "</span></span>";
     if (o.finalBreak)

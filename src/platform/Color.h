@@ -5,6 +5,7 @@
 // 0x01, the low byte the index of a palette entry), which the PNG encoder accepts for its
 // background and transparent colours.
 #include <cstdint>
+#include <string>
 
 namespace tintlace {
 
@@ -28,5 +29,8 @@ constexpr int colorBlue(Color c) {
 constexpr Color makeColor(int r, int g, int b) {
     return static_cast<Color>(r) | static_cast<Color>(g) << 8 | static_cast<Color>(b) << 16;
 }
+
+// "#rrggbb" in lower case, red first, as CSS, SVG and the chat markups write a colour.
+std::string hexColorCode(Color c);
 
 } // namespace tintlace

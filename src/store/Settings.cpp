@@ -57,8 +57,15 @@ const ExtraEntry extraEntries[] = {
 } // namespace
 
 Settings readSettings(const std::string& iniPath) {
+    return readStoredSettings(iniPath).settings;
+}
+
+StoredSettings readStoredSettings(const std::string& iniPath) {
     const IniValues ini = IniFile(iniPath).read();
-    Settings settings;
+    StoredSettings stored;
+    stored.holdsPosition = ini.readInteger("Position", "X", INT_MIN) != INT_MIN ||
+                           ini.readInteger("Position", "Y", INT_MIN) != INT_MIN;
+    Settings& settings = stored.settings;
     settings.x = ini.readInteger("Position", "X", settings.x);
     settings.y = ini.readInteger("Position", "Y", settings.y);
     for (const BoolEntry& entry : boolEntries) {
@@ -69,7 +76,7 @@ Settings readSettings(const std::string& iniPath) {
         entry.set(settings,
                   std::clamp(ini.readInteger(entry.section, entry.key, entry.get(settings)),
                              entry.low, entry.high));
-    return settings;
+    return stored;
 }
 
 void writeSettings(const std::string& iniPath, const Settings& settings) {
@@ -90,12 +97,6 @@ void writeSettings(const std::string& iniPath, const Settings& settings) {
             entries.push_back({entry.section, entry.key, IniFile::integerText(value)});
     }
     IniFile(iniPath).writeEntries(entries);
-}
-
-bool settingsHoldPosition(const std::string& iniPath) {
-    const IniValues ini = IniFile(iniPath).read();
-    return ini.readInteger("Position", "X", INT_MIN) != INT_MIN ||
-           ini.readInteger("Position", "Y", INT_MIN) != INT_MIN;
 }
 
 void applySettings(const Settings& settings, Design& design) {

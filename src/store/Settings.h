@@ -35,6 +35,14 @@ inline constexpr const char* SettingsFileName = "tintlace.ini";
 // The three automatic colour-stop modes come back as stored.
 Settings readSettings(const std::string& iniPath);
 
+// The settings as readSettings gives them, and whether the file holds a window position (X or
+// Y; the other then reads as 0), from the same one read.
+struct StoredSettings {
+    Settings settings;
+    bool holdsPosition = false;
+};
+StoredSettings readStoredSettings(const std::string& iniPath);
+
 // Sets the fourteen entries in this order (Position X, Y; Option OnlyLeft, AutoCenter,
 // AutoRight; TagOption Return, ReturnLast, Small, Comment, UseQuotation; SCCOption UsePoint;
 // GrpOption UsePNG; Option Use16, ColorValue) and replaces the file once: its bytes are those
@@ -42,9 +50,6 @@ Settings readSettings(const std::string& iniPath);
 // an existing file kept; see IniText.h). Throws cannotWriteError when the file cannot be
 // written; the old file then stays exactly as it was.
 void writeSettings(const std::string& iniPath, const Settings& settings);
-
-// True when the file holds a window position (X or Y; the other then reads as 0).
-bool settingsHoldPosition(const std::string& iniPath);
 
 // Lays the stored options over a design. Of several automatic modes marked in the file the
 // last in reading order wins (rainbow, then automatic Center, then Right follows Left), as

@@ -69,7 +69,7 @@ TEST(MainWindowStartup, FirstStartWithoutSettingsFileShowsTheDefaults) {
     EXPECT_EQ(form.charTable().Colors[29], makeColor(252, 3, 255));
 }
 
-TEST(MainWindowStartup, ComboBox4FollowsTheStyleAtEachRedraw) {
+TEST(MainWindowStartup, AmountBoxFollowsTheStyleAtEachRedraw) {
     WindowHarness h;
     MainWindow& form = h.open();
     styleButton(form, 2)->click();
