@@ -1,6 +1,8 @@
 #include "app/AboutDialog.h"
 #include "Version.h"
 
+#include "app/FixedWidthTabs.h"
+#include "app/FontSetup.h"
 #include "app/Services.h"
 
 #include <QCheckBox>
@@ -9,7 +11,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QTabWidget>
 
 namespace tintlace {
 
@@ -21,9 +22,7 @@ QPixmap bannerPicture(int width, int height) {
     pixmap.fill(QColor(0, 0, 128));
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
-    QFont font("Arial");
-    font.setPixelSize(30);
-    font.setBold(true);
+    const QFont font = letteringFont(30, true);
     painter.setFont(font);
     const QString name = "TINTLACE";
     const QColor colors[] = {
@@ -61,9 +60,8 @@ AboutDialog::AboutDialog(QWidget* parent, Services& services, QString helpPage) 
     setFixedSize(297, 277);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
-    auto* pages = new QTabWidget(this);
+    auto* pages = new FixedWidthTabs(this, 100, false);
     pages->setGeometry(0, 0, 297, 241);
-    pages->setStyleSheet("QTabBar::tab { width: 100px; }");
 
     auto* settingsPage = new QWidget;
     auto* displayGroup = new QGroupBox("表示", settingsPage);

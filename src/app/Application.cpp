@@ -1,5 +1,6 @@
 #include "app/Application.h"
 
+#include "app/ButtonIcons.h"
 #include "app/FontSetup.h"
 #include "app/Hints.h"
 #include "app/MainWindow.h"
@@ -34,13 +35,6 @@ void setUpApplication(QApplication& app) {
         app.installTranslator(translator);
     installFontSubstitutions();
     installHintStyle(app);
-}
-
-QIcon applicationIcon() {
-    QIcon icon;
-    for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/icons/%1.png").arg(size), QSize(size, size));
-    return icon;
 }
 
 DataFolders applicationDataFolders() {

@@ -2,8 +2,6 @@
 // Start-up shared by the window and batch mode.
 #include "store/DataDir.h"
 
-#include <QIcon>
-
 #include <string>
 
 class QApplication;
@@ -13,8 +11,6 @@ namespace tintlace {
 // Title, desktop entry name, window icon, Japanese translation of Qt's standard dialogs, font
 // substitutions, hint style.
 void setUpApplication(QApplication& app);
-// The program's icon, in the sizes rendered from its SVG drawing at build time.
-QIcon applicationIcon();
 // The settings folder and the scheme folder for this executable and user (DataDir.h); schemes
 // left in the scheme folder of earlier versions are moved over first.
 DataFolders applicationDataFolders();

@@ -1,32 +1,25 @@
 #pragma once
-// The pictures on the window's buttons, drawn in code.
-#include "engine/CharTable.h"
+// The icons of the window's buttons and of the program itself, made from pixels stored in the
+// program at build time. Decoding picture files would load Qt's image format plugins, and
+// drawing the button pictures would load three more font faces: together most of a
+// millisecond-counting start-up.
+#include "app/ButtonPictures.h"
 
 #include <QIcon>
 #include <QImage>
+#include <QString>
 
 namespace tintlace {
 
-enum class ToolIcon {
-    SaveScheme,
-    DeleteScheme,
-    About,
-    Help,
-    WritePicture,
-    CopyPicture,
-    Exchange,
-    CopyMarkup,
-};
-
-inline constexpr int ButtonIconSize = 22;
-
-// The pictures themselves (ButtonIconSize square, transparent background).
-QImage patternPicture(PatternKind kind);
-QImage stylePicture(StyleKind kind);
-QImage toolPicture(ToolIcon kind);
+// The stored picture at `resourcePath`: width x height premultiplied ARGB32 pixels in native
+// byte order, uncompressed. A null image when the resource is missing or of another size.
+QImage storedPicture(const QString& resourcePath, int width, int height);
 
 QIcon patternIcon(PatternKind kind);
 QIcon styleIcon(StyleKind kind);
 QIcon toolIcon(ToolIcon kind);
+
+// The program's icon, in the sizes rendered from its SVG drawing at build time.
+QIcon applicationIcon();
 
 } // namespace tintlace

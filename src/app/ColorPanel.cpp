@@ -3,32 +3,44 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
 
 namespace tintlace {
 
 namespace {
-QString cssColor(Color c) {
-    return QStringLiteral("rgb(%1,%2,%3)").arg(colorRed(c)).arg(colorGreen(c)).arg(colorBlue(c));
+QColor toQColor(Color c) {
+    return QColor(colorRed(c), colorGreen(c), colorBlue(c));
 }
 } // namespace
 
 ColorPanel::ColorPanel(QWidget* parent, Color color) : QLabel(parent), m_color(color) {
     setAlignment(Qt::AlignCenter);
-    restyle();
+    setAutoFillBackground(true);
+    setContentsMargins(1, 1, 1, 1); // inside the border
+    applyColors();
 }
 
 void ColorPanel::setColor(Color color) {
     if (color == m_color)
         return;
     m_color = color;
-    restyle();
+    applyColors();
 }
 
 void ColorPanel::setFontColor(Color color) {
     if (color == m_fontColor)
         return;
     m_fontColor = color;
-    restyle();
+    applyColors();
+}
+
+// Colours through the palette and the border painted here, rather than a style sheet: the
+// panels change colour with every slider step, and each new style sheet re-polishes the panel.
+void ColorPanel::applyColors() {
+    QPalette colors = palette();
+    colors.setColor(QPalette::Window, toQColor(m_color));
+    colors.setColor(QPalette::WindowText, toQColor(m_fontColor));
+    setPalette(colors);
 }
 
 void ColorPanel::setKeyboardReachable() {
@@ -76,28 +88,33 @@ void ColorPanel::keyPressEvent(QKeyEvent* event) {
     QLabel::keyPressEvent(event);
 }
 
-void ColorPanel::focusInEvent(QFocusEvent* event) {
-    restyle();
-    QLabel::focusInEvent(event);
-}
-
-void ColorPanel::focusOutEvent(QFocusEvent* event) {
-    restyle();
-    QLabel::focusOutEvent(event);
-}
-
 void ColorPanel::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         emit clicked();
     QLabel::mouseReleaseEvent(event);
 }
 
-void ColorPanel::restyle() {
-    // The keyboard focus shows as a dotted border in the caption's colour.
-    const QString border = hasFocus() ? QStringLiteral("2px dotted %1").arg(cssColor(m_fontColor))
-                                      : QStringLiteral("1px solid #808080");
-    setStyleSheet(QStringLiteral("QLabel { background: %1; color: %2; border: %3; }")
-                      .arg(cssColor(m_color), cssColor(m_fontColor), border));
+void ColorPanel::focusInEvent(QFocusEvent* event) {
+    setContentsMargins(2, 2, 2, 2); // the wider focus border
+    QLabel::focusInEvent(event);
+}
+
+void ColorPanel::focusOutEvent(QFocusEvent* event) {
+    setContentsMargins(1, 1, 1, 1);
+    QLabel::focusOutEvent(event);
+}
+
+void ColorPanel::paintEvent(QPaintEvent* event) {
+    QLabel::paintEvent(event);
+    QPainter painter(this);
+    if (hasFocus()) {
+        // The keyboard focus shows as a dotted border in the caption's colour.
+        painter.setPen(QPen(toQColor(m_fontColor), 2, Qt::DotLine, Qt::FlatCap, Qt::MiterJoin));
+        painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+    } else {
+        painter.setPen(QColor(128, 128, 128));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
 }
 
 } // namespace tintlace

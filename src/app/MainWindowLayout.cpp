@@ -4,7 +4,9 @@
 #include "app/ButtonIcons.h"
 #include "app/ChannelSlider.h"
 #include "app/ColorPanel.h"
+#include "app/FixedWidthTabs.h"
 #include "app/FontList.h"
+#include "app/FontSetup.h"
 #include "app/MainWindow.h"
 #include "app/PreviewImage.h"
 #include "app/QtText.h"
@@ -70,13 +72,6 @@ QComboBox* digitList(QWidget* parent, int last, int x, int y, const QString& hin
     return box;
 }
 
-QFont arialFont(int pixelSize, bool bold) {
-    QFont font("Arial");
-    font.setPixelSize(pixelSize);
-    font.setBold(bold);
-    return font;
-}
-
 } // namespace
 
 MainWindow::MainWindow(Services& services, const DataFolders& folders, bool useSettingsFile)
@@ -87,9 +82,10 @@ MainWindow::MainWindow(Services& services, const DataFolders& folders, bool useS
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     setFixedSize(489, 428); // the status line below the tabs
-    QFont windowFont("ＭＳ Ｐゴシック");
-    windowFont.setPixelSize(12);
-    setFont(windowFont);
+    // The lists that drop down from the combo boxes are windows of their own; they take the
+    // window's font too.
+    setAttribute(Qt::WA_WindowPropagation);
+    setFont(windowFont());
 
     createControls();
     fillFontList();
@@ -114,8 +110,12 @@ void MainWindow::createControls() {
     m_titleBanner->setGeometry(0, 0, 489, 36);
     m_titleBanner->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_titleBanner->setContentsMargins(0, 0, 48, 0); // room for the two buttons at the right end
-    m_titleBanner->setFont(arialFont(21, true));
-    m_titleBanner->setStyleSheet("QLabel { background: #000080; color: white; }");
+    m_titleBanner->setFont(letteringFont(21, true));
+    QPalette bannerColors = m_titleBanner->palette();
+    bannerColors.setColor(QPalette::Window, QColor(0, 0, 128));
+    bannerColors.setColor(QPalette::WindowText, Qt::white);
+    m_titleBanner->setPalette(bannerColors);
+    m_titleBanner->setAutoFillBackground(true);
     m_saveSchemeButton =
         named(speedButton(this, 6, 6, 24, 24, "現在の配色を保存します"), "saveSchemeButton");
     m_deleteSchemeButton =
@@ -200,7 +200,7 @@ void MainWindow::createControls() {
         m_stopPanels[stop]->setObjectName(QStringLiteral("stopPanel%1").arg(stop));
         m_stopPanels[stop]->setGeometry(x, 226, 116, 26);
         m_stopPanels[stop]->setText(stopNames[stop]);
-        m_stopPanels[stop]->setFont(arialFont(16, true));
+        m_stopPanels[stop]->setFont(letteringFont(16, true));
         m_stopPanels[stop]->setToolTip(stopHints[stop]);
         m_stopPanels[stop]->setCursor(Qt::PointingHandCursor);
         m_stopPanels[stop]->setKeyboardReachable();
@@ -214,7 +214,7 @@ void MainWindow::createControls() {
             m_channelValues[i]->setObjectName(QStringLiteral("channelValue%1").arg(i));
             m_channelValues[i]->setGeometry(x + 83, y, 33, 16);
             m_channelValues[i]->setFontColor(makeColor(255, 255, 255));
-            m_channelValues[i]->setFont(arialFont(11, true));
+            m_channelValues[i]->setFont(letteringFont(11, true));
             m_channelValues[i]->setText("000");
             m_channelValues[i]->setEditable(true);
             m_channelValues[i]->setToolTip("ダブルクリックかEnterで値を入力します");
@@ -232,9 +232,8 @@ void MainWindow::createControls() {
     m_rightFollowsLeftCheck->setToolTip("Rightは自動的にLeftと同じ色になります");
 
     // Output tabs.
-    m_outputTabs = named(new QTabWidget(this), "outputTabs");
+    m_outputTabs = named(new FixedWidthTabs(this, 100, true), "outputTabs");
     m_outputTabs->setGeometry(4, 334, 481, 74);
-    m_outputTabs->setStyleSheet("QTabBar::tab { width: 100px; font-weight: bold; }");
 
     auto* htmlPage = new QWidget;
     m_linePerCharCheck = named(checkBox(htmlPage, "一文字毎に改行", 6, 4), "linePerCharCheck");

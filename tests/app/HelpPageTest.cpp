@@ -4,6 +4,7 @@
 
 #include "app/AboutDialog.h"
 #include "app/Application.h"
+#include "app/ButtonIcons.h"
 
 #include <QFileInfo>
 #include <QLabel>

@@ -225,18 +225,27 @@ TEST_F(QtCanvasTest, WindowsFaceNamesDrawWithInstalledFonts) {
     }
 }
 
-TEST(ButtonIcons, EveryButtonHasItsOwnPicture) {
+// Each button's picture is its own, and the icon the window shows is the picture drawn by the
+// same code, stored at build time pixel for pixel.
+TEST(ButtonIcons, EveryButtonHasItsOwnPictureAndShowsItAsDrawn) {
     std::vector<QImage> pictures;
+    std::vector<QIcon> icons;
     for (PatternKind k : {PatternKind::Gradation, PatternKind::Impact, PatternKind::ThreeColorNeon,
-                          PatternKind::TwoColorNeon})
+                          PatternKind::TwoColorNeon}) {
         pictures.push_back(patternPicture(k));
+        icons.push_back(patternIcon(k));
+    }
     for (StyleKind k : {StyleKind::NoStyle, StyleKind::Impact, StyleKind::Small, StyleKind::Big,
-                        StyleKind::Wide, StyleKind::Top})
+                        StyleKind::Wide, StyleKind::Top}) {
         pictures.push_back(stylePicture(k));
-    for (ToolIcon k :
-         {ToolIcon::SaveScheme, ToolIcon::DeleteScheme, ToolIcon::About, ToolIcon::Help,
-          ToolIcon::WritePicture, ToolIcon::CopyPicture, ToolIcon::Exchange, ToolIcon::CopyMarkup})
+        icons.push_back(styleIcon(k));
+    }
+    for (ToolIcon k : {ToolIcon::SaveScheme, ToolIcon::DeleteScheme, ToolIcon::About,
+                       ToolIcon::Help, ToolIcon::WritePicture, ToolIcon::CopyPicture,
+                       ToolIcon::Exchange, ToolIcon::CopyMarkup}) {
         pictures.push_back(toolPicture(k));
+        icons.push_back(toolIcon(k));
+    }
     QImage blank(ButtonIconSize, ButtonIconSize, QImage::Format_ARGB32_Premultiplied);
     blank.fill(Qt::transparent);
     for (std::size_t i = 0; i < pictures.size(); ++i) {
@@ -244,8 +253,12 @@ TEST(ButtonIcons, EveryButtonHasItsOwnPicture) {
         EXPECT_NE(pictures[i], blank) << i;
         for (std::size_t j = 0; j < i; ++j)
             EXPECT_NE(pictures[i], pictures[j]) << i << " looks like " << j;
+        const QImage shown = icons[i]
+                                 .pixmap(ButtonIconSize)
+                                 .toImage()
+                                 .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        EXPECT_EQ(shown, pictures[i]) << i;
     }
-    EXPECT_FALSE(toolIcon(ToolIcon::Help).isNull());
 }
 
 } // namespace
