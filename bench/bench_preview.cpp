@@ -1,14 +1,12 @@
 // The preview redraw (character table, background, text with shadow and edge) on the Qt
 // canvas, beside the bare cost of the same glyph draws made straight on a QImage.
 //
-// First, from interleaved runs (a preview redraw, then the bare draws, and again), the ratio
-// of the median times; target <= 1.1x for 255 bytes on the graphic tab. The bare draws do only
-// what any renderer must: one QPainter::setFont when the font changes (as the Qt canvas does),
-// a pen and a drawText per glyph, with fonts and texts converted beforehand.
-//
-// Then a check for later work on the preview: whether leaving out the glyph draws that start
-// right of the 800-pixel image (their advance still counted, so the pen moves on as before)
-// gives the same pixels, over faces, styles, slants and sizes; and what that redraw would cost.
+// From interleaved runs (a preview redraw, then the bare draws, and again), the ratio of the
+// median times; target <= 1.1x for 255 bytes on the graphic tab. The bare draws are the ones
+// the preview makes, recorded through a canvas that measures as the Qt canvas does (so the
+// characters the renderer leaves out right of the image are left out there too), and they do
+// only what any renderer must: one QPainter::setFont when the font changes (as the Qt canvas
+// does), a pen and a drawText per glyph, with fonts and texts converted beforehand.
 //
 // Options (before the Google Benchmark ones): --compare-only, --no-compare, --pairs=N.
 #include "app/FontSetup.h"
@@ -108,7 +106,8 @@ QFont qtFontOf(const FontSpec& f) {
 
 // Records the renderer's draws, so the bare run repeats exactly the same ones. A font is
 // recorded only when the renderer asks for one unlike the font before, which is when the Qt
-// canvas selects a font into its painter.
+// canvas selects a font into its painter. It measures as the Qt canvas does, so the renderer
+// leaves out the same characters right of the image.
 class DrawRecorder : public Canvas {
 public:
     std::vector<QFont> fonts;
@@ -129,6 +128,10 @@ public:
                          text, toQColor(color)});
         return m_metrics->horizontalAdvance(text);
     }
+    int textWidth(std::string_view utf8) override {
+        return m_metrics->horizontalAdvance(
+            QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
+    }
     void dottedRect(const Rect&, Color) override {}
 
 private:
@@ -137,29 +140,19 @@ private:
 };
 
 // The bare draws of a scenario: the background, then per glyph a pen and a drawText, the font
-// set only when it changes. `keptOnly` leaves out the draws that start over one em right of
-// the image.
+// set only when it changes.
 struct BareDraws {
     explicit BareDraws(const Scenario& s) {
         CharTable table;
         buildCharTable(table, s.text, PatternKind::Gradation, s.style, 6, 3, Left, Center, Right,
                        ColorSpace::Srgb);
+        characters = table.Count;
         drawTextImage(recorder, table, s.options);
     }
-    bool kept(const GlyphDraw& d) const {
-        return d.baseline.x() <
-               PreviewImageWidth + recorder.fonts[static_cast<std::size_t>(d.font)].pixelSize();
-    }
-    std::size_t keptCount() const {
-        return static_cast<std::size_t>(std::count_if(recorder.draws.begin(), recorder.draws.end(),
-                                                      [&](const GlyphDraw& d) { return kept(d); }));
-    }
-    void run(QPainter& painter, bool keptOnly = false) const {
+    void run(QPainter& painter) const {
         painter.fillRect(QRect(0, 0, PreviewImageWidth, PreviewImageHeight), toQColor(Back));
         int selected = -1;
         for (const GlyphDraw& d : recorder.draws) {
-            if (keptOnly && !kept(d))
-                continue;
             if (d.font != selected) {
                 painter.setFont(recorder.fonts[static_cast<std::size_t>(d.font)]);
                 selected = d.font;
@@ -169,49 +162,7 @@ struct BareDraws {
         }
     }
     DrawRecorder recorder;
-};
-
-// Passes every call on to a Qt canvas but leaves out the glyph draws that start right of the
-// image (with `emMargin`: more than one em right of it, room for any overhang to the left),
-// returning their advance from metrics of the same font, kept per font and text.
-class SkippingCanvas : public Canvas {
-public:
-    SkippingCanvas(QtCanvas& target, bool emMargin) : m_target(target), m_emMargin(emMargin) {}
-    void fillRect(const Rect& r, Color color) override { m_target.fillRect(r, color); }
-    void setFont(const FontSpec& f) override {
-        m_target.setFont(f);
-        auto key = std::make_tuple(f.face, f.pointSize, f.bold, f.italic);
-        auto it = m_fonts.find(key);
-        if (it == m_fonts.end()) {
-            const QFont font = qtFontOf(f);
-            it = m_fonts.emplace(key, Font{QFontMetrics(font), font.pixelSize(), {}}).first;
-        }
-        m_current = &it->second;
-    }
-    int textHeight(std::string_view cp932) override { return m_target.textHeight(cp932); }
-    int textOut(int x, int y, std::string_view cp932, Color color) override {
-        if (x < PreviewImageWidth + (m_emMargin ? m_current->em : 0))
-            return m_target.textOut(x, y, cp932, color);
-        ++skipped;
-        auto [it, added] = m_current->advances.try_emplace(std::string(cp932), 0);
-        if (added)
-            it->second =
-                m_current->metrics.horizontalAdvance(QString::fromStdString(std::string(cp932)));
-        return it->second;
-    }
-    void dottedRect(const Rect& r, Color color) override { m_target.dottedRect(r, color); }
-    int skipped = 0;
-
-private:
-    struct Font {
-        QFontMetrics metrics;
-        int em;
-        std::map<std::string, int> advances;
-    };
-    QtCanvas& m_target;
-    bool m_emMargin;
-    std::map<std::tuple<std::string, int, bool, bool>, Font> m_fonts;
-    Font* m_current = nullptr;
+    int characters = 0;
 };
 
 void BM_Preview(benchmark::State& state, Scenario (*make)()) {
@@ -302,93 +253,15 @@ void comparePreview(const char* name, Scenario (*make)(), int rounds) {
     const BareDraws bare(s);
     QImage image(PreviewImageWidth, PreviewImageHeight, QImage::Format_RGB32);
     QPainter painter(&image);
-    QtCanvas skipTarget;
-    SkippingCanvas skipping(skipTarget, true);
     const std::vector<Medians> m =
-        interleaved({[&] { preview(canvas, table, s); }, [&] { bare.run(painter); },
-                     [&] { preview(skipping, table, s); }, [&] { bare.run(painter, true); }},
-                    rounds);
-    const std::size_t kept = bare.keptCount();
-    std::printf("%s: %zu glyph draws with %zu font changes, %d interleaved rounds\n", name,
-                bare.recorder.draws.size(), bare.recorder.fonts.size(), rounds);
+        interleaved({[&] { preview(canvas, table, s); }, [&] { bare.run(painter); }}, rounds);
+    std::printf("%s: %d characters, %zu glyph draws with %zu font changes, %d interleaved "
+                "rounds\n",
+                name, bare.characters, bare.recorder.draws.size(), bare.recorder.fonts.size(),
+                rounds);
     std::printf("  preview %.1f us, bare draws %.1f us: ratio %.2fx wall, %.2fx cpu "
                 "(target <= 1.10x)\n",
                 m[0].wall * 1e6, m[1].wall * 1e6, m[0].wall / m[1].wall, m[0].cpu / m[1].cpu);
-    std::printf("  without the %zu draws that start over an em right of the image: preview %.1f "
-                "us, %.2fx the bare draws of all, %.2fx the bare draws of the %zu kept (cpu)\n",
-                bare.recorder.draws.size() - kept, m[2].wall * 1e6, m[2].cpu / m[1].cpu,
-                m[2].cpu / m[3].cpu, kept);
-}
-
-// Renders each case with every draw and with the draws right of the image left out (with no
-// margin, and with one em), and compares pixels and text box.
-void checkSkippingRightOfImage() {
-    std::string mixed;
-    while (textUnits(mixed) < 255)
-        mixed += std::string("Hello あいうえお World fjJy/\\| ");
-    const std::vector<std::string> texts = {cutToUnits(mixed, 255),
-                                            std::string(120, 'f') + std::string(120, 'j'),
-                                            std::string(80, 'W')};
-    const std::vector<std::string> entries = {noFontEntry(), "@ Serif", "@ Cursive", "* Arial",
-                                              std::string("ＭＳ Ｐ明朝")};
-    const Rect whole{0, 0, PreviewImageWidth, PreviewImageHeight};
-    int cases = 0;
-    int differing[2] = {0, 0}, left[2] = {0, 0},
-        firstColumn[2] = {PreviewImageWidth, PreviewImageWidth};
-    for (const std::string& entry : entries) {
-        for (const std::string& text : texts) {
-            for (StyleKind style : {StyleKind::NoStyle, StyleKind::Impact, StyleKind::Small,
-                                    StyleKind::Big, StyleKind::Wide, StyleKind::Top}) {
-                for (int slant = 0; slant < 4; ++slant) {
-                    for (bool graphic : {true, false}) {
-                        TextImageOptions o;
-                        o.graphicTab = graphic;
-                        o.htmlTab = !graphic;
-                        o.shadow = o.edge = graphic;
-                        o.bold = (slant & 1) != 0;
-                        o.italic = (slant & 2) != 0;
-                        o.face = previewFaceName(entry);
-                        CharTable table;
-                        buildCharTable(table, text, PatternKind::Gradation, style, 6, 3, Left,
-                                       Center, Right, ColorSpace::Srgb);
-                        QtCanvas all;
-                        all.fillRect(whole, Back);
-                        const Rect box = drawTextImage(all, table, o);
-                        const QImage& expected = all.image();
-                        ++cases;
-                        for (int margin = 0; margin < 2; ++margin) {
-                            QtCanvas kept;
-                            SkippingCanvas skipping(kept, margin == 1);
-                            skipping.fillRect(whole, Back);
-                            const bool sameBox = drawTextImage(skipping, table, o) == box;
-                            left[margin] += skipping.skipped;
-                            const QImage& image = kept.image();
-                            if (image == expected && sameBox)
-                                continue;
-                            ++differing[margin];
-                            for (int y = 0; y < image.height(); ++y)
-                                for (int x = 0; x < firstColumn[margin]; ++x)
-                                    if (image.pixel(x, y) != expected.pixel(x, y))
-                                        firstColumn[margin] = x;
-                        }
-                    }
-                }
-            }
-        }
-    }
-    std::printf("Leaving out the glyph draws that start right of the image, their advance "
-                "counted (%d renderings: 5 faces, 3 texts, 6 styles, bold and italic, both "
-                "tabs):\n",
-                cases);
-    for (int margin = 0; margin < 2; ++margin) {
-        std::printf(
-            "  %-32s %d renderings differ",
-            margin ? "start over one em right of it:" : "start at x >= 800:", differing[margin]);
-        if (differing[margin])
-            std::printf(" (from column %d on)", firstColumn[margin]);
-        std::printf(", %d draws left out\n", left[margin]);
-    }
-    std::printf("\n");
 }
 
 } // namespace
@@ -420,7 +293,6 @@ int main(int argc, char** argv) {
         using namespace tintlace;
         comparePreview("Graphic tab, 255 bytes", longGraphicText, rounds);
         comparePreview("HTML tab, default text", defaultText, rounds);
-        checkSkippingRightOfImage();
     }
     if (others)
         benchmark::RunSpecifiedBenchmarks();

@@ -56,15 +56,18 @@ const QImage& QtCanvas::image() const {
     return m_image;
 }
 
-const QString& QtCanvas::toQString(std::string_view utf8) {
+const QtCanvas::MeasuredText& QtCanvas::measured(LoadedFont& face, std::string_view utf8) {
     if (utf8.size() > CachedTextBytes) {
-        m_longText = qtText(utf8);
+        m_longText.text = qtText(utf8);
+        m_longText.advance = face.metrics.horizontalAdvance(m_longText.text);
         return m_longText;
     }
-    auto [it, added] = m_texts.try_emplace(std::string(utf8));
-    if (added)
-        it->second = qtText(utf8);
-    return it->second;
+    if (auto known = face.texts.find(utf8); known != face.texts.end())
+        return known->second;
+    QString text = qtText(utf8);
+    const int advance = face.metrics.horizontalAdvance(text);
+    return face.texts.emplace(std::string(utf8), MeasuredText{std::move(text), advance})
+        .first->second;
 }
 
 void QtCanvas::fillRect(const Rect& r, Color color) {
@@ -74,6 +77,8 @@ void QtCanvas::fillRect(const Rect& r, Color color) {
 }
 
 void QtCanvas::setFont(const FontSpec& wanted) {
+    if (m_font && wanted == m_fontSpec)
+        return; // the renderer asks again for every character
     auto key = std::make_tuple(wanted.face, wanted.pointSize, wanted.bold, wanted.italic);
     auto it = m_fonts.find(key);
     if (it == m_fonts.end()) {
@@ -85,13 +90,15 @@ void QtCanvas::setFont(const FontSpec& wanted) {
         qfont.setItalic(wanted.italic);
         QFontMetrics metrics(qfont);
         const int ascent = metrics.ascent();
-        auto loaded = std::make_unique<LoadedFont>(LoadedFont{qfont, metrics, ascent, nullptr});
+        auto loaded = std::make_unique<LoadedFont>(
+            LoadedFont{qfont, metrics, ascent, metrics.height(), nullptr, {}});
         it = m_fonts.emplace(std::move(key), std::move(loaded)).first;
     }
     if (m_font != it->second.get()) {
         m_font = it->second.get();
         m_fontSelected = false;
     }
+    m_fontSpec = wanted;
 }
 
 QtCanvas::LoadedFont& QtCanvas::font() {
@@ -101,15 +108,14 @@ QtCanvas::LoadedFont& QtCanvas::font() {
 }
 
 int QtCanvas::textHeight(std::string_view) {
-    return font().metrics.height();
+    return font().height;
 }
 
 int QtCanvas::textWidth(std::string_view utf8) {
     LoadedFont& f = font();
-    const QString& text = toQString(utf8);
     if (utf8.size() > 2 && drawsAsEmoji(utf8))
-        return emojiFont(f).metrics.horizontalAdvance(text);
-    return f.metrics.horizontalAdvance(text);
+        return measured(emojiFont(f), utf8).advance;
+    return measured(f, utf8).advance;
 }
 
 QtCanvas::LoadedFont& QtCanvas::emojiFont(LoadedFont& face) {
@@ -117,8 +123,8 @@ QtCanvas::LoadedFont& QtCanvas::emojiFont(LoadedFont& face) {
         QFont emoji(QStringLiteral("Noto Color Emoji"));
         emoji.setPixelSize(face.font.pixelSize());
         QFontMetrics metrics(emoji);
-        face.emoji =
-            std::make_unique<LoadedFont>(LoadedFont{emoji, metrics, metrics.ascent(), nullptr});
+        face.emoji = std::make_unique<LoadedFont>(
+            LoadedFont{emoji, metrics, metrics.ascent(), metrics.height(), nullptr, {}});
     }
     return *face.emoji;
 }
@@ -126,26 +132,27 @@ QtCanvas::LoadedFont& QtCanvas::emojiFont(LoadedFont& face) {
 int QtCanvas::textOut(int x, int y, std::string_view utf8, Color color) {
     LoadedFont& f = font();
     QPainter& p = painter();
-    const QString& text = toQString(utf8);
     // The cell's top-left is at (x, y), so the baseline lies one ascent lower.
     const QPoint baseline(x, y + f.ascent);
     // An emoji is drawn in its own colours from the colour emoji face: the face itself, or a
     // fallback that happens to hold a plain outline of it, would paint it in one colour.
     if (utf8.size() > 2 && drawsAsEmoji(utf8)) {
-        const LoadedFont& emoji = emojiFont(f);
+        LoadedFont& emoji = emojiFont(f);
+        const MeasuredText& text = measured(emoji, utf8);
         p.setFont(emoji.font);
         m_fontSelected = false;
         p.setPen(toQColor(color));
-        p.drawText(baseline, text);
-        return emoji.metrics.horizontalAdvance(text);
+        p.drawText(baseline, text.text);
+        return text.advance;
     }
+    const MeasuredText& text = measured(f, utf8);
     if (!m_fontSelected) {
         p.setFont(f.font);
         m_fontSelected = true;
     }
     p.setPen(toQColor(color));
-    p.drawText(baseline, text);
-    return f.metrics.horizontalAdvance(text);
+    p.drawText(baseline, text.text);
+    return text.advance;
 }
 
 void QtCanvas::dottedRect(const Rect& r, Color color) {
@@ -161,11 +168,16 @@ void QtCanvas::dottedRect(const Rect& r, Color color) {
     // On a scaled image each dot covers the device pixels of its logical pixel.
     const int width = static_cast<int>(std::lround(m_image.width() / m_scale));
     const int height = static_cast<int>(std::lround(m_image.height() / m_scale));
+    // Rows are written straight into the pixels (an opaque colour stores as itself in both of
+    // the canvas's formats): setPixel checks and detaches for each of the thousand-odd dots.
+    uchar* const bits = m_image.bits();
+    const qsizetype stride = m_image.bytesPerLine();
+    auto set = [&](int px, int py) { reinterpret_cast<QRgb*>(bits + py * stride)[px] = rgb; };
     auto dot = [&](int x, int y) {
         if (x < 0 || y < 0 || x >= width || y >= height || (x + y) % 2 != 0)
             return;
         if (m_scale == 1) {
-            m_image.setPixel(x, y, rgb);
+            set(x, y);
             return;
         }
         const int x0 = static_cast<int>(std::lround(x * m_scale));
@@ -174,7 +186,7 @@ void QtCanvas::dottedRect(const Rect& r, Color color) {
         const int y1 = static_cast<int>(std::lround((y + 1) * m_scale));
         for (int py = y0; py < y1 && py < m_image.height(); ++py)
             for (int px = x0; px < x1 && px < m_image.width(); ++px)
-                m_image.setPixel(px, py, rgb);
+                set(px, py);
     };
     for (int x = left; x <= right; ++x) {
         dot(x, top);

@@ -9,9 +9,11 @@
 #include <QPainter>
 #include <QString>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <unordered_map>
 
@@ -43,27 +45,43 @@ public:
     double scale() const { return m_scale; }
 
 private:
+    // Looks short texts up by string_view, without making a string of each.
+    struct TextHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const {
+            return std::hash<std::string_view>{}(text);
+        }
+    };
+    struct MeasuredText {
+        QString text;
+        int advance;
+    };
     struct LoadedFont {
         QFont font;
         QFontMetrics metrics;
         int ascent;
+        int height; // asked for every character: QFontMetrics locks the font cache each time
         // The colour emoji face at the same size, made when an emoji is first drawn.
         std::unique_ptr<LoadedFont> emoji;
+        // The short texts (characters, mostly) met so far in this face, converted and
+        // measured: a redraw goes over every character again, and measuring shapes the text.
+        std::unordered_map<std::string, MeasuredText, TextHash, std::equal_to<>> texts;
     };
 
     QPainter& painter();
-    const QString& toQString(std::string_view utf8);
     LoadedFont& font();
     LoadedFont& emojiFont(LoadedFont& face);
+    // `utf8` in `face`: from the face's short texts, or converted and measured now.
+    const MeasuredText& measured(LoadedFont& face, std::string_view utf8);
 
     double m_scale;
     QImage m_image;
     mutable std::unique_ptr<QPainter> m_painter;
     std::map<std::tuple<std::string, int, bool, bool>, std::unique_ptr<LoadedFont>> m_fonts;
     LoadedFont* m_font = nullptr;
-    bool m_fontSelected = false;                      // the painter holds m_font
-    std::unordered_map<std::string, QString> m_texts; // short texts already converted
-    QString m_longText;
+    FontSpec m_fontSpec;         // what m_font was made for
+    bool m_fontSelected = false; // the painter holds m_font
+    MeasuredText m_longText;
 };
 
 // Converts a platform colour (red in the low byte) to a QColor and back.

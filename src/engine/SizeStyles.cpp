@@ -3,6 +3,7 @@
 #include "platform/Extended.h"
 
 #include <algorithm>
+#include <array>
 
 namespace tintlace {
 
@@ -42,6 +43,21 @@ double angleAt(const Extended& slope, int k) {
 
 void sine(CharTable& t, bool wide, int h, const SizeRange& rg) {
     const int n = t.Count;
+    // The sizes of the last call are kept: a redraw for a new colour asks for the same ones,
+    // and the sines, taken in 64-bit precision in software, are most of the table's work.
+    struct Sizes {
+        int count = -1;
+        bool wide = false;
+        int base = 0;
+        SizeRange range{};
+        std::array<int, CharTable::Capacity + 1> html{}, css{};
+    };
+    thread_local Sizes last;
+    if (last.count == n && last.wide == wide && last.base == h && last.range == rg) {
+        std::copy_n(last.html.begin() + 1, n, t.HtmlSizes.begin() + 1);
+        std::copy_n(last.css.begin() + 1, n, t.CssSizes.begin() + 1);
+        return;
+    }
     const Extended slope = angleSlope(n);
     const Extended htmlSpan = ext(h - rg.htmlLow);
     const Extended cssSpan = ext(rg.cssHigh - rg.cssLow);
@@ -58,6 +74,12 @@ void sine(CharTable& t, bool wide, int h, const SizeRange& rg) {
         t.CssSizes[k + 1] = css;
         t.CssSizes[n - k] = css;
     }
+    last.count = n;
+    last.wide = wide;
+    last.base = h;
+    last.range = rg;
+    std::copy_n(t.HtmlSizes.begin() + 1, n, last.html.begin() + 1);
+    std::copy_n(t.CssSizes.begin() + 1, n, last.css.begin() + 1);
 }
 
 } // namespace

@@ -9,6 +9,8 @@ struct SizeRange {
     int htmlLow; // r: h - a, at least 1
     int cssHigh; // c: h * 4 + 8
     int cssLow;  // cr: c - a * ((c - 8) / 6)
+
+    friend bool operator==(const SizeRange&, const SizeRange&) = default;
 };
 SizeRange sizeRangeFor(int baseSize, int amount);
 

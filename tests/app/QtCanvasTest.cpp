@@ -2,9 +2,11 @@
 #include "app/ButtonIcons.h"
 #include "app/FontSetup.h"
 #include "design/DesignOutputs.h"
+#include "engine/BuildCharTable.h"
 #include "image/TextImage.h"
 
 #include "platform/Cp932.h"
+#include "platform/TextUnits.h"
 
 #include <QFontInfo>
 #include <QImage>
@@ -205,6 +207,49 @@ TEST_F(QtCanvasTest, FillAndDottedOutlineKeepToTheirEdges) {
         EXPECT_FALSE(pixel(outlined, x, 1) == ink && pixel(outlined, x + 1, 1) == ink);
     EXPECT_GE(pixelsOf(outlined, ink, {1, 1, 11, 2}).size(), 4u);
     EXPECT_GE(pixelsOf(outlined, ink, {10, 1, 11, 7}).size(), 2u);
+}
+
+// The renderer leaves out the characters that start more than their own height right of the
+// image, counting only their advance: the picture and the box are those of drawing them all,
+// for slanted and swash faces too, whose glyphs reach furthest to the left.
+TEST_F(QtCanvasTest, CharactersRightOfTheImageAreLeftOutWithoutChangingAPixel) {
+    std::string mixed;
+    while (textUnits(mixed) < 255)
+        mixed += "Hello あい World fjJy/| ";
+    const std::string texts[] = {cutToUnits(mixed, 255), std::string(120, 'f') + "jjjj",
+                                 std::string(80, 'W')};
+    const std::string faces[] = {noFontEntry(), "@ Serif", "@ Cursive", "* Arial", "ＭＳ Ｐ明朝"};
+    int differing = 0;
+    for (const std::string& face : faces) {
+        for (const std::string& text : texts) {
+            for (StyleKind style : {StyleKind::NoStyle, StyleKind::Big, StyleKind::Wide}) {
+                for (bool italic : {false, true}) {
+                    for (bool graphic : {false, true}) {
+                        TextImageOptions o = graphicOptions(graphic, graphic);
+                        o.graphicTab = graphic;
+                        o.htmlTab = !graphic;
+                        o.italic = italic;
+                        o.face = previewFaceName(face);
+                        CharTable t;
+                        buildCharTable(t, text, PatternKind::Gradation, style, 6, 3, RedBody,
+                                       ShadowColor, BlueBody, ColorSpace::Srgb);
+                        QtCanvas skipping;
+                        skipping.fillRect(Rect{0, 0, PreviewImageWidth, PreviewImageHeight},
+                                          Background);
+                        const Rect box = drawTextImage(skipping, t, o);
+                        const Drawn all = draw(t, o); // its recorder cannot measure: all drawn
+                        if (box != all.box || skipping.image() != all.image) {
+                            ++differing;
+                            ADD_FAILURE() << face << " " << text.substr(0, 12) << " style "
+                                          << static_cast<int>(style) << (italic ? " italic" : "")
+                                          << (graphic ? " graphic" : " html");
+                        }
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_EQ(differing, 0);
 }
 
 TEST_F(QtCanvasTest, WindowsFaceNamesDrawWithInstalledFonts) {
