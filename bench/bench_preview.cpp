@@ -201,6 +201,7 @@ void BM_WindowPreview(benchmark::State& state, Scenario (*make)()) {
     window.setDesign(design);
     for (auto _ : state) {
         window.redraw();
+        benchmark::DoNotOptimize(window.previewImage()); // drawn when it is to be shown
         benchmark::ClobberMemory();
     }
     state.counters["chars"] = window.charTable().Count;

@@ -34,6 +34,10 @@ void setUpApplication(QApplication& app) {
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         app.installTranslator(translator);
     installFontSubstitutions();
+    // Dialogs, tool tips and the text inside line edits speak in the window's face too; left
+    // at Qt's generic default, the first line edit alone would load a second face and search
+    // its fallbacks for the Japanese.
+    QApplication::setFont(windowFont());
     installHintStyle(app);
 }
 

@@ -39,7 +39,7 @@ QIcon toolIcon(ToolIcon kind) {
 
 QIcon applicationIcon() {
     QIcon icon;
-    for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+    for (int size : {16, 22, 24, 32, 48, 64}) {
         const QImage picture =
             storedPicture(QStringLiteral(":/icons/%1.argb").arg(size), size, size);
         if (!picture.isNull())

@@ -19,7 +19,9 @@ QIcon patternIcon(PatternKind kind);
 QIcon styleIcon(StyleKind kind);
 QIcon toolIcon(ToolIcon kind);
 
-// The program's icon, in the sizes rendered from its SVG drawing at build time.
+// The program's icon for its windows, at the sizes window managers show it (16 to 64 pixels).
+// Every size goes to the X server with each window; desktops take the larger ones from the
+// installed icon theme, through the desktop entry.
 QIcon applicationIcon();
 
 } // namespace tintlace

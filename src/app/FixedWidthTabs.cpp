@@ -1,5 +1,7 @@
 #include "app/FixedWidthTabs.h"
 
+#include <QStyle>
+#include <QStyleOptionTab>
 #include <QTabBar>
 
 namespace tintlace {
@@ -11,8 +13,20 @@ public:
     FixedWidthTabBar(QWidget* parent, int tabWidth) : QTabBar(parent), m_tabWidth(tabWidth) {}
 
 protected:
+    // The height as QTabBar reckons it for a tab with a caption and no icon, without laying out
+    // the caption to measure a width that is not used: the bar asks for every tab's size
+    // whenever a tab is added.
     QSize tabSizeHint(int index) const override {
-        return {m_tabWidth, QTabBar::tabSizeHint(index).height()};
+        QStyleOptionTab option;
+        option.initFrom(this);
+        option.shape = shape();
+        option.text = tabText(index);
+        const int height = fontMetrics().height() +
+                           style()->pixelMetric(QStyle::PM_TabBarTabVSpace, &option, this);
+        return {m_tabWidth,
+                style()
+                    ->sizeFromContents(QStyle::CT_TabBarTab, &option, {m_tabWidth, height}, this)
+                    .height()};
     }
     QSize minimumTabSizeHint(int index) const override { return tabSizeHint(index); }
 

@@ -102,11 +102,11 @@ public:
     const Design& design() const { return m_design; }
     const CharTable& charTable() const { return m_charTable; }
     // Where the last redraw drew the text in the preview image.
-    Rect textBox() const { return m_textBox; }
+    Rect textBox() const;
     // The text box as far as it lies inside the preview image: the picture the export writes.
     Rect pictureBox() const;
     // The preview as drawn, at the screen's device pixel ratio.
-    const QImage& previewImage() const { return m_canvas->image(); }
+    const QImage& previewImage() const;
     // True from creation until the first showing has finished.
     bool redrawSuspended() const { return m_redrawSuspended; }
     // How many times redraw() has drawn.
@@ -139,6 +139,11 @@ private:
     std::optional<std::string> fontEntryFor(const std::string& bareName) const;
     // The characters that read badly on the background, shown on the further formats' tab.
     void showContrast();
+    // Draws the preview of the last redraw, when it has not been drawn yet. The preview is
+    // drawn when it is about to be painted (or read), so that the window is mapped before
+    // the first one is drawn, and changes that come faster than the screen shows them are
+    // drawn once.
+    void drawPreview() const;
     void loadSettings();
     void saveSettings();
 
@@ -152,12 +157,13 @@ private:
 
     Design m_design;
     CharTable m_charTable;
-    Rect m_textBox;
+    mutable Rect m_textBox;
+    mutable bool m_previewStale = false; // the preview does not show the last redraw yet
     StopDisplayOptions m_stopDisplay;
     // The colour dialog opens on the colour last chosen in it by any button.
     Color m_dialogColor = 0;
-    std::unique_ptr<QtCanvas> m_canvas;     // at the screen's device pixel ratio
-    std::vector<std::string> m_fontEntries; // CP932, in list order
+    mutable std::unique_ptr<QtCanvas> m_canvas; // at the screen's device pixel ratio
+    std::vector<std::string> m_fontEntries;     // CP932, in list order
     std::unique_ptr<AboutDialog> m_aboutDialog;
 
     // Controls, in reading order.

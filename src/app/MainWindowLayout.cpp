@@ -182,8 +182,9 @@ void MainWindow::createControls() {
     m_previewFrame->setToolTip("実際に表示される画面のプレヴューです");
     m_previewFrame->setAutoFillBackground(true);
     m_previewView = named(new PreviewImage(m_previewFrame), "previewView");
-    m_canvas = std::make_unique<QtCanvas>(); // redrawn at the screen's scale when shown
+    m_canvas = std::make_unique<QtCanvas>(); // drawn at the screen's scale when first shown
     m_previewView->setImage(&m_canvas->image());
+    m_previewView->setBeforePaint([this] { drawPreview(); });
     m_previewView->setGeometry(1, 1, 800, 65);
     auto* frame = new QLabel(this); // the lowered bevel drawn over the panel's edge
     frame->setGeometry(7, 161, 475, 59);

@@ -11,7 +11,7 @@
 namespace tintlace {
 
 Rect MainWindow::pictureBox() const {
-    return clipToImage(m_textBox, PreviewImageWidth, PreviewImageHeight);
+    return clipToImage(textBox(), PreviewImageWidth, PreviewImageHeight);
 }
 
 void MainWindow::savePicture() {

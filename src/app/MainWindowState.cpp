@@ -157,6 +157,16 @@ void MainWindow::redraw() {
     m_design = withDerivedStops(m_design);
     showDesign();
     fillCharTable(m_charTable, m_design);
+    showContrast();
+    ++m_drawCount;
+    m_previewStale = true;
+    m_previewView->update();
+}
+
+void MainWindow::drawPreview() const {
+    if (!m_previewStale)
+        return;
+    m_previewStale = false;
     // The preview is drawn at the screen's scale, so that it is as sharp as the controls.
     const double scale = devicePixelRatioF();
     if (m_canvas->scale() != scale) {
@@ -164,9 +174,17 @@ void MainWindow::redraw() {
         m_previewView->setImage(&m_canvas->image());
     }
     m_textBox = drawDesign(*m_canvas, m_charTable, m_design);
-    showContrast();
-    ++m_drawCount;
-    m_previewView->update();
+    m_canvas->image(); // finishes the painting, so that the image may be shown
+}
+
+Rect MainWindow::textBox() const {
+    drawPreview();
+    return m_textBox;
+}
+
+const QImage& MainWindow::previewImage() const {
+    drawPreview();
+    return m_canvas->image();
 }
 
 void MainWindow::showContrast() {

@@ -14,7 +14,13 @@ void PreviewImage::setImage(const QImage* image) {
     update();
 }
 
+void PreviewImage::setBeforePaint(std::function<void()> beforePaint) {
+    m_beforePaint = std::move(beforePaint);
+}
+
 void PreviewImage::paintEvent(QPaintEvent*) {
+    if (m_beforePaint)
+        m_beforePaint();
     QPainter painter(this);
     if (m_image)
         painter.drawImage(0, 0, *m_image);

@@ -3,6 +3,8 @@
 // (in logical pixels, so a high-resolution image stays sharp).
 #include <QWidget>
 
+#include <functional>
+
 class QImage;
 
 namespace tintlace {
@@ -12,12 +14,15 @@ public:
     explicit PreviewImage(QWidget* parent);
     // The image to show; it must outlive its showing here.
     void setImage(const QImage* image);
+    // Called before each painting, to bring the image up to date.
+    void setBeforePaint(std::function<void()> beforePaint);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     const QImage* m_image = nullptr;
+    std::function<void()> m_beforePaint;
 };
 
 } // namespace tintlace

@@ -120,7 +120,7 @@ TEST(HelpPage, TheHelpButtonAndTheAboutBoxLinksGoThroughTheSameCheck) {
 
 TEST(ApplicationIcon, EverySizeIsTheDrawing) {
     const QIcon icon = applicationIcon();
-    for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+    for (int size : {16, 22, 24, 32, 48, 64}) {
         SCOPED_TRACE(size);
         EXPECT_TRUE(icon.availableSizes().contains(QSize(size, size)));
         const QImage image = icon.pixmap(size, size).toImage();
