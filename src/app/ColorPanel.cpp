@@ -1,17 +1,13 @@
 #include "app/ColorPanel.h"
 
+#include "app/QtColor.h"
+
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 
 namespace tintlace {
-
-namespace {
-QColor toQColor(Color c) {
-    return QColor(colorRed(c), colorGreen(c), colorBlue(c));
-}
-} // namespace
 
 ColorPanel::ColorPanel(QWidget* parent, Color color) : QLabel(parent), m_color(color) {
     setAlignment(Qt::AlignCenter);

@@ -18,14 +18,6 @@ constexpr int ScreenDpi = 96;
 
 } // namespace
 
-QColor toQColor(Color color) {
-    return QColor(colorRed(color), colorGreen(color), colorBlue(color));
-}
-
-Color fromQRgb(QRgb rgb) {
-    return makeColor(qRed(rgb), qGreen(rgb), qBlue(rgb));
-}
-
 QtCanvas::QtCanvas() : QtCanvas(PreviewImageWidth, PreviewImageHeight) {}
 
 QtCanvas::QtCanvas(int width, int height, double scale, bool transparent)

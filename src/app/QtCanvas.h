@@ -1,5 +1,6 @@
 #pragma once
 // The preview's canvas: draws on an RGB32 QImage it owns (800 x 65 unless told otherwise).
+#include "app/QtColor.h"
 #include "image/Canvas.h"
 
 #include <QColor>
@@ -83,9 +84,5 @@ private:
     bool m_fontSelected = false; // the painter holds m_font
     MeasuredText m_longText;
 };
-
-// Converts a platform colour (red in the low byte) to a QColor and back.
-QColor toQColor(Color color);
-Color fromQRgb(QRgb rgb);
 
 } // namespace tintlace

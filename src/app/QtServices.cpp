@@ -1,6 +1,6 @@
 #include "app/QtServices.h"
-#include "app/QtText.h"
 
+#include "app/QtColor.h"
 #include "app/QtText.h"
 #include "platform/UserError.h"
 
@@ -18,11 +18,10 @@
 namespace tintlace {
 
 std::optional<Color> QtServices::chooseColor(QWidget* parent, Color initial) {
-    QColor chosen = QColorDialog::getColor(
-        QColor(colorRed(initial), colorGreen(initial), colorBlue(initial)), parent);
+    const QColor chosen = QColorDialog::getColor(toQColor(initial), parent);
     if (!chosen.isValid())
         return std::nullopt;
-    return makeColor(chosen.red(), chosen.green(), chosen.blue());
+    return fromQRgb(chosen.rgb());
 }
 
 int QtServices::showModal(QDialog& dialog) {
