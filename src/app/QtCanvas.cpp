@@ -48,18 +48,21 @@ const QImage& QtCanvas::image() const {
     return m_image;
 }
 
+QtCanvas::MeasuredText QtCanvas::measure(LoadedFont& face, std::string_view utf8) {
+    MeasuredText measured{qtText(utf8), 0, utf8.size() > 2 && drawsAsEmoji(utf8)};
+    const LoadedFont& drawing = measured.emoji ? emojiFont(face) : face;
+    measured.advance = drawing.metrics.horizontalAdvance(measured.text);
+    return measured;
+}
+
 const QtCanvas::MeasuredText& QtCanvas::measured(LoadedFont& face, std::string_view utf8) {
     if (utf8.size() > CachedTextBytes) {
-        m_longText.text = qtText(utf8);
-        m_longText.advance = face.metrics.horizontalAdvance(m_longText.text);
+        m_longText = measure(face, utf8);
         return m_longText;
     }
     if (auto known = face.texts.find(utf8); known != face.texts.end())
         return known->second;
-    QString text = qtText(utf8);
-    const int advance = face.metrics.horizontalAdvance(text);
-    return face.texts.emplace(std::string(utf8), MeasuredText{std::move(text), advance})
-        .first->second;
+    return face.texts.emplace(std::string(utf8), measure(face, utf8)).first->second;
 }
 
 void QtCanvas::fillRect(const Rect& r, Color color) {
@@ -104,10 +107,7 @@ int QtCanvas::textHeight(std::string_view) {
 }
 
 int QtCanvas::textWidth(std::string_view utf8) {
-    LoadedFont& f = font();
-    if (utf8.size() > 2 && drawsAsEmoji(utf8))
-        return measured(emojiFont(f), utf8).advance;
-    return measured(f, utf8).advance;
+    return measured(font(), utf8).advance;
 }
 
 QtCanvas::LoadedFont& QtCanvas::emojiFont(LoadedFont& face) {
@@ -126,19 +126,11 @@ int QtCanvas::textOut(int x, int y, std::string_view utf8, Color color) {
     QPainter& p = painter();
     // The cell's top-left is at (x, y), so the baseline lies one ascent lower.
     const QPoint baseline(x, y + f.ascent);
-    // An emoji is drawn in its own colours from the colour emoji face: the face itself, or a
-    // fallback that happens to hold a plain outline of it, would paint it in one colour.
-    if (utf8.size() > 2 && drawsAsEmoji(utf8)) {
-        LoadedFont& emoji = emojiFont(f);
-        const MeasuredText& text = measured(emoji, utf8);
-        p.setFont(emoji.font);
-        m_fontSelected = false;
-        p.setPen(toQColor(color));
-        p.drawText(baseline, text.text);
-        return text.advance;
-    }
     const MeasuredText& text = measured(f, utf8);
-    if (!m_fontSelected) {
+    if (text.emoji) {
+        p.setFont(emojiFont(f).font);
+        m_fontSelected = false;
+    } else if (!m_fontSelected) {
         p.setFont(f.font);
         m_fontSelected = true;
     }

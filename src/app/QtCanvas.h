@@ -56,6 +56,10 @@ private:
     struct MeasuredText {
         QString text;
         int advance;
+        // Drawn from the colour emoji face at the same size (advance included): the face
+        // itself, or a fallback that happens to hold a plain outline of it, would paint it in
+        // one colour.
+        bool emoji;
     };
     struct LoadedFont {
         QFont font;
@@ -74,6 +78,7 @@ private:
     LoadedFont& emojiFont(LoadedFont& face);
     // `utf8` in `face`: from the face's short texts, or converted and measured now.
     const MeasuredText& measured(LoadedFont& face, std::string_view utf8);
+    MeasuredText measure(LoadedFont& face, std::string_view utf8);
 
     double m_scale;
     QImage m_image;
