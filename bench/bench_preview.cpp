@@ -13,7 +13,6 @@
 #include "app/MainWindow.h"
 #include "app/QtCanvas.h"
 #include "app/QtServices.h"
-#include "app/QtText.h"
 #include "design/DesignOutputs.h"
 #include "engine/BuildCharTable.h"
 #include "image/TextImage.h"
@@ -24,11 +23,9 @@
 #include "BenchTiming.h"
 
 #include <QApplication>
-#include <QComboBox>
 #include <QFont>
 #include <QImage>
 #include <QPainter>
-#include <QTabWidget>
 
 #include <benchmark/benchmark.h>
 
@@ -37,11 +34,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <functional>
-#include <map>
 #include <string>
-#include <tuple>
 #include <vector>
 
 namespace tintlace {

@@ -1,8 +1,8 @@
 #pragma once
 // The icons of the window's buttons and of the program itself, made from pixels stored in the
 // program at build time. Decoding picture files would load Qt's image format plugins, and
-// drawing the button pictures would load three more font faces: together most of a
-// millisecond-counting start-up.
+// drawing the button pictures would load three more font sizes: together a few
+// milliseconds of start-up.
 #include "app/ButtonPictures.h"
 
 #include <QIcon>

@@ -1,6 +1,6 @@
 #pragma once
 // The pictures on the window's buttons, drawn in code. They are drawn once, at build time
-// (data/icons/RenderButtons.cpp), and the window shows the stored pixels (ButtonIcons.h).
+// (data/icons/RenderPictures.cpp), and the window shows the stored pixels (ButtonIcons.h).
 #include "engine/CharTable.h"
 
 #include <QImage>
