@@ -6,11 +6,11 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
 
 namespace tintlace {
 
-ColorPanel::ColorPanel(QWidget* parent, Color color) : QLabel(parent), m_color(color) {
-    setAlignment(Qt::AlignCenter);
+ColorPanel::ColorPanel(QWidget* parent, Color color) : QWidget(parent), m_color(color) {
     setAutoFillBackground(true);
     setContentsMargins(1, 1, 1, 1); // inside the border
     applyColors();
@@ -21,6 +21,14 @@ void ColorPanel::setColor(Color color) {
         return;
     m_color = color;
     applyColors();
+}
+
+void ColorPanel::setText(const QString& text) {
+    if (text == m_text)
+        return;
+    m_text = text;
+    setAccessibleName(text);
+    update();
 }
 
 void ColorPanel::setFontColor(Color color) {
@@ -69,7 +77,7 @@ void ColorPanel::startEditing() {
 void ColorPanel::mouseDoubleClickEvent(QMouseEvent* event) {
     if (m_editable && event->button() == Qt::LeftButton)
         startEditing();
-    QLabel::mouseDoubleClickEvent(event);
+    QWidget::mouseDoubleClickEvent(event);
 }
 
 void ColorPanel::keyPressEvent(QKeyEvent* event) {
@@ -81,28 +89,32 @@ void ColorPanel::keyPressEvent(QKeyEvent* event) {
             emit clicked();
         return;
     }
-    QLabel::keyPressEvent(event);
+    QWidget::keyPressEvent(event);
 }
 
 void ColorPanel::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         emit clicked();
-    QLabel::mouseReleaseEvent(event);
+    QWidget::mouseReleaseEvent(event);
 }
 
 void ColorPanel::focusInEvent(QFocusEvent* event) {
     setContentsMargins(2, 2, 2, 2); // the wider focus border
-    QLabel::focusInEvent(event);
+    QWidget::focusInEvent(event);
 }
 
 void ColorPanel::focusOutEvent(QFocusEvent* event) {
     setContentsMargins(1, 1, 1, 1);
-    QLabel::focusOutEvent(event);
+    QWidget::focusOutEvent(event);
 }
 
 void ColorPanel::paintEvent(QPaintEvent* event) {
-    QLabel::paintEvent(event);
+    QWidget::paintEvent(event);
     QPainter painter(this);
+    // The caption is drawn here rather than by a QLabel: a label that takes the keyboard focus
+    // lays its text out through a whole text document, which made the window slower to open.
+    style()->drawItemText(&painter, contentsRect(), Qt::AlignCenter, palette(), isEnabled(), m_text,
+                          QPalette::WindowText);
     if (hasFocus()) {
         // The keyboard focus shows as a dotted border in the caption's colour.
         painter.setPen(QPen(toQColor(m_fontColor), 2, Qt::DotLine, Qt::FlatCap, Qt::MiterJoin));

@@ -5,11 +5,12 @@
 // editor over itself on a double click or Enter and reports the text typed there.
 #include "platform/Color.h"
 
-#include <QLabel>
+#include <QString>
+#include <QWidget>
 
 namespace tintlace {
 
-class ColorPanel : public QLabel {
+class ColorPanel : public QWidget {
     Q_OBJECT
 public:
     explicit ColorPanel(QWidget* parent, Color color = 0);
@@ -18,6 +19,8 @@ public:
     void setColor(Color color);
     Color fontColor() const { return m_fontColor; }
     void setFontColor(Color color);
+    const QString& text() const { return m_text; }
+    void setText(const QString& text);
     // Makes the panel reachable with Tab.
     void setKeyboardReachable();
     void setEditable(bool editable);
@@ -41,6 +44,7 @@ private:
     void applyColors();
 
     bool m_editable = false;
+    QString m_text;
 
     Color m_color;
     Color m_fontColor = 0;

@@ -2,6 +2,7 @@
 // markup that the same window logic makes, without a display.
 #include "app/Application.h"
 #include "app/BatchMode.h"
+#include "app/FontConfiguration.h"
 
 #include <QApplication>
 
@@ -15,7 +16,9 @@ int main(int argc, char** argv) {
     std::signal(SIGXFSZ, SIG_IGN);
     if (isBatchInvocation(argc, argv))
         return runBatch(argc, argv);
+    std::jthread fontConfiguration = startReadingFontConfiguration();
     QApplication app(argc, argv);
+    fontConfiguration.join();
     setUpApplication(app);
     return runWindow(app);
 }
