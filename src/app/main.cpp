@@ -7,6 +7,7 @@
 #include <QApplication>
 
 #include <csignal>
+#include <malloc.h>
 
 int main(int argc, char** argv) {
     using namespace tintlace;
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
     std::signal(SIGXFSZ, SIG_IGN);
     if (isBatchInvocation(argc, argv))
         return runBatch(argc, argv);
+    mallopt(M_ARENA_MAX, 1);
     std::jthread fontConfiguration = startReadingFontConfiguration();
     QApplication app(argc, argv);
     fontConfiguration.join();
