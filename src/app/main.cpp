@@ -17,6 +17,9 @@ int main(int argc, char** argv) {
     std::signal(SIGXFSZ, SIG_IGN);
     if (isBatchInvocation(argc, argv))
         return runBatch(argc, argv);
+    // The window allocates on one thread; with one malloc arena, the start-up thread below and
+    // Qt's event reader allocate there too instead of each mapping a heap of its own while the
+    // main thread is loading Qt's platform plugin.
     mallopt(M_ARENA_MAX, 1);
     std::jthread fontConfiguration = startReadingFontConfiguration();
     QApplication app(argc, argv);
