@@ -2,6 +2,7 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <memory>
 #include <stdexcept>
@@ -64,6 +65,14 @@ bool convertPiece(void* cd, std::string_view in, std::string& out, std::size_t& 
     return ok;
 }
 
+// CP932 keeps the 128 ASCII codes as they are, so text of ASCII alone needs no converter: a
+// short run (a batch run with a Latin text, most font names) would otherwise load the
+// converter's module for nothing.
+bool isAscii(std::string_view text) {
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
 } // namespace
 
 bool isLeadByte(unsigned char byte) {
@@ -99,6 +108,8 @@ std::string ansiLowerCase(std::string_view text) {
 }
 
 std::optional<std::string> utf8ToCp932(std::string_view utf8) {
+    if (isAscii(utf8))
+        return std::string(utf8);
     std::string out;
     std::size_t consumed = 0;
     if (!convertPiece(utf8ToCp932Converter(), utf8, out, consumed))
@@ -113,6 +124,8 @@ std::optional<std::string> utf8ToCp932(std::string_view utf8) {
 }
 
 std::string cp932ToUtf8(std::string_view cp932) {
+    if (isAscii(cp932))
+        return std::string(cp932);
     void* cd = cp932ToUtf8Converter();
     std::string out;
     std::size_t pos = 0;

@@ -105,5 +105,17 @@ TEST(Cp932, LookAlikesAreRefusedAndTheirFullWidthFormsKept) {
         EXPECT_EQ(utf8ToCp932(c.utf8), c.cp932) << c.name;
 }
 
+TEST(Cp932, AsciiIsKeptAsItIsWithOrWithoutOtherCharacters) {
+    // Text of ASCII alone is passed through without the converter; beside a character that
+    // needs it, the converter must give the very same bytes for the ASCII part.
+    std::string ascii;
+    for (int c = 0; c < 0x80; ++c)
+        ascii += static_cast<char>(c);
+    EXPECT_EQ(utf8ToCp932(ascii), ascii);
+    EXPECT_EQ(cp932ToUtf8(ascii), ascii);
+    EXPECT_EQ(utf8ToCp932(ascii + "あ"), ascii + "\x82\xA0");
+    EXPECT_EQ(cp932ToUtf8(ascii + "\x82\xA0"), ascii + "あ");
+}
+
 } // namespace
 } // namespace tintlace
