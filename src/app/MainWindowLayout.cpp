@@ -20,6 +20,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -35,15 +37,32 @@ template <class Widget> Widget* named(Widget* widget, const char* name) {
     return widget;
 }
 
-QLabel* label(QWidget* parent, const QString& text, int x, int y) {
+// Labels and check boxes reach from x to `right`, where the next control of their row begins,
+// and are as tall as Qt makes one line of them. Sized from their captions instead, each would
+// have its caption laid out before the window first shows, and again to draw it.
+QLabel* label(QWidget* parent, const QString& text, int x, int y, int right) {
     auto* l = new QLabel(text, parent);
-    l->move(x, y);
+    l->setGeometry(x, y, right - x, l->fontMetrics().height());
     return l;
 }
 
-QCheckBox* checkBox(QWidget* parent, const QString& text, int x, int y, bool checked = false) {
+// The height of a check box of one line in `box`'s font, measured on one letter as Qt measures
+// a caption.
+int oneLineHeight(const QCheckBox* box) {
+    QStyleOptionButton option;
+    option.initFrom(box);
+    option.text = QStringLiteral("M");
+    const QSize text =
+        box->style()
+            ->itemTextRect(box->fontMetrics(), QRect(), Qt::TextShowMnemonic, false, option.text)
+            .size();
+    return box->style()->sizeFromContents(QStyle::CT_CheckBox, &option, text, box).height();
+}
+
+QCheckBox* checkBox(QWidget* parent, const QString& text, int x, int y, int right,
+                    bool checked = false) {
     auto* box = new QCheckBox(text, parent);
-    box->move(x, y);
+    box->setGeometry(x, y, right - x, oneLineHeight(box));
     box->setChecked(checked);
     return box;
 }
@@ -135,23 +154,23 @@ void MainWindow::createControls() {
     m_helpButton->setIcon(toolIcon(ToolIcon::Help));
 
     // Text and font.
-    label(this, "表示する文字列：", 8, 42);
+    label(this, "表示する文字列：", 8, 42, 420);
     m_textEdit = named(new TextField(this), "textEdit");
     m_textEdit->setGeometry(8, 58, 412, 22);
-    m_keepTextCheck = named(checkBox(this, "固定", 428, 60), "keepTextCheck");
+    m_keepTextCheck = named(checkBox(this, "固定", 428, 60, 481), "keepTextCheck");
     m_keepTextCheck->setToolTip("文字の設定をロードしません");
-    label(this, "フォント設定：", 8, 86);
+    label(this, "フォント設定：", 8, 86, 204);
     m_fontBox = named(new QComboBox(this), "fontBox");
     m_fontBox->setGeometry(8, 102, 196, 22);
     m_fontBox->setMaxVisibleItems(15);
     m_sizeBox = named(digitList(this, 7, 210, 102, "文字の大きさ"), "sizeBox");
-    m_boldCheck = named(checkBox(this, "太字", 262, 105), "boldCheck");
-    m_italicCheck = named(checkBox(this, "斜体", 312, 105), "italicCheck");
+    m_boldCheck = named(checkBox(this, "太字", 262, 105, 312), "boldCheck");
+    m_italicCheck = named(checkBox(this, "斜体", 312, 105, 374), "italicCheck");
     m_backgroundButton = named(button(this, "背景色設定", 374, 101, 107, 24), "backgroundButton");
     m_backgroundButton->setToolTip("背景色を変更します");
 
     // Pattern and style.
-    label(this, "パターン：", 8, 136)->setToolTip("彩色パターンを決定します");
+    label(this, "パターン：", 8, 136, 64)->setToolTip("彩色パターンを決定します");
     const char* patternHints[] = {"グラデーション", "インパクト", "３色ネオン", "２色ネオン"};
     m_patternGroup = named(new QButtonGroup(this), "patternGroup");
     for (int i = 0; i < 4; ++i) {
@@ -161,7 +180,7 @@ void MainWindow::createControls() {
         m_patternButtons[i]->setIcon(patternIcon(static_cast<PatternKind>(i)));
         m_patternGroup->addButton(m_patternButtons[i], i);
     }
-    label(this, "スタイル：", 182, 136)->setToolTip("スタイルを決定します");
+    label(this, "スタイル：", 182, 136, 236)->setToolTip("スタイルを決定します");
     const char* styleHints[] = {"スタイルなし", "インパクト", "スモール",
                                 "ビッグ",       "ワイド",     "トップ"};
     m_styleGroup = named(new QButtonGroup(this), "styleGroup");
@@ -224,12 +243,13 @@ void MainWindow::createControls() {
     m_exchangeButton = named(button(this, "Exchange", 376, 226, 105, 26), "exchangeButton");
     m_exchangeButton->setToolTip("左右の配色を逆転します");
     m_exchangeButton->setIcon(toolIcon(ToolIcon::Exchange));
-    m_autoCenterCheck = named(checkBox(this, "Center は自動で中間色", 8, 312), "autoCenterCheck");
+    m_autoCenterCheck =
+        named(checkBox(this, "Center は自動で中間色", 8, 312, 166), "autoCenterCheck");
     m_autoCenterCheck->setToolTip("Centerは自動でLeftとRightの中間色になります");
-    m_rainbowCheck = named(checkBox(this, "Center＆Right 自動生成", 166, 312), "rainbowCheck");
+    m_rainbowCheck = named(checkBox(this, "Center＆Right 自動生成", 166, 312, 326), "rainbowCheck");
     m_rainbowCheck->setToolTip("Leftのみの操作で虹色になるようにCenterとRightを自動で生成します");
     m_rightFollowsLeftCheck =
-        named(checkBox(this, "Rightは自動でLeftと同色", 326, 312), "rightFollowsLeftCheck");
+        named(checkBox(this, "Rightは自動でLeftと同色", 326, 312, 481), "rightFollowsLeftCheck");
     m_rightFollowsLeftCheck->setToolTip("Rightは自動的にLeftと同じ色になります");
 
     // Output tabs.
@@ -237,13 +257,13 @@ void MainWindow::createControls() {
     m_outputTabs->setGeometry(4, 334, 481, 74);
 
     auto* htmlPage = new QWidget;
-    m_linePerCharCheck = named(checkBox(htmlPage, "一文字毎に改行", 6, 4), "linePerCharCheck");
+    m_linePerCharCheck = named(checkBox(htmlPage, "一文字毎に改行", 6, 4, 112), "linePerCharCheck");
     m_finalBreakCheck =
-        named(checkBox(htmlPage, "最後に改行タグ", 112, 4, true), "finalBreakCheck");
+        named(checkBox(htmlPage, "最後に改行タグ", 112, 4, 218, true), "finalBreakCheck");
     m_lowerCaseTagsCheck =
-        named(checkBox(htmlPage, "タグは小文字", 218, 4, true), "lowerCaseTagsCheck");
-    m_commentCheck = named(checkBox(htmlPage, "注釈を入れる", 6, 24), "commentCheck");
-    m_noQuotesCheck = named(checkBox(htmlPage, "「”」を使わない", 112, 24), "noQuotesCheck");
+        named(checkBox(htmlPage, "タグは小文字", 218, 4, 318, true), "lowerCaseTagsCheck");
+    m_commentCheck = named(checkBox(htmlPage, "注釈を入れる", 6, 24, 112), "commentCheck");
+    m_noQuotesCheck = named(checkBox(htmlPage, "「”」を使わない", 112, 24, 318), "noQuotesCheck");
     m_copyHtmlButton =
         named(button(htmlPage, "クリップボードにコピー", 318, 6, 154, 36), "copyHtmlButton");
     m_copyHtmlButton->setToolTip("HTMLタグをクリップボードに書き出します");
@@ -252,8 +272,8 @@ void MainWindow::createControls() {
 
     auto* styleSheetPage = new QWidget;
     m_usePointsCheck =
-        named(checkBox(styleSheetPage, "pt（ポイント）で指定", 6, 4), "usePointsCheck");
-    label(styleSheetPage, "※その他のタグ設定はｈｔｍｌと同じ条件になります", 6, 26);
+        named(checkBox(styleSheetPage, "pt（ポイント）で指定", 6, 4, 318), "usePointsCheck");
+    label(styleSheetPage, "※その他のタグ設定はｈｔｍｌと同じ条件になります", 6, 26, 318);
     m_copyCssButton =
         named(button(styleSheetPage, "クリップボードにコピー", 318, 6, 154, 36), "copyCssButton");
     m_copyCssButton->setToolTip("CSSタグをクリップボードに書き出します");
@@ -261,11 +281,11 @@ void MainWindow::createControls() {
     m_outputTabs->addTab(styleSheetPage, "スタイルシート");
 
     auto* graphicPage = new QWidget;
-    m_shadowCheck = named(checkBox(graphicPage, "影を落とす", 6, 4, true), "shadowCheck");
+    m_shadowCheck = named(checkBox(graphicPage, "影を落とす", 6, 4, 92, true), "shadowCheck");
     m_shadowSwatch = named(new ColorPanel(graphicPage), "shadowSwatch");
     m_shadowSwatch->setGeometry(92, 4, 22, 16);
     m_shadowColorButton = named(button(graphicPage, "色設定", 118, 2, 54, 20), "shadowColorButton");
-    m_edgeCheck = named(checkBox(graphicPage, "縁飾り", 6, 24, true), "edgeCheck");
+    m_edgeCheck = named(checkBox(graphicPage, "縁飾り", 6, 24, 92, true), "edgeCheck");
     m_lightEdgeSwatch = named(new ColorPanel(graphicPage), "lightEdgeSwatch");
     m_lightEdgeSwatch->setGeometry(92, 24, 22, 16);
     m_lightEdgeButton = named(button(graphicPage, "色指定", 118, 22, 54, 20), "lightEdgeButton");
@@ -276,10 +296,12 @@ void MainWindow::createControls() {
     m_scaleBox->addItems({"1x", "2x", "3x"});
     m_scaleBox->setGeometry(176, 1, 46, 22);
     m_scaleBox->setToolTip("画像を描く倍率です");
-    m_transparentCheck = named(checkBox(graphicPage, "透過", 228, 4), "transparentCheck");
+    m_transparentCheck = named(checkBox(graphicPage, "透過", 228, 4, 280), "transparentCheck");
     m_transparentCheck->setToolTip("PNGとSVGの背景を透明にします");
-    m_pngCheck = named(checkBox(graphicPage, "PNG形式で保存", 280, 4, true), "pngCheck");
-    m_svgCheck = named(checkBox(graphicPage, "SVG形式", 280, 24), "svgCheck");
+    // These two reach a little under the picture button, which lies over them, so that the
+    // longer caption fits in faces a few pixels wider than the window's.
+    m_pngCheck = named(checkBox(graphicPage, "PNG形式で保存", 280, 4, 392, true), "pngCheck");
+    m_svgCheck = named(checkBox(graphicPage, "SVG形式", 280, 24, 392), "svgCheck");
     m_svgCheck->setToolTip("文字のままのSVG形式で保存します");
     m_savePictureButton =
         named(speedButton(graphicPage, 384, 4, 38, 36,
@@ -294,15 +316,14 @@ void MainWindow::createControls() {
 
     // Further formats: one list, its copy button, and how the text reads on the background.
     auto* otherPage = new QWidget;
-    label(otherPage, "形式：", 6, 8);
+    label(otherPage, "形式：", 6, 8, 44);
     m_formatBox = named(new QComboBox(otherPage), "formatBox");
     m_formatBox->setGeometry(44, 4, 150, 22);
     m_formatBox->setToolTip("コピーする形式を選びます");
     for (const MarkupFormatInfo& format : markupFormats())
         if (format.listed)
             m_formatBox->addItem(QString::fromUtf8(format.name), static_cast<int>(format.format));
-    m_contrastLabel = named(label(otherPage, "", 6, 30), "contrastLabel");
-    m_contrastLabel->setFixedWidth(300);
+    m_contrastLabel = named(label(otherPage, "", 6, 30, 306), "contrastLabel");
     m_contrastLabel->setToolTip("背景色とのコントラスト比が3:1に満たない文字です");
     m_copyFormatButton =
         named(button(otherPage, "クリップボードにコピー", 318, 6, 154, 36), "copyFormatButton");
@@ -311,7 +332,7 @@ void MainWindow::createControls() {
     m_outputTabs->addTab(otherPage, "その他");
 
     // How the gradation mixes between the stops, beside Exchange.
-    label(this, "補間：", 376, 262);
+    label(this, "補間：", 376, 262, 481);
     m_interpolationBox = named(new QComboBox(this), "interpolationBox");
     m_interpolationBox->setGeometry(376, 278, 105, 22);
     m_interpolationBox->addItems({"sRGB", "OKLab", "OKLCH"});

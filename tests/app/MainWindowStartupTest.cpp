@@ -8,6 +8,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -67,6 +70,36 @@ TEST(MainWindowStartup, FirstStartWithoutSettingsFileShowsTheDefaults) {
     EXPECT_EQ(form.charTable().Colors[1], makeColor(255, 255, 0));
     EXPECT_EQ(form.charTable().Colors[15], makeColor(0, 255, 255));
     EXPECT_EQ(form.charTable().Colors[29], makeColor(252, 3, 255));
+}
+
+TEST(MainWindowStartup, CaptionsFitTheRoomTheirControlsAreGiven) {
+    // Labels and check boxes are placed with a fixed room rather than sized from their
+    // captions: each is as tall as Qt makes it and its caption fits the room, on every page.
+    WindowHarness h;
+    MainWindow& form = h.open();
+    auto check = [](QWidget* control, const QString& caption, const QRect& room) {
+        SCOPED_TRACE(caption.toStdString());
+        EXPECT_EQ(control->height(), control->sizeHint().height());
+        EXPECT_LE(control->fontMetrics().horizontalAdvance(caption), room.width());
+    };
+    int boxes = 0, labels = 0;
+    for (QCheckBox* box : form.findChildren<QCheckBox*>()) {
+        QStyleOptionButton option;
+        option.initFrom(box);
+        check(box, box->text(),
+              box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box));
+        ++boxes;
+    }
+    for (QLabel* label : form.findChildren<QLabel*>()) {
+        // The title band and the status line have sizes of their own.
+        if (label->metaObject() != &QLabel::staticMetaObject || label->text().isEmpty() ||
+            label->objectName() == "titleBanner")
+            continue;
+        check(label, label->text(), label->contentsRect());
+        ++labels;
+    }
+    EXPECT_EQ(boxes, 17);
+    EXPECT_EQ(labels, 8);
 }
 
 TEST(MainWindowStartup, AmountBoxFollowsTheStyleAtEachRedraw) {

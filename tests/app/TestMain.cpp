@@ -1,4 +1,7 @@
-// The window tests need a QApplication; they run on Qt's offscreen platform.
+// The window tests need a QApplication; they run on Qt's offscreen platform, with the faces the
+// program sets up for itself.
+#include "app/FontSetup.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -7,6 +10,8 @@
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
+    tintlace::installFontSubstitutions();
+    QApplication::setFont(tintlace::windowFont());
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
