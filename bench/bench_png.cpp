@@ -15,6 +15,7 @@
 #include "png/Adam7.h"
 #include "png/PngGraphic.h"
 
+#include "BenchOptions.h"
 #include "BenchTiming.h"
 
 #include <benchmark/benchmark.h>
@@ -362,9 +363,7 @@ void compareAdaptive(int rounds) {
 int main(int argc, char** argv) {
     bool adaptive = true, others = true;
     int rounds = 0;
-    std::vector<char*> rest;
-    for (int i = 0; i < argc; ++i) {
-        const std::string arg = argv[i];
+    const bool understood = tintlace::initializeBenchmark(argc, argv, [&](const std::string& arg) {
         if (arg == "--adaptive-only")
             others = false;
         else if (arg == "--no-adaptive")
@@ -372,11 +371,10 @@ int main(int argc, char** argv) {
         else if (arg.rfind("--adaptive-rounds=", 0) == 0)
             rounds = std::atoi(arg.c_str() + 18);
         else
-            rest.push_back(argv[i]);
-    }
-    int restCount = static_cast<int>(rest.size());
-    benchmark::Initialize(&restCount, rest.data());
-    if (benchmark::ReportUnrecognizedArguments(restCount, rest.data()))
+            return false;
+        return true;
+    });
+    if (!understood)
         return 1;
     if (adaptive)
         compareAdaptive(rounds);

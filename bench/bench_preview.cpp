@@ -20,6 +20,7 @@
 #include "platform/TextUnits.h"
 #include "store/DataDir.h"
 
+#include "BenchOptions.h"
 #include "BenchTiming.h"
 
 #include <QApplication>
@@ -268,9 +269,7 @@ int main(int argc, char** argv) {
     tintlace::installFontSubstitutions();
     bool compare = true, others = true;
     int rounds = 301;
-    std::vector<char*> rest;
-    for (int i = 0; i < argc; ++i) {
-        const std::string arg = argv[i];
+    const bool understood = tintlace::initializeBenchmark(argc, argv, [&](const std::string& arg) {
         if (arg == "--compare-only")
             others = false;
         else if (arg == "--no-compare")
@@ -278,11 +277,10 @@ int main(int argc, char** argv) {
         else if (arg.rfind("--pairs=", 0) == 0)
             rounds = std::max(1, std::atoi(arg.c_str() + 8));
         else
-            rest.push_back(argv[i]);
-    }
-    int restCount = static_cast<int>(rest.size());
-    benchmark::Initialize(&restCount, rest.data());
-    if (benchmark::ReportUnrecognizedArguments(restCount, rest.data()))
+            return false;
+        return true;
+    });
+    if (!understood)
         return 1;
     if (compare) {
         using namespace tintlace;
