@@ -2,6 +2,8 @@
 
 #include "app/QtColor.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -10,7 +12,46 @@
 
 namespace tintlace {
 
+namespace {
+
+// Tells assistive technology what a panel is: a button where it is pressed, a caption
+// elsewhere. Its name is the caption, which the panel keeps as its accessible name.
+class AccessibleColorPanel : public QAccessibleWidget {
+public:
+    explicit AccessibleColorPanel(ColorPanel* panel) : QAccessibleWidget(panel) {}
+
+    QAccessible::Role role() const override {
+        return panel()->isPressable() ? QAccessible::Button : QAccessible::StaticText;
+    }
+    QStringList actionNames() const override {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (panel()->isPressable())
+            names.prepend(pressAction());
+        return names;
+    }
+    void doAction(const QString& name) override {
+        if (name == pressAction() && panel()->isPressable())
+            panel()->press();
+        else
+            QAccessibleWidget::doAction(name);
+    }
+
+private:
+    ColorPanel* panel() const { return static_cast<ColorPanel*>(widget()); }
+};
+
+QAccessibleInterface* accessibleColorPanel(const QString& className, QObject* object) {
+    // Qt's cache of accessible interfaces owns the interface and deletes it with the panel.
+    if (className == QLatin1String(ColorPanel::staticMetaObject.className()))
+        return new AccessibleColorPanel(static_cast<ColorPanel*>(object));
+    return nullptr;
+}
+
+} // namespace
+
 ColorPanel::ColorPanel(QWidget* parent, Color color) : QWidget(parent), m_color(color) {
+    [[maybe_unused]] static const bool accessibleAsPanel =
+        (QAccessible::installFactory(accessibleColorPanel), true);
     setAutoFillBackground(true);
     setContentsMargins(1, 1, 1, 1); // inside the border
     applyColors();
@@ -57,6 +98,14 @@ void ColorPanel::setEditable(bool editable) {
         setKeyboardReachable();
 }
 
+bool ColorPanel::isPressable() const {
+    return focusPolicy() != Qt::NoFocus && !m_editable;
+}
+
+void ColorPanel::press() {
+    emit clicked();
+}
+
 void ColorPanel::startEditing() {
     auto* editor = new QLineEdit(text(), this); // deletes itself when done
     editor->setGeometry(rect());
@@ -86,7 +135,7 @@ void ColorPanel::keyPressEvent(QKeyEvent* event) {
         if (m_editable)
             startEditing();
         else
-            emit clicked();
+            press();
         return;
     }
     QWidget::keyPressEvent(event);
@@ -94,7 +143,7 @@ void ColorPanel::keyPressEvent(QKeyEvent* event) {
 
 void ColorPanel::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        emit clicked();
+        press();
     QWidget::mouseReleaseEvent(event);
 }
 

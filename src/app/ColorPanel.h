@@ -26,6 +26,10 @@ public:
     void setEditable(bool editable);
     // Opens the editor over the panel, holding its caption.
     void startEditing();
+    // Whether the panel acts as a button: reachable with Tab and reporting clicks, not edited.
+    bool isPressable() const;
+    // What a click does; also what assistive technology calls to press the panel.
+    void press();
 
 signals:
     void clicked();

@@ -1,9 +1,11 @@
 // The colour panel paints its colour, a grey border and its caption, centred, in the caption's
-// colour.
+// colour, and tells assistive technology whether it is a button or a caption.
 #include "app/ColorPanel.h"
 #include "app/FontSetup.h"
 #include "platform/Color.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QImage>
 #include <QRect>
 
@@ -41,6 +43,37 @@ TEST(ColorPanel, PaintsItsColourBorderAndCentredCaption) {
         EXPECT_NEAR(caption.center().x(), 58, 2);
         EXPECT_NEAR(caption.center().y(), 13, 2);
         EXPECT_GT(caption.width(), 10);
+    }
+}
+
+TEST(ColorPanel, IsAButtonToAssistiveTechnologyOnlyWhereItIsPressed) {
+    struct Case {
+        const char* what;
+        bool reachable, editable;
+        QAccessible::Role role;
+    };
+    for (const Case& c : {Case{"shadow swatch", false, false, QAccessible::StaticText},
+                          Case{"stop panel", true, false, QAccessible::Button},
+                          Case{"value panel", false, true, QAccessible::StaticText}}) {
+        SCOPED_TRACE(c.what);
+        ColorPanel panel(nullptr);
+        if (c.reachable)
+            panel.setKeyboardReachable();
+        panel.setEditable(c.editable);
+        panel.setText("Left");
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&panel);
+        ASSERT_NE(accessible, nullptr);
+        EXPECT_EQ(accessible->role(), c.role);
+        EXPECT_EQ(accessible->text(QAccessible::Name), "Left");
+        QAccessibleActionInterface* actions = accessible->actionInterface();
+        ASSERT_NE(actions, nullptr);
+        int clicks = 0;
+        QObject::connect(&panel, &ColorPanel::clicked, [&clicks] { ++clicks; });
+        const bool pressable = c.role == QAccessible::Button;
+        EXPECT_EQ(actions->actionNames().contains(QAccessibleActionInterface::pressAction()),
+                  pressable);
+        actions->doAction(QAccessibleActionInterface::pressAction());
+        EXPECT_EQ(clicks, pressable ? 1 : 0);
     }
 }
 
