@@ -1,6 +1,8 @@
 // Start-up of the window against an empty Qt window program (bench/programs/empty_window):
 // both are started as processes, interleaved, and the ratio of their median times is printed
-// for each of these moments:
+// for each of these moments. A third program, interleaved with them, is the reference of what
+// any window with text pays (bench/programs/text_window: a caption, a text field and two tabs
+// in the window's face); its line gives its ratio to the empty window, and TINTLACE's to it.
 //
 //   mapped        the main window is mapped on an X server: a private Xvfb whose root window
 //                 this benchmark watches for MapNotify (no window manager, so mapping is the
@@ -32,6 +34,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -175,28 +178,44 @@ std::vector<double> untilFirstPaint(const std::string& program) {
     return moments;
 }
 
-// Runs both programs in turn and prints, for each moment that `measure` gives, both medians
-// and their ratio.
+struct Program {
+    const char* name;
+    const char* path;
+};
+
+// The program measured against the baseline comes last; the ones between are references.
+const Program programs[] = {{"empty window", EMPTY_WINDOW_EXE},
+                            {"text window", TEXT_WINDOW_EXE},
+                            {"tintlace", TINTLACE_EXE}};
+constexpr std::size_t programCount = std::size(programs);
+
+// Runs the programs in turn and prints, for each moment that `measure` gives, the medians of
+// the baseline and of TINTLACE and their ratio, then each reference against both.
 template <typename Measure>
 void compare(const std::vector<const char*>& moments, double target, int rounds, Measure measure) {
-    measure(EMPTY_WINDOW_EXE); // file and font caches
-    measure(TINTLACE_EXE);
-    std::vector<std::vector<double>> empty(moments.size()), tintlace(moments.size());
-    for (int i = 0; i < rounds; ++i) {
-        const std::vector<double> e = measure(EMPTY_WINDOW_EXE);
-        const std::vector<double> t = measure(TINTLACE_EXE);
-        for (std::size_t m = 0; m < moments.size(); ++m) {
-            empty[m].push_back(e[m]);
-            tintlace[m].push_back(t[m]);
+    for (const Program& program : programs)
+        measure(program.path); // file and font caches
+    // times[program][moment]
+    std::vector<std::vector<std::vector<double>>> times(
+        programCount, std::vector<std::vector<double>>(moments.size()));
+    for (int i = 0; i < rounds; ++i)
+        for (std::size_t p = 0; p < programCount; ++p) {
+            const std::vector<double> moment = measure(programs[p].path);
+            for (std::size_t m = 0; m < moments.size(); ++m)
+                times[p][m].push_back(moment[m]);
         }
-    }
     for (std::size_t m = 0; m < moments.size(); ++m) {
-        const double e = median(empty[m]), t = median(tintlace[m]);
+        const double e = median(times.front()[m]), t = median(times.back()[m]);
         std::printf("%-13s empty window %7.1f ms   tintlace %7.1f ms   ratio %.2fx", moments[m],
                     e * 1000, t * 1000, t / e);
         if (target > 0 && m == 0)
             std::printf(" (target <= %.2fx)", target);
         std::printf(", %d interleaved rounds\n", rounds);
+        for (std::size_t p = 1; p + 1 < programCount; ++p) {
+            const double r = median(times[p][m]);
+            std::printf("%-13s %-12s %7.1f ms   %.2fx the empty window; tintlace %.2fx this\n", "",
+                        programs[p].name, r * 1000, r / e, t / r);
+        }
     }
 }
 
