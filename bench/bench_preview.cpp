@@ -9,15 +9,15 @@
 // does), a pen and a drawText per glyph, with fonts and texts converted beforehand.
 //
 // Options (before the Google Benchmark ones): --compare-only, --no-compare, --pairs=N.
-#include "app/FontSetup.h"
-#include "app/MainWindow.h"
-#include "app/QtCanvas.h"
-#include "app/QtServices.h"
 #include "design/DesignOutputs.h"
 #include "engine/BuildCharTable.h"
+#include "gui/MainWindow.h"
+#include "gui/QtServices.h"
 #include "image/TextImage.h"
 #include "markup/FontNames.h"
 #include "platform/TextUnits.h"
+#include "render/FontSetup.h"
+#include "render/QtCanvas.h"
 #include "store/DataDir.h"
 
 #include "BenchOptions.h"

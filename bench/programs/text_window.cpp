@@ -2,7 +2,7 @@
 // text in the window's face, a caption, a one-line text field and a tab bar of two tabs. A text
 // field and a tab bar measure their text before the window is mapped, so this program loads
 // the face, and Qt its font list and its accessibility bridge, before mapping, as TINTLACE must.
-#include "app/FontSetup.h"
+#include "render/FontSetup.h"
 
 #include <QApplication>
 #include <QLabel>

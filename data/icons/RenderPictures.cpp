@@ -9,7 +9,7 @@
 //   buttons/patternN.argb, buttons/styleN.argb, buttons/toolN.argb
 //                            the pictures of the window's buttons (N the kind's number).
 // A .argb file holds the pixels only: premultiplied ARGB32 in native byte order, row after row.
-#include "app/ButtonPictures.h"
+#include "gui/ButtonPictures.h"
 
 #include <QDir>
 #include <QFile>

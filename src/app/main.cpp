@@ -1,8 +1,8 @@
 // TINTLACE: opens the window, or with --html, --css (and the other batch options) prints the
 // markup that the same window logic makes, without a display.
-#include "app/Application.h"
-#include "app/BatchMode.h"
 #include "app/FontConfiguration.h"
+#include "cli/BatchMode.h"
+#include "gui/Application.h"
 
 #include <QApplication>
 

@@ -268,4 +268,16 @@ void moveEarlierSchemes(const std::string& fromDir, const std::string& toDir) {
     ::rmdir(from.c_str()); // only when nothing else is left in it
 }
 
+std::string programFolder() {
+    std::error_code error;
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error)
+        return "./";
+    return exe.parent_path().string() + "/";
+}
+
+DataFolders openProgramDataFolders() {
+    return openDataFolders(programFolder(), currentEnvironment());
+}
+
 } // namespace tintlace

@@ -63,6 +63,11 @@ bool hasSettingsBeside(const std::string& executableFolder);
 DataFolders openDataFolders(const std::string& executableFolder,
                             const FolderEnvironment& environment);
 
+// The folder of this running program ("/proc/self/exe" resolved), ending in "/".
+std::string programFolder();
+// openDataFolders for this program and this process's environment.
+DataFolders openProgramDataFolders();
+
 // Moves every scheme file ("*.tlc", not hidden, a regular file or a link to one) from `fromDir`
 // into `toDir`, creating `toDir` when there is something to move, and removes `fromDir` when
 // that leaves it empty. Other files and folders stay where they are.

@@ -1,0 +1,161 @@
+#include "cli/BatchMode.h"
+
+#include "cli/BatchFile.h"
+#include "cli/BatchOptions.h"
+#include "design/DesignOutputs.h"
+#include "markup/FontNames.h"
+#include "platform/Cp932.h"
+#include "platform/PrintableText.h"
+#include "platform/UserError.h"
+#include "render/FontList.h"
+#include "render/FontSetup.h"
+#include "render/PictureRender.h"
+#include "store/DataDir.h"
+#include "store/SchemeDesign.h"
+#include "store/SchemeFolder.h"
+
+#include <QGuiApplication>
+
+#include <iostream>
+#include <memory>
+
+namespace tintlace {
+
+namespace {
+
+// Batch mode's standard error holds its own one-line messages only; Qt's diagnostics about
+// the environment (no runtime folder, no display) would read as failures to a script.
+void dropQtDiagnostics(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtFatalMsg) {
+        std::cerr << "tintlace: " << printableLine(message.toStdString()) << '\n';
+        std::abort();
+    }
+}
+
+std::vector<std::string> arguments(int argc, char** argv) {
+    return std::vector<std::string>(argv + 1, argv + argc);
+}
+
+std::string schemePath(const std::string& scheme) {
+    if (scheme.find('/') != std::string::npos)
+        return scheme;
+    if (!isSafeSchemeName(scheme))
+        throw BatchUsageError("'" + scheme + "' is not a scheme name");
+    return schemeFilePath(openProgramDataFolders().schemeDir, scheme);
+}
+
+void writeOut(const std::string& bytes) {
+    std::cout.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    std::cout.flush();
+}
+
+int runRequest(const BatchRequest& request) {
+    const FontEntryFinder findFontEntry = setUpFonts();
+    BatchDesign start = firstStartDesign();
+    if (request.scheme)
+        start = withScheme(std::move(start), *request.scheme, findFontEntry);
+    const BatchDesign made = withRequest(std::move(start), request, findFontEntry);
+
+    if (request.output == BatchOutput::Picture) {
+        if (request.pictureFormat == PictureFormat::Svg) {
+            writeSvgPicture(svgOf(made), request.outputFile);
+            return 0;
+        }
+        Picture picture = pictureOf(made);
+        writePicture(picture, request.outputFile, request.pictureFormat);
+        return 0;
+    }
+    writeOut(markupBytes(request, made));
+    return 0;
+}
+
+} // namespace
+
+FontEntryFinder setUpFonts() {
+    installFontSubstitutions();
+    auto fontList = std::make_shared<const std::vector<std::string>>(installedFontList());
+    return [fontList](const std::string& name) {
+        const int index = indexOfBareName(*fontList, name);
+        return index < 0 ? std::nullopt
+                         : std::optional<std::string>((*fontList)[static_cast<std::size_t>(index)]);
+    };
+}
+
+BatchDesign firstStartDesign() {
+    BatchDesign start;
+    fillCharTable(start.table, withDerivedStops(start.design));
+    return start;
+}
+
+BatchDesign withScheme(BatchDesign start, const std::string& scheme,
+                       const FontEntryFinder& findFontEntry) {
+    const std::string path = schemePath(scheme);
+    if (!isOrdinarySchemeFile(path))
+        throw BatchUsageError("no colour scheme at " + path);
+    loadSchemeFile(path, start.design, /*keepText=*/false, findFontEntry);
+    start.design = withDerivedStops(start.design);
+    fillCharTable(start.table, start.design);
+    return start;
+}
+
+BatchDesign withRequest(BatchDesign start, const BatchRequest& request,
+                        const FontEntryFinder& findFontEntry) {
+    start.design = withDerivedStops(designFor(request, start.design, findFontEntry));
+    fillCharTable(start.table, start.design);
+    return start;
+}
+
+Picture pictureOf(const BatchDesign& made) {
+    std::optional<Picture> picture = renderPicture(made.table, made.design);
+    if (!picture)
+        throw UserError(NoPictureMessage);
+    return std::move(*picture);
+}
+
+std::string svgOf(const BatchDesign& made) {
+    std::optional<std::string> svg = renderSvgPicture(made.table, made.design);
+    if (!svg)
+        throw UserError(NoPictureMessage);
+    return std::move(*svg);
+}
+
+std::string markupBytes(const BatchRequest& request, const BatchDesign& made) {
+    const std::string markup = buildMarkup(request.markupFormat, made.table, made.design);
+    if (!request.cp932Output)
+        return markup;
+    const std::optional<std::string> cp932 = utf8ToCp932(markup);
+    if (!cp932)
+        throw BatchUsageError("--encoding cp932: the text holds characters beyond code page 932");
+    return *cp932;
+}
+
+bool isBatchInvocation(int argc, char** argv) {
+    return isBatchArguments(arguments(argc, argv));
+}
+
+int runBatch(int argc, char** argv) {
+    BatchRequest request;
+    try {
+        request = parseBatchArguments(arguments(argc, argv));
+    } catch (const BatchUsageError& error) {
+        std::cerr << "tintlace: " << printableLine(error.what()) << '\n';
+        return 2;
+    }
+    if (request.output == BatchOutput::Help) {
+        std::cout << batchHelpText();
+        return 0;
+    }
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(dropQtDiagnostics);
+    // Fonts and painting need a GUI application; no widget is ever made.
+    QGuiApplication app(argc, argv);
+    app.setApplicationName("TINTLACE");
+    try {
+        return request.output == BatchOutput::Lines ? runBatchFile(request) : runRequest(request);
+    } catch (const std::exception& error) {
+        std::cerr << "tintlace: " << printableLine(error.what()) << '\n';
+        return 2;
+    }
+}
+
+} // namespace tintlace

@@ -1,0 +1,228 @@
+#pragma once
+// The main window. It keeps one Design, the plain value that decides every output, and shows
+// it in its controls:
+//
+//   user edits a control -> handler -> readControls() into m_design -> redraw()
+//   redraw(): derived stops -> showDesign() -> fillCharTable() -> drawTextImage() -> preview
+//
+// Writing the controls from the design happens in showDesign() with their signals blocked;
+// reading them back happens in readControls(). Outputs are made from m_design and the
+// character table the last redraw left. The members are defined in several files by concern
+// (layout, state and redraw, colour stops, markup, schemes, settings, picture, About box).
+#include "design/Design.h"
+#include "design/MarkupFormats.h"
+#include "gui/StopDisplay.h"
+#include "image/Rect.h"
+#include "platform/Bitmap.h"
+#include "render/QtCanvas.h"
+
+#include <QWidget>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QScrollBar;
+class QTimer;
+class QTabWidget;
+class QToolButton;
+
+namespace tintlace {
+
+class AboutDialog;
+class ColorPanel;
+class PreviewImage;
+class TextField;
+class Services;
+struct DataFolders;
+
+class MainWindow : public QWidget {
+    Q_OBJECT
+public:
+    // `folders` holds the settings file and the schemes (store/DataDir.h).
+    // `useSettingsFile` is false where no settings file may be read or written.
+    MainWindow(Services& services, const DataFolders& folders, bool useSettingsFile = true);
+    ~MainWindow() override;
+
+    // The first showing: loads the settings, shows the design and draws the first preview.
+    // Runs from the first showEvent; tests call it directly.
+    void showFirstTime();
+    // Writes the settings file; runs when the window closes.
+    void saveSettingsOnClose();
+
+    // Handlers of the user's actions.
+    void onLookChanged();
+    void onOptionChanged();
+    void onChannelChanged();
+    // A value typed into the value panel of channel `index` (0..8), in the display's base.
+    void enterChannelValue(int index, const QString& typed);
+    void chooseStopColor(Stop stop);
+    void chooseBackgroundColor();
+    void chooseShadowColor();
+    void chooseLightEdgeColor();
+    void chooseDarkEdgeColor();
+    void onAutoModeToggled(QCheckBox* toggled);
+    void exchangeStops();
+    void copyMarkup(MarkupFormat format);
+    void copyHtml() { copyMarkup(MarkupFormat::Html); }
+    void copyCss() { copyMarkup(MarkupFormat::StyleSheet); }
+    // Copies the format chosen in the list of further formats.
+    void copyListedFormat();
+    // Shows a short message in the status line for a few seconds.
+    void showStatus(const QString& message);
+    void saveScheme();
+    void deleteScheme();
+    void loadNamedScheme();
+    void showAbout();
+    void openHelp();
+    void savePicture();
+    void copyPicture();
+
+    // Fills the scheme name box from the scheme folder, keeping the typed name.
+    void refreshSchemeList();
+    // Loads the scheme file at `path` (UTF-8) into the design and redraws. When a line of the
+    // file fails, what was loaded before it stays and the error is raised without a redraw.
+    void loadScheme(const std::string& path);
+    // Replaces the design, shows it and redraws once.
+    void setDesign(const Design& design);
+    // The one redraw: returns at once while redrawing is suspended.
+    void redraw();
+    // Runs a handler so that an exception it raises is shown in one error box and the
+    // program goes on; no exception ever reaches Qt's event loop.
+    void guarded(const std::function<void()>& handler);
+
+    const Design& design() const { return m_design; }
+    const CharTable& charTable() const { return m_charTable; }
+    // Where the last redraw drew the text in the preview image.
+    Rect textBox() const;
+    // The text box as far as it lies inside the preview image: the picture the export writes.
+    Rect pictureBox() const;
+    // The preview as drawn, at the screen's device pixel ratio.
+    const QImage& previewImage() const;
+    // True from creation until the first showing has finished.
+    bool redrawSuspended() const { return m_redrawSuspended; }
+    // How many times redraw() has drawn.
+    int drawCount() const { return m_drawCount; }
+    const std::string& settingsDir() const { return m_settingsDir; }
+    const std::string& schemeDir() const { return m_schemeDir; }
+    const StopDisplayOptions& stopDisplay() const { return m_stopDisplay; }
+    void setStopDisplay(const StopDisplayOptions& options);
+    // The About box, created on first use.
+    AboutDialog& aboutDialog();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void createControls();
+    void connectHandlers();
+    void fillFontList();
+    // The controls' part of the design read into m_design.
+    void readControls();
+    // Every control set from m_design, without firing their handlers; the stops too.
+    void showDesign();
+    void showStops();
+    // Shows the design and redraws; before the first showing it only shows it.
+    void showAndRedraw();
+    // Opens the colour dialog on the last colour; returns the colour when closed with OK.
+    std::optional<Color> runColorDialog();
+    void chooseColor(Color& target);
+    std::optional<std::string> fontEntryFor(const std::string& bareName) const;
+    // The characters that read badly on the background, shown on the further formats' tab.
+    void showContrast();
+    // Draws the preview of the last redraw, when it has not been drawn yet. The preview is
+    // drawn when it is about to be painted (or read), so that the window is mapped before
+    // the first one is drawn, and changes that come faster than the screen shows them are
+    // drawn once.
+    void drawPreview() const;
+    void loadSettings();
+    void saveSettings();
+
+    Services& m_services;
+    std::string m_settingsDir;
+    std::string m_schemeDir;
+    bool m_useSettingsFile;
+    bool m_shown = false;
+    bool m_redrawSuspended = true;
+    int m_drawCount = 0;
+
+    Design m_design;
+    CharTable m_charTable;
+    mutable Rect m_textBox;
+    mutable bool m_previewStale = false; // the preview does not show the last redraw yet
+    StopDisplayOptions m_stopDisplay;
+    // The colour dialog opens on the colour last chosen in it by any button.
+    Color m_dialogColor = 0;
+    mutable std::unique_ptr<QtCanvas> m_canvas; // at the screen's device pixel ratio
+    std::vector<std::string> m_fontEntries;     // CP932, in list order
+    std::unique_ptr<AboutDialog> m_aboutDialog;
+
+    // Controls, in reading order.
+    QLabel* m_titleBanner;
+    QToolButton* m_saveSchemeButton;
+    QToolButton* m_deleteSchemeButton;
+    QComboBox* m_schemeNameBox;
+    QToolButton* m_aboutButton;
+    QToolButton* m_helpButton;
+    TextField* m_textEdit;
+    QCheckBox* m_keepTextCheck;
+    QComboBox* m_fontBox;
+    QComboBox* m_sizeBox;
+    QCheckBox* m_boldCheck;
+    QCheckBox* m_italicCheck;
+    QPushButton* m_backgroundButton;
+    std::array<QToolButton*, 4> m_patternButtons;
+    std::array<QToolButton*, 6> m_styleButtons;
+    QButtonGroup* m_patternGroup;
+    QButtonGroup* m_styleGroup;
+    QComboBox* m_amountBox;
+    QWidget* m_previewFrame;
+    PreviewImage* m_previewView;
+    std::array<ColorPanel*, 3> m_stopPanels;
+    std::array<QScrollBar*, 9> m_channelSliders;
+    std::array<ColorPanel*, 9> m_channelValues;
+    QCheckBox* m_autoCenterCheck;
+    QCheckBox* m_rainbowCheck;
+    QCheckBox* m_rightFollowsLeftCheck;
+    QPushButton* m_exchangeButton;
+    QTabWidget* m_outputTabs;
+    QCheckBox* m_linePerCharCheck;
+    QCheckBox* m_finalBreakCheck;
+    QCheckBox* m_lowerCaseTagsCheck;
+    QCheckBox* m_commentCheck;
+    QCheckBox* m_noQuotesCheck;
+    QPushButton* m_copyHtmlButton;
+    QCheckBox* m_usePointsCheck;
+    QPushButton* m_copyCssButton;
+    QCheckBox* m_shadowCheck;
+    ColorPanel* m_shadowSwatch;
+    QPushButton* m_shadowColorButton;
+    QCheckBox* m_edgeCheck;
+    ColorPanel* m_lightEdgeSwatch;
+    QPushButton* m_lightEdgeButton;
+    ColorPanel* m_darkEdgeSwatch;
+    QPushButton* m_darkEdgeButton;
+    QComboBox* m_scaleBox;
+    QCheckBox* m_transparentCheck;
+    QCheckBox* m_pngCheck;
+    QCheckBox* m_svgCheck;
+    QToolButton* m_savePictureButton;
+    QToolButton* m_copyPictureButton;
+    QComboBox* m_formatBox;
+    QLabel* m_contrastLabel;
+    QPushButton* m_copyFormatButton;
+    QComboBox* m_interpolationBox;
+    QLabel* m_statusLine;
+    QTimer* m_statusTimer;
+};
+
+} // namespace tintlace

@@ -1,0 +1,442 @@
+// MainWindow: creation of the controls, their places, and their handlers.
+#include "Version.h"
+#include "gui/AboutDialog.h"
+#include "gui/ButtonIcons.h"
+#include "gui/ChannelSlider.h"
+#include "gui/ColorPanel.h"
+#include "gui/FixedWidthTabs.h"
+#include "gui/MainWindow.h"
+#include "gui/PreviewImage.h"
+#include "gui/Services.h"
+#include "gui/TextField.h"
+#include "render/FontList.h"
+#include "render/FontSetup.h"
+#include "render/QtText.h"
+#include "store/DataDir.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <vector>
+
+namespace tintlace {
+
+namespace {
+
+// Gives a control its role as object name, so that it can be found by it (tests, styles).
+template <class Widget> Widget* named(Widget* widget, const char* name) {
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+}
+
+// Labels and check boxes reach from x to `right`, where the next control of their row begins,
+// and are as tall as Qt makes one line of them. Sized from their captions instead, each would
+// have its caption laid out before the window first shows, and again to draw it.
+QLabel* label(QWidget* parent, const QString& text, int x, int y, int right) {
+    auto* l = new QLabel(text, parent);
+    l->setGeometry(x, y, right - x, l->fontMetrics().height());
+    return l;
+}
+
+// The height of a check box of one line in `box`'s font, measured on one letter as Qt measures
+// a caption.
+int oneLineHeight(const QCheckBox* box) {
+    QStyleOptionButton option;
+    option.initFrom(box);
+    option.text = QStringLiteral("M");
+    const QSize text =
+        box->style()
+            ->itemTextRect(box->fontMetrics(), QRect(), Qt::TextShowMnemonic, false, option.text)
+            .size();
+    return box->style()->sizeFromContents(QStyle::CT_CheckBox, &option, text, box).height();
+}
+
+QCheckBox* checkBox(QWidget* parent, const QString& text, int x, int y, int right,
+                    bool checked = false) {
+    auto* box = new QCheckBox(text, parent);
+    box->setGeometry(x, y, right - x, oneLineHeight(box));
+    box->setChecked(checked);
+    return box;
+}
+
+QPushButton* button(QWidget* parent, const QString& text, int x, int y, int w, int h) {
+    auto* b = new QPushButton(text, parent);
+    b->setGeometry(x, y, w, h);
+    return b;
+}
+
+QToolButton* speedButton(QWidget* parent, int x, int y, int w, int h, const QString& hint) {
+    auto* b = new QToolButton(parent);
+    b->setGeometry(x, y, w, h);
+    b->setAutoRaise(true);
+    b->setToolTip(hint);
+    b->setIconSize(QSize(w - 4, h - 4));
+    return b;
+}
+
+QComboBox* digitList(QWidget* parent, int last, int x, int y, const QString& hint) {
+    auto* box = new QComboBox(parent);
+    for (int i = 1; i <= last; ++i)
+        box->addItem(QString::number(i));
+    box->setGeometry(x, y, 44, 22);
+    box->setToolTip(hint);
+    return box;
+}
+
+} // namespace
+
+MainWindow::MainWindow(Services& services, const DataFolders& folders, bool useSettingsFile)
+    : m_services(services), m_settingsDir(folders.settingsDir), m_schemeDir(folders.schemeDir),
+      m_useSettingsFile(useSettingsFile) {
+    setWindowTitle("TINTLACE");
+    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    setFixedSize(489, 428); // the status line below the tabs
+    // The lists that drop down from the combo boxes are windows of their own; they take the
+    // window's font too.
+    setAttribute(Qt::WA_WindowPropagation);
+    setFont(windowFont());
+
+    createControls();
+    fillFontList();
+    m_schemeNameBox->setEditText("新規配色");
+    refreshSchemeList();
+    showDesign();
+    connectHandlers();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::fillFontList() {
+    m_fontEntries = installedFontList();
+    for (const std::string& entry : m_fontEntries)
+        m_fontBox->addItem(qtText(entry));
+}
+
+void MainWindow::createControls() {
+    // Title band.
+    m_titleBanner = named(new QLabel(QStringLiteral("TINTLACE " TINTLACE_VERSION "     "), this),
+                          "titleBanner");
+    m_titleBanner->setGeometry(0, 0, 489, 36);
+    m_titleBanner->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_titleBanner->setContentsMargins(0, 0, 48, 0); // room for the two buttons at the right end
+    m_titleBanner->setFont(letteringFont(21, true));
+    QPalette bannerColors = m_titleBanner->palette();
+    bannerColors.setColor(QPalette::Window, QColor(0, 0, 128));
+    bannerColors.setColor(QPalette::WindowText, Qt::white);
+    m_titleBanner->setPalette(bannerColors);
+    m_titleBanner->setAutoFillBackground(true);
+    m_saveSchemeButton =
+        named(speedButton(this, 6, 6, 24, 24, "現在の配色を保存します"), "saveSchemeButton");
+    m_deleteSchemeButton =
+        named(speedButton(this, 32, 6, 24, 24, "現在の配色を削除します"), "deleteSchemeButton");
+    m_schemeNameBox = named(new QComboBox(this), "schemeNameBox");
+    m_schemeNameBox->setEditable(true);
+    m_schemeNameBox->setInsertPolicy(QComboBox::NoInsert);
+    // No inline completion: typing "a" must load the scheme "a", not complete it to "ab".
+    m_schemeNameBox->setCompleter(nullptr);
+    m_schemeNameBox->setGeometry(60, 7, 150, 22);
+    m_schemeNameBox->setToolTip("配色設定ファイル名です");
+    m_aboutButton = named(speedButton(this, 438, 8, 20, 20, "詳細情報の表示"), "aboutButton");
+    m_helpButton = named(speedButton(this, 460, 8, 20, 20, "ヘルプの表示"), "helpButton");
+    m_saveSchemeButton->setIcon(toolIcon(ToolIcon::SaveScheme));
+    m_deleteSchemeButton->setIcon(toolIcon(ToolIcon::DeleteScheme));
+    m_aboutButton->setIcon(toolIcon(ToolIcon::About));
+    m_helpButton->setIcon(toolIcon(ToolIcon::Help));
+
+    // Text and font.
+    label(this, "表示する文字列：", 8, 42, 420);
+    m_textEdit = named(new TextField(this), "textEdit");
+    m_textEdit->setGeometry(8, 58, 412, 22);
+    m_keepTextCheck = named(checkBox(this, "固定", 428, 60, 481), "keepTextCheck");
+    m_keepTextCheck->setToolTip("文字の設定をロードしません");
+    label(this, "フォント設定：", 8, 86, 204);
+    m_fontBox = named(new QComboBox(this), "fontBox");
+    m_fontBox->setGeometry(8, 102, 196, 22);
+    m_fontBox->setMaxVisibleItems(15);
+    m_sizeBox = named(digitList(this, 7, 210, 102, "文字の大きさ"), "sizeBox");
+    m_boldCheck = named(checkBox(this, "太字", 262, 105, 312), "boldCheck");
+    m_italicCheck = named(checkBox(this, "斜体", 312, 105, 374), "italicCheck");
+    m_backgroundButton = named(button(this, "背景色設定", 374, 101, 107, 24), "backgroundButton");
+    m_backgroundButton->setToolTip("背景色を変更します");
+
+    // Pattern and style.
+    label(this, "パターン：", 8, 136, 64)->setToolTip("彩色パターンを決定します");
+    const char* patternHints[] = {"グラデーション", "インパクト", "３色ネオン", "２色ネオン"};
+    m_patternGroup = named(new QButtonGroup(this), "patternGroup");
+    for (int i = 0; i < 4; ++i) {
+        m_patternButtons[i] = speedButton(this, 64 + i * 27, 130, 26, 26, patternHints[i]);
+        m_patternButtons[i]->setObjectName(QStringLiteral("patternButton%1").arg(i));
+        m_patternButtons[i]->setCheckable(true);
+        m_patternButtons[i]->setIcon(patternIcon(static_cast<PatternKind>(i)));
+        m_patternGroup->addButton(m_patternButtons[i], i);
+    }
+    label(this, "スタイル：", 182, 136, 236)->setToolTip("スタイルを決定します");
+    const char* styleHints[] = {"スタイルなし", "インパクト", "スモール",
+                                "ビッグ",       "ワイド",     "トップ"};
+    m_styleGroup = named(new QButtonGroup(this), "styleGroup");
+    for (int i = 0; i < 6; ++i) {
+        m_styleButtons[i] = speedButton(this, 236 + i * 27, 130, 26, 26, styleHints[i]);
+        m_styleButtons[i]->setObjectName(QStringLiteral("styleButton%1").arg(i));
+        m_styleButtons[i]->setCheckable(true);
+        m_styleButtons[i]->setIcon(styleIcon(static_cast<StyleKind>(i)));
+        m_styleGroup->addButton(m_styleButtons[i], i);
+    }
+    m_patternButtons[0]->setChecked(true);
+    m_styleButtons[0]->setChecked(true);
+    m_amountBox = named(digitList(this, 6, 437, 132, "スタイルの適用量です"), "amountBox");
+
+    // Preview: an 800 x 65 image of which the panel shows the top-left part.
+    m_previewFrame = named(new QWidget(this), "previewFrame");
+    m_previewFrame->setGeometry(8, 162, 473, 57);
+    m_previewFrame->setToolTip("実際に表示される画面のプレヴューです");
+    m_previewFrame->setAutoFillBackground(true);
+    m_previewView = named(new PreviewImage(m_previewFrame), "previewView");
+    m_canvas = std::make_unique<QtCanvas>(); // drawn at the screen's scale when first shown
+    m_previewView->setImage(&m_canvas->image());
+    m_previewView->setBeforePaint([this] { drawPreview(); });
+    m_previewView->setGeometry(1, 1, 800, 65);
+    auto* frame = new QLabel(this); // the lowered bevel drawn over the panel's edge
+    frame->setGeometry(7, 161, 475, 59);
+    frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    frame->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    // Colour stops: three columns of a stop panel over three sliders with value panels.
+    const char* stopNames[] = {"Left", "Center", "Right"};
+    const char* stopHints[] = {"開始色、クリックで直接編集", "中間色、クリックで直接編集",
+                               "終了色、クリックで直接編集"};
+    for (int stop = 0; stop < 3; ++stop) {
+        const int x = 8 + stop * 122;
+        m_stopPanels[stop] = new ColorPanel(this);
+        m_stopPanels[stop]->setObjectName(QStringLiteral("stopPanel%1").arg(stop));
+        m_stopPanels[stop]->setGeometry(x, 226, 116, 26);
+        m_stopPanels[stop]->setText(stopNames[stop]);
+        m_stopPanels[stop]->setFont(letteringFont(16, true));
+        m_stopPanels[stop]->setToolTip(stopHints[stop]);
+        m_stopPanels[stop]->setCursor(Qt::PointingHandCursor);
+        m_stopPanels[stop]->setKeyboardReachable();
+        for (int channel = 0; channel < 3; ++channel) {
+            const int i = stop * 3 + channel;
+            const int y = 256 + channel * 18;
+            m_channelSliders[i] = new ChannelSlider(this);
+            m_channelSliders[i]->setObjectName(QStringLiteral("channelSlider%1").arg(i));
+            m_channelSliders[i]->setGeometry(x, y, 80, 16);
+            m_channelValues[i] = new ColorPanel(this, 0);
+            m_channelValues[i]->setObjectName(QStringLiteral("channelValue%1").arg(i));
+            m_channelValues[i]->setGeometry(x + 83, y, 33, 16);
+            m_channelValues[i]->setFontColor(makeColor(255, 255, 255));
+            m_channelValues[i]->setFont(letteringFont(11, true));
+            m_channelValues[i]->setText("000");
+            m_channelValues[i]->setEditable(true);
+            m_channelValues[i]->setToolTip("ダブルクリックかEnterで値を入力します");
+        }
+    }
+    m_exchangeButton = named(button(this, "Exchange", 376, 226, 105, 26), "exchangeButton");
+    m_exchangeButton->setToolTip("左右の配色を逆転します");
+    m_exchangeButton->setIcon(toolIcon(ToolIcon::Exchange));
+    m_autoCenterCheck =
+        named(checkBox(this, "Center は自動で中間色", 8, 312, 166), "autoCenterCheck");
+    m_autoCenterCheck->setToolTip("Centerは自動でLeftとRightの中間色になります");
+    m_rainbowCheck = named(checkBox(this, "Center＆Right 自動生成", 166, 312, 326), "rainbowCheck");
+    m_rainbowCheck->setToolTip("Leftのみの操作で虹色になるようにCenterとRightを自動で生成します");
+    m_rightFollowsLeftCheck =
+        named(checkBox(this, "Rightは自動でLeftと同色", 326, 312, 481), "rightFollowsLeftCheck");
+    m_rightFollowsLeftCheck->setToolTip("Rightは自動的にLeftと同じ色になります");
+
+    // Output tabs.
+    m_outputTabs = named(new FixedWidthTabs(this, 100, true), "outputTabs");
+    m_outputTabs->setGeometry(4, 334, 481, 74);
+
+    auto* htmlPage = new QWidget;
+    m_linePerCharCheck = named(checkBox(htmlPage, "一文字毎に改行", 6, 4, 112), "linePerCharCheck");
+    m_finalBreakCheck =
+        named(checkBox(htmlPage, "最後に改行タグ", 112, 4, 218, true), "finalBreakCheck");
+    m_lowerCaseTagsCheck =
+        named(checkBox(htmlPage, "タグは小文字", 218, 4, 318, true), "lowerCaseTagsCheck");
+    m_commentCheck = named(checkBox(htmlPage, "注釈を入れる", 6, 24, 112), "commentCheck");
+    m_noQuotesCheck = named(checkBox(htmlPage, "「”」を使わない", 112, 24, 318), "noQuotesCheck");
+    m_copyHtmlButton =
+        named(button(htmlPage, "クリップボードにコピー", 318, 6, 154, 36), "copyHtmlButton");
+    m_copyHtmlButton->setToolTip("HTMLタグをクリップボードに書き出します");
+    m_copyHtmlButton->setIcon(toolIcon(ToolIcon::CopyMarkup));
+    m_outputTabs->addTab(htmlPage, "ＨＴＭＬタグ");
+
+    auto* styleSheetPage = new QWidget;
+    m_usePointsCheck =
+        named(checkBox(styleSheetPage, "pt（ポイント）で指定", 6, 4, 318), "usePointsCheck");
+    label(styleSheetPage, "※その他のタグ設定はｈｔｍｌと同じ条件になります", 6, 26, 318);
+    m_copyCssButton =
+        named(button(styleSheetPage, "クリップボードにコピー", 318, 6, 154, 36), "copyCssButton");
+    m_copyCssButton->setToolTip("CSSタグをクリップボードに書き出します");
+    m_copyCssButton->setIcon(toolIcon(ToolIcon::CopyMarkup));
+    m_outputTabs->addTab(styleSheetPage, "スタイルシート");
+
+    auto* graphicPage = new QWidget;
+    m_shadowCheck = named(checkBox(graphicPage, "影を落とす", 6, 4, 92, true), "shadowCheck");
+    m_shadowSwatch = named(new ColorPanel(graphicPage), "shadowSwatch");
+    m_shadowSwatch->setGeometry(92, 4, 22, 16);
+    m_shadowColorButton = named(button(graphicPage, "色設定", 118, 2, 54, 20), "shadowColorButton");
+    m_edgeCheck = named(checkBox(graphicPage, "縁飾り", 6, 24, 92, true), "edgeCheck");
+    m_lightEdgeSwatch = named(new ColorPanel(graphicPage), "lightEdgeSwatch");
+    m_lightEdgeSwatch->setGeometry(92, 24, 22, 16);
+    m_lightEdgeButton = named(button(graphicPage, "色指定", 118, 22, 54, 20), "lightEdgeButton");
+    m_darkEdgeSwatch = named(new ColorPanel(graphicPage), "darkEdgeSwatch");
+    m_darkEdgeSwatch->setGeometry(178, 24, 22, 16);
+    m_darkEdgeButton = named(button(graphicPage, "色指定", 204, 22, 54, 20), "darkEdgeButton");
+    m_scaleBox = named(new QComboBox(graphicPage), "scaleBox");
+    m_scaleBox->addItems({"1x", "2x", "3x"});
+    m_scaleBox->setGeometry(176, 1, 46, 22);
+    m_scaleBox->setToolTip("画像を描く倍率です");
+    m_transparentCheck = named(checkBox(graphicPage, "透過", 228, 4, 280), "transparentCheck");
+    m_transparentCheck->setToolTip("PNGとSVGの背景を透明にします");
+    // These two reach a little under the picture button, which lies over them, so that the
+    // longer caption fits in faces a few pixels wider than the window's.
+    m_pngCheck = named(checkBox(graphicPage, "PNG形式で保存", 280, 4, 392, true), "pngCheck");
+    m_svgCheck = named(checkBox(graphicPage, "SVG形式", 280, 24, 392), "svgCheck");
+    m_svgCheck->setToolTip("文字のままのSVG形式で保存します");
+    m_savePictureButton =
+        named(speedButton(graphicPage, 384, 4, 38, 36,
+                          "ビットマップ形式のファイルをデスクトップに書き出します"),
+              "savePictureButton");
+    m_copyPictureButton =
+        named(speedButton(graphicPage, 428, 4, 38, 36, "画像形式でクリップボードにコピーします"),
+              "copyPictureButton");
+    m_savePictureButton->setIcon(toolIcon(ToolIcon::WritePicture));
+    m_copyPictureButton->setIcon(toolIcon(ToolIcon::CopyPicture));
+    m_outputTabs->addTab(graphicPage, "グラフィック");
+
+    // Further formats: one list, its copy button, and how the text reads on the background.
+    auto* otherPage = new QWidget;
+    label(otherPage, "形式：", 6, 8, 44);
+    m_formatBox = named(new QComboBox(otherPage), "formatBox");
+    m_formatBox->setGeometry(44, 4, 150, 22);
+    m_formatBox->setToolTip("コピーする形式を選びます");
+    for (const MarkupFormatInfo& format : markupFormats())
+        if (format.listed)
+            m_formatBox->addItem(QString::fromUtf8(format.name), static_cast<int>(format.format));
+    m_contrastLabel = named(label(otherPage, "", 6, 30, 306), "contrastLabel");
+    m_contrastLabel->setToolTip("背景色とのコントラスト比が3:1に満たない文字です");
+    m_copyFormatButton =
+        named(button(otherPage, "クリップボードにコピー", 318, 6, 154, 36), "copyFormatButton");
+    m_copyFormatButton->setToolTip("選んだ形式でクリップボードに書き出します");
+    m_copyFormatButton->setIcon(toolIcon(ToolIcon::CopyMarkup));
+    m_outputTabs->addTab(otherPage, "その他");
+
+    // How the gradation mixes between the stops, beside Exchange.
+    label(this, "補間：", 376, 262, 481);
+    m_interpolationBox = named(new QComboBox(this), "interpolationBox");
+    m_interpolationBox->setGeometry(376, 278, 105, 22);
+    m_interpolationBox->addItems({"sRGB", "OKLab", "OKLCH"});
+    m_interpolationBox->setToolTip("グラデーションを混ぜる色空間です");
+
+    m_statusLine = named(new QLabel(this), "statusLine");
+    m_statusLine->setGeometry(6, 409, 477, 18);
+    m_statusTimer = new QTimer(this);
+    m_statusTimer->setSingleShot(true);
+    connect(m_statusTimer, &QTimer::timeout, m_statusLine, &QLabel::clear);
+
+    // Tab follows the reading order: the title band, the text and font row, pattern and
+    // style, each colour stop down its column, the stop options, then the tabs.
+    std::vector<QWidget*> order = {
+        m_saveSchemeButton, m_deleteSchemeButton, m_schemeNameBox, m_aboutButton,
+        m_helpButton,       m_textEdit,           m_keepTextCheck, m_fontBox,
+        m_sizeBox,          m_boldCheck,          m_italicCheck,   m_backgroundButton};
+    order.insert(order.end(), m_patternButtons.begin(), m_patternButtons.end());
+    order.insert(order.end(), m_styleButtons.begin(), m_styleButtons.end());
+    order.push_back(m_amountBox);
+    for (int stop = 0; stop < 3; ++stop) {
+        order.push_back(m_stopPanels[stop]);
+        for (int channel = 0; channel < 3; ++channel) {
+            order.push_back(m_channelSliders[stop * 3 + channel]);
+            order.push_back(m_channelValues[stop * 3 + channel]);
+        }
+    }
+    order.insert(order.end(), {m_exchangeButton, m_interpolationBox, m_autoCenterCheck,
+                               m_rainbowCheck, m_rightFollowsLeftCheck, m_outputTabs});
+    for (std::size_t i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+    m_outputTabs->setCurrentIndex(0);
+}
+
+void MainWindow::connectHandlers() {
+    auto on = [this](auto* sender, auto signal, auto handler) {
+        connect(sender, signal, this, [this, handler] { guarded([this, handler] { handler(); }); });
+    };
+    auto look = [this] { onLookChanged(); };
+    on(m_textEdit, &QLineEdit::textChanged, look);
+    on(m_fontBox, &QComboBox::activated, look);
+    on(m_sizeBox, &QComboBox::activated, look);
+    on(m_amountBox, &QComboBox::activated, look);
+    on(m_interpolationBox, &QComboBox::activated, look);
+    on(m_scaleBox, &QComboBox::activated, [this] { onOptionChanged(); });
+    on(m_boldCheck, &QCheckBox::toggled, look);
+    on(m_italicCheck, &QCheckBox::toggled, look);
+    on(m_outputTabs, &QTabWidget::currentChanged, look);
+    on(m_patternGroup, &QButtonGroup::idClicked, look);
+    on(m_styleGroup, &QButtonGroup::idClicked, look);
+    on(m_shadowCheck, &QCheckBox::toggled, look);
+    on(m_edgeCheck, &QCheckBox::toggled, look);
+    // Options read only when their output is made: kept in the design, no redraw.
+    for (QCheckBox* option :
+         {m_linePerCharCheck, m_finalBreakCheck, m_lowerCaseTagsCheck, m_commentCheck,
+          m_noQuotesCheck, m_usePointsCheck, m_pngCheck, m_svgCheck, m_transparentCheck})
+        on(option, &QCheckBox::toggled, [this] { onOptionChanged(); });
+
+    for (QScrollBar* slider : m_channelSliders)
+        on(slider, &QScrollBar::valueChanged, [this] { onChannelChanged(); });
+    for (int i = 0; i < 9; ++i)
+        connect(m_channelValues[i], &ColorPanel::edited, this, [this, i](const QString& typed) {
+            guarded([this, i, &typed] { enterChannelValue(i, typed); });
+        });
+    for (Stop stop : {Stop::Left, Stop::Center, Stop::Right})
+        on(m_stopPanels[static_cast<int>(stop)], &ColorPanel::clicked,
+           [this, stop] { chooseStopColor(stop); });
+    on(m_backgroundButton, &QPushButton::clicked, [this] { chooseBackgroundColor(); });
+    on(m_shadowColorButton, &QPushButton::clicked, [this] { chooseShadowColor(); });
+    on(m_lightEdgeButton, &QPushButton::clicked, [this] { chooseLightEdgeColor(); });
+    on(m_darkEdgeButton, &QPushButton::clicked, [this] { chooseDarkEdgeColor(); });
+    for (QCheckBox* mode : {m_autoCenterCheck, m_rainbowCheck, m_rightFollowsLeftCheck})
+        on(mode, &QCheckBox::toggled, [this, mode] { onAutoModeToggled(mode); });
+    on(m_exchangeButton, &QPushButton::clicked, [this] { exchangeStops(); });
+    on(m_copyHtmlButton, &QPushButton::clicked, [this] { copyHtml(); });
+    on(m_copyCssButton, &QPushButton::clicked, [this] { copyCss(); });
+    on(m_copyFormatButton, &QPushButton::clicked, [this] { copyListedFormat(); });
+    on(m_saveSchemeButton, &QToolButton::clicked, [this] { saveScheme(); });
+    on(m_deleteSchemeButton, &QToolButton::clicked, [this] { deleteScheme(); });
+    on(m_schemeNameBox, &QComboBox::textActivated, [this] { loadNamedScheme(); });
+    on(m_schemeNameBox->lineEdit(), &QLineEdit::textEdited, [this] { loadNamedScheme(); });
+    on(m_aboutButton, &QToolButton::clicked, [this] { showAbout(); });
+    on(m_helpButton, &QToolButton::clicked, [this] { openHelp(); });
+    on(m_savePictureButton, &QToolButton::clicked, [this] { savePicture(); });
+    on(m_copyPictureButton, &QToolButton::clicked, [this] { copyPicture(); });
+}
+
+void MainWindow::guarded(const std::function<void()>& handler) {
+    try {
+        handler();
+    } catch (const std::exception& error) {
+        m_services.showError(this, QString::fromUtf8(error.what()));
+    }
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!m_shown)
+        guarded([this] { showFirstTime(); });
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    guarded([this] { saveSettingsOnClose(); });
+    QWidget::closeEvent(event);
+}
+
+} // namespace tintlace

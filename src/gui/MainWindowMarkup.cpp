@@ -1,0 +1,31 @@
+// MainWindow: the markup put on the clipboard.
+#include "gui/MainWindow.h"
+#include "gui/Services.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QTimer>
+
+namespace tintlace {
+
+void MainWindow::copyMarkup(MarkupFormat format) {
+    readControls();
+    const std::string markup = buildMarkup(format, m_charTable, m_design);
+    m_services.setClipboardText(markup);
+    m_services.beep();
+    const MarkupFormatInfo& info = markupFormatInfo(format);
+    showStatus(QStringLiteral("%1をコピーしました（%2バイト）")
+                   .arg(QString::fromUtf8(info.name))
+                   .arg(markup.size()));
+}
+
+void MainWindow::copyListedFormat() {
+    copyMarkup(static_cast<MarkupFormat>(m_formatBox->currentData().toInt()));
+}
+
+void MainWindow::showStatus(const QString& message) {
+    m_statusLine->setText(message);
+    m_statusTimer->start(5000);
+}
+
+} // namespace tintlace

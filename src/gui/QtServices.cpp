@@ -1,0 +1,76 @@
+#include "gui/QtServices.h"
+
+#include "platform/UserError.h"
+#include "render/QtColor.h"
+#include "render/QtText.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QColorDialog>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QDir>
+#include <QImage>
+#include <QMessageBox>
+#include <QStandardPaths>
+#include <QUrl>
+
+namespace tintlace {
+
+std::optional<Color> QtServices::chooseColor(QWidget* parent, Color initial) {
+    const QColor chosen = QColorDialog::getColor(toQColor(initial), parent);
+    if (!chosen.isValid())
+        return std::nullopt;
+    return fromQRgb(chosen.rgb());
+}
+
+int QtServices::showModal(QDialog& dialog) {
+    return dialog.exec();
+}
+
+bool QtServices::askYesNo(QWidget* parent, const QString& caption, const QString& text) {
+    return QMessageBox::question(parent, caption, text, QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::No) == QMessageBox::Yes;
+}
+
+void QtServices::showError(QWidget* parent, const QString& message) {
+    QMessageBox::critical(parent, QApplication::applicationName(), message);
+}
+
+void QtServices::showInformation(QWidget* parent, const QString& message) {
+    QMessageBox::information(parent, QApplication::applicationName(), message);
+}
+
+void QtServices::beep() {
+    QApplication::beep();
+}
+
+void QtServices::setClipboardText(const std::string& utf8Text) {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (!clipboard)
+        throw clipboardError();
+    clipboard->setText(qtText(utf8Text));
+}
+
+void QtServices::setClipboardImage(const QImage& image) {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (!clipboard)
+        throw clipboardError();
+    clipboard->setImage(image);
+}
+
+bool QtServices::openWithDesktop(const QString& urlOrPath) {
+    const QUrl url = isLocalPath(urlOrPath) ? QUrl::fromLocalFile(urlOrPath) : QUrl(urlOrPath);
+    // False when no launcher (xdg-open, the desktop portal) takes the URL.
+    return QDesktopServices::openUrl(url);
+}
+
+std::string QtServices::desktopFolder() {
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    if (folder.isEmpty())
+        folder = QDir::homePath() + "/Desktop";
+    QDir().mkpath(folder);
+    return QDir(folder).absolutePath().toStdString() + "/";
+}
+
+} // namespace tintlace

@@ -1,0 +1,226 @@
+#include "render/PictureRender.h"
+
+#include "design/DesignOutputs.h"
+#include "image/SvgPicture.h"
+#include "image/TextImage.h"
+#include "markup/ColorRuns.h"
+#include "platform/BmpFile.h"
+#include "platform/UserError.h"
+#include "png/PngGraphic.h"
+#include "store/FileIo.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+namespace tintlace {
+
+const char* const NoPictureMessage = "画像がありません。表示する文字列を入力してください。";
+
+namespace {
+
+// Draws the text of a picture; the box is kept within `imageWidth`.
+Rect drawPictureText(Canvas& canvas, const CharTable& table, const Design& design, int imageWidth) {
+    TextImageOptions options = textImageOptionsOf(design);
+    options.imageWidth = imageWidth;
+    return drawTextImage(canvas, table, options);
+}
+
+// The width of the canvas that holds the whole text: the preview's, or the text's own.
+int pictureCanvasWidth(const CharTable& table, const Design& design) {
+    QtCanvas measure;
+    const Rect box = drawPictureText(measure, table, design, INT_MAX);
+    return std::max(PreviewImageWidth, box.Right);
+}
+
+// A canvas that records where the characters go, for the SVG picture.
+class LayoutRecorder : public Canvas {
+public:
+    explicit LayoutRecorder(QtCanvas& canvas) : m_canvas(canvas) {}
+    void fillRect(const Rect& r, Color color) override { m_canvas.fillRect(r, color); }
+    void setFont(const FontSpec& font) override {
+        m_canvas.setFont(font);
+        m_pixelSize = static_cast<int>(std::lround(font.pointSize * 96 / 72.0));
+    }
+    int textHeight(std::string_view text) override { return m_canvas.textHeight(text); }
+    int textOut(int x, int y, std::string_view text, Color color) override {
+        glyphs.push_back(
+            {std::string(text), x, y + m_canvas.ascent(), std::max(m_pixelSize, 1), color});
+        return m_canvas.textOut(x, y, text, color);
+    }
+    void dottedRect(const Rect&, Color) override {}
+
+    std::vector<GlyphPlacement> glyphs;
+
+private:
+    QtCanvas& m_canvas;
+    int m_pixelSize = 0;
+};
+
+} // namespace
+
+Rect drawDesign(QtCanvas& canvas, const CharTable& table, const Design& design) {
+    canvas.fillRect(Rect{0, 0, PreviewImageWidth, PreviewImageHeight}, design.picture.background);
+    return drawTextImage(canvas, table, textImageOptionsOf(design));
+}
+
+Rect pictureBoxOf(const Rect& textBox, const QImage& image) {
+    return clipToImage(textBox, image.width(), image.height());
+}
+
+std::optional<Bitmap> cutPicture(const QImage& image, const Rect& textBox) {
+    const Rect box = pictureBoxOf(textBox, image);
+    if (isEmptyBox(box))
+        return std::nullopt;
+    const int width = box.Right - box.Left;
+    const int height = box.Bottom - box.Top;
+    Bitmap bitmap(width, height, PixelFormat::pf24bit);
+    for (int y = 0; y < height; ++y) {
+        const auto* source = reinterpret_cast<const QRgb*>(image.constScanLine(box.Top + y));
+        std::uint8_t* target = bitmap.scanLine(y);
+        for (int x = 0; x < width; ++x) {
+            const QRgb pixel = source[box.Left + x];
+            target[x * 3] = static_cast<std::uint8_t>(qBlue(pixel));
+            target[x * 3 + 1] = static_cast<std::uint8_t>(qGreen(pixel));
+            target[x * 3 + 2] = static_cast<std::uint8_t>(qRed(pixel));
+        }
+    }
+    return bitmap;
+}
+
+std::optional<Picture> renderPicture(const CharTable& table, const Design& design) {
+    const PictureOptions& p = design.picture;
+    const bool transparent = p.transparent && p.format != PictureFormat::Bmp;
+    const int width = pictureCanvasWidth(table, design);
+    QtCanvas canvas(width, PreviewImageHeight, p.scale, transparent);
+    if (!transparent)
+        canvas.fillRect(Rect{0, 0, width, PreviewImageHeight}, p.background);
+    const Rect box = drawPictureText(canvas, table, design, width);
+    if (isEmptyBox(clipToImage(box, width, PreviewImageHeight)))
+        return std::nullopt;
+
+    // The box in the image's own pixels.
+    const Rect logical = clipToImage(box, width, PreviewImageHeight);
+    const Rect pixels{logical.Left * p.scale, logical.Top * p.scale, logical.Right * p.scale,
+                      logical.Bottom * p.scale};
+    const QImage image = canvas.image().convertToFormat(QImage::Format_ARGB32);
+    Picture picture;
+    picture.rgb = *cutPicture(image, pixels);
+    if (transparent) {
+        Bitmap alpha(pixels.Right - pixels.Left, pixels.Bottom - pixels.Top, PixelFormat::pf8bit);
+        for (int y = 0; y < alpha.height(); ++y) {
+            const auto* source = reinterpret_cast<const QRgb*>(image.constScanLine(pixels.Top + y));
+            std::uint8_t* target = alpha.scanLine(y);
+            for (int x = 0; x < alpha.width(); ++x)
+                target[x] = static_cast<std::uint8_t>(255 - qAlpha(source[pixels.Left + x]));
+        }
+        picture.transparency = std::move(alpha);
+    }
+    return picture;
+}
+
+std::optional<std::string> renderSvgPicture(const CharTable& table, const Design& design) {
+    const int width = pictureCanvasWidth(table, design);
+    QtCanvas canvas(width, PreviewImageHeight);
+    LayoutRecorder recorder(canvas);
+    Design plain = design;
+    plain.tab = OutputTab::Html == design.tab ? OutputTab::Html : OutputTab::StyleSheet;
+    const Rect drawn = drawPictureText(recorder, table, plain, width);
+    // The box as the picture draws it, with room for the shadow and the edge.
+    const Rect box =
+        clipToImage(drawPictureText(canvas, table, design, width), width, PreviewImageHeight);
+    if (isEmptyBox(clipToImage(drawn, width, PreviewImageHeight)) || isEmptyBox(box))
+        return std::nullopt;
+
+    const PictureOptions& p = design.picture;
+    const bool graphic = design.tab == OutputTab::Graphic;
+    SvgPictureOptions o;
+    o.box = box;
+    o.scale = p.scale;
+    if (!p.transparent)
+        o.background = p.background;
+    o.face = previewFaceName(design.fontEntry);
+    o.bold = design.bold;
+    o.italic = design.italic;
+    if (graphic && p.shadow)
+        o.shadowColor = p.shadowColor;
+    if (graphic && p.edge) {
+        o.lightEdgeColor = p.lightEdgeColor;
+        o.darkEdgeColor = p.darkEdgeColor;
+    }
+    o.title = tableText(table);
+    return buildSvgPicture(recorder.glyphs, o);
+}
+
+namespace {
+
+// The settings of every exported PNG; the encoder borrows the bitmaps.
+void setUpExport(TPNGGraphic& graphic, Picture& picture) {
+    graphic.SetImage(&picture.rgb);
+    if (picture.transparency) {
+        graphic.SetABmp(&*picture.transparency);
+        graphic.UseAlpha = true;
+    }
+    graphic.Filter = gpfNone;
+    graphic.Interlace = gptAdam7;
+    graphic.Comment = "Generated By TINTLACE";
+}
+
+} // namespace
+
+void writePicture(Picture& picture, const std::string& utf8Path, PictureFormat format) {
+    switch (format) {
+    case PictureFormat::Png: {
+        TPNGGraphic graphic;
+        setUpExport(graphic, picture);
+        graphic.SaveToFile(utf8Path);
+        break;
+    }
+    case PictureFormat::Bmp:
+        saveBmp24(picture.rgb, utf8Path);
+        break;
+    case PictureFormat::Svg:
+        throw UserError("SVG is written with writeSvgPicture"); // no raster SVG
+    }
+}
+
+void encodePicture(Picture& picture, PictureFormat format, ByteSink& sink) {
+    switch (format) {
+    case PictureFormat::Png: {
+        TPNGGraphic graphic;
+        setUpExport(graphic, picture);
+        graphic.SaveToStream(sink);
+        break;
+    }
+    case PictureFormat::Bmp: {
+        const std::vector<std::uint8_t> file = bmp24FileBytes(picture.rgb);
+        sink.write(file.data(), file.size());
+        break;
+    }
+    case PictureFormat::Svg:
+        throw UserError("SVG is written with writeSvgPicture");
+    }
+}
+
+void writeSvgPicture(const std::string& svg, const std::string& utf8Path) {
+    if (!replaceFileAtomically(utf8Path, svg))
+        throw cannotCreateFileError(utf8Path);
+}
+
+QImage toQImage(const Picture& picture) {
+    const Bitmap& bitmap = picture.rgb;
+    QImage image(bitmap.width(), bitmap.height(),
+                 picture.transparency ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    for (int y = 0; y < bitmap.height(); ++y) {
+        const std::uint8_t* bgr = bitmap.scanLine(y);
+        const std::uint8_t* alpha =
+            picture.transparency ? picture.transparency->scanLine(y) : nullptr;
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < bitmap.width(); ++x)
+            line[x] =
+                qRgba(bgr[x * 3 + 2], bgr[x * 3 + 1], bgr[x * 3], alpha ? 255 - alpha[x] : 255);
+    }
+    return image;
+}
+
+} // namespace tintlace

@@ -1,0 +1,57 @@
+#pragma once
+// The preview image of a design and the pictures made from it: shared by the window and batch
+// mode, so that a picture made either way is the same.
+#include "design/Design.h"
+#include "image/Rect.h"
+#include "platform/Bitmap.h"
+#include "platform/ByteSink.h"
+#include "render/QtCanvas.h"
+
+#include <QImage>
+
+#include <optional>
+#include <string>
+
+namespace tintlace {
+
+// The message of an export without a picture.
+extern const char* const NoPictureMessage;
+
+// Fills the canvas with the background and draws the table as the design says; returns the
+// box that holds the text.
+Rect drawDesign(QtCanvas& canvas, const CharTable& table, const Design& design);
+
+// The part of `textBox` inside the image; empty when the text box is.
+Rect pictureBoxOf(const Rect& textBox, const QImage& image);
+
+// The pixels of the picture box of a 1x image as a 24-bit bitmap; nullopt when the box is empty.
+std::optional<Bitmap> cutPicture(const QImage& image, const Rect& textBox);
+
+// A picture ready to be written: its colours and, when transparent, its transparency
+// (8 bits a pixel, 0 opaque, as the PNG encoder takes it).
+struct Picture {
+    Bitmap rgb{0, 0, PixelFormat::pf24bit};
+    std::optional<Bitmap> transparency;
+};
+
+// The picture of the whole text as the design's picture options say: at its scale, on its
+// background or transparent, as wide as the text needs. Where the preview shows the text, the
+// 1x picture has the preview's pixels. nullopt for an empty text.
+std::optional<Picture> renderPicture(const CharTable& table, const Design& design);
+
+// The picture as SVG text (see buildSvgPicture); nullopt for an empty text.
+std::optional<std::string> renderSvgPicture(const CharTable& table, const Design& design);
+
+// Writes the picture to `utf8Path` as PNG (Adam7, no filter, a comment naming the program; with
+// its transparency as alpha) or 24-bit BMP, through a temporary file renamed over the old one.
+// The PNG encoder borrows the bitmaps while it writes.
+void writePicture(Picture& picture, const std::string& utf8Path, PictureFormat format);
+// The bytes of the same file, written to `sink`.
+void encodePicture(Picture& picture, PictureFormat format, ByteSink& sink);
+// Writes the SVG picture of the design (PictureFormat::Svg).
+void writeSvgPicture(const std::string& svg, const std::string& utf8Path);
+
+// The picture as a QImage, for the clipboard (with alpha when transparent).
+QImage toQImage(const Picture& picture);
+
+} // namespace tintlace

@@ -1,0 +1,116 @@
+// The two markup buttons: the text that lands on the clipboard, the sound, the error path.
+#include "WindowHarness.h"
+
+#include "gui/TextField.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QTabWidget>
+
+#include <gtest/gtest.h>
+
+namespace tintlace::testing {
+namespace {
+
+struct MarkupCase {
+    const char* name;
+    void (MainWindow::*handler)();
+    int tab; // the tab the button sits on
+    std::string expected;
+};
+
+// A, blank, B with Left red and Right blue, every option as at a very first start.
+const MarkupCase markupCases[] = {
+    {"HTML tags", &MainWindow::copyHtml, 0,
+     "<font size=6><font color=\"#ff0000\">A</font><font>&nbsp;</font>"
+     "<font color=\"#0000ff\">B</font></font><br>\r\n"},
+    {"style-sheet spans", &MainWindow::copyCss, 1,
+     "<span style=\"font-size:42px\"><span style=\"color:#ff0000\">A</span>"
+     "<span style=\"\">&nbsp;</span><span style=\"color:#0000ff\">B</span></span><BR>\r\n"},
+    {"further formats, web first", &MainWindow::copyListedFormat, 3,
+     "<span style=\"font-size:42px\"><span style=\"position:absolute;width:1px;height:1px;"
+     "overflow:hidden;clip-path:inset(50%);white-space:nowrap\">A B</span><span "
+     "aria-hidden=\"true\"><span style=\"color:#ff0000\">A&nbsp;</span><span "
+     "style=\"color:#0000ff\">B</span></span></span><br>\r\n"},
+};
+
+std::string caseName(std::size_t index) {
+    const char* const names[] = {"Html", "Css", "FurtherFormats"};
+    return names[index];
+}
+
+class MainWindowMarkup : public ::testing::TestWithParam<MarkupCase> {
+protected:
+    void SetUp() override {
+        MainWindow& form = h.open();
+        child<QTabWidget>(form, "outputTabs")->setCurrentIndex(GetParam().tab);
+        child<TextField>(form, "textEdit")->setUtf8Text("A B");
+        h.setStop(0, {255, 0, 0});
+        h.setStop(2, {0, 0, 255});
+    }
+    WindowHarness h;
+};
+
+TEST_P(MainWindowMarkup, PutsTheMarkupOnTheClipboardWithOneBeep) {
+    const int beeps = h.services.beeps;
+    (h.form.get()->*GetParam().handler)();
+    EXPECT_EQ(h.services.clipboardText, GetParam().expected);
+    EXPECT_EQ(h.services.beeps, beeps + 1);
+    EXPECT_TRUE(h.services.errors.empty());
+    const QString status = child<QLabel>(*h.form, "statusLine")->text();
+    EXPECT_TRUE(status.contains(QString::number(GetParam().expected.size()) + "バイト"))
+        << status.toStdString();
+}
+
+TEST_P(MainWindowMarkup, ClipboardFailureIsShownWithoutSoundAndKeepsTheClipboard) {
+    h.services.clipboardText = "held by another program";
+    h.services.clipboardFails = true;
+    const int beeps = h.services.beeps;
+    MainWindow& form = *h.form;
+    form.guarded([&form] { (form.*GetParam().handler)(); });
+    EXPECT_EQ(h.services.errors, (std::vector<QString>{"クリップボードを開くことができません"}));
+    EXPECT_EQ(h.services.beeps, beeps);
+    EXPECT_EQ(h.services.clipboardText, "held by another program");
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, MainWindowMarkup, ::testing::ValuesIn(markupCases),
+                         [](const auto& info) { return caseName(info.index); });
+
+TEST(MainWindowFurtherFormats, TheListChoosesTheFormatAndTheInterpolationBoxTheColours) {
+    WindowHarness h;
+    MainWindow& form = h.open();
+    child<TextField>(form, "textEdit")->setUtf8Text("ABCD");
+    h.setStop(0, {255, 0, 0});
+    h.setStop(1, {0, 255, 0});
+    h.setStop(2, {0, 0, 255});
+    QComboBox* formats = child<QComboBox>(form, "formatBox");
+    formats->setCurrentIndex(formats->findText("BBCode"));
+    form.copyListedFormat();
+    const std::string srgb = h.services.clipboardText.value();
+    EXPECT_EQ(srgb, "[color=#ff0000]A[/color][color=#00ff00]B[/color][color=#00807f]C[/color]"
+                    "[color=#0001fe]D[/color]");
+
+    choose(child<QComboBox>(form, "interpolationBox"), 1); // OKLab
+    EXPECT_EQ(form.design().interpolation, ColorSpace::Oklab);
+    form.copyListedFormat();
+    EXPECT_NE(h.services.clipboardText.value(), srgb) << "the middle of Center to Right moved";
+}
+
+TEST(MainWindowFurtherFormats, ContrastLineNamesTheCharactersBelowThreeToOne) {
+    WindowHarness h;
+    MainWindow& form = h.open();
+    // Gradation over "abc": Left black, Center grey, Right white.
+    child<TextField>(form, "textEdit")->setUtf8Text("abc");
+    h.setStop(0, {0, 0, 0});
+    h.setStop(1, {128, 128, 128});
+    h.setStop(2, {255, 255, 255});
+    const QString text = child<QLabel>(form, "contrastLabel")->text();
+    EXPECT_TRUE(text.contains("1文字") && text.contains("a")) << text.toStdString();
+    // On grey, black (5.3) and white (3.9) pass; only the grey character does not.
+    setBackground(form, makeColor(128, 128, 128));
+    const QString onGrey = child<QLabel>(form, "contrastLabel")->text();
+    EXPECT_TRUE(onGrey.contains("1文字（b）")) << onGrey.toStdString();
+}
+
+} // namespace
+} // namespace tintlace::testing

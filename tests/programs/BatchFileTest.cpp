@@ -1,0 +1,207 @@
+// Batch files: runs of the built executable whose outputs must equal
+// those of the same requests made one run at a time.
+#include "RunProgram.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace tintlace::testing {
+namespace {
+
+namespace fs = std::filesystem;
+using Args = std::vector<std::string>;
+
+std::string readBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void writeBytes(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// The chunks of a PNG file, type and data, without tIME: the time of writing is the one part
+// that two runs made a second apart may not share.
+std::vector<std::pair<std::string, std::string>> pngChunksBesideTime(const std::string& png) {
+    std::vector<std::pair<std::string, std::string>> chunks;
+    EXPECT_EQ(png.substr(0, 8), "\x89PNG\r\n\x1a\n");
+    for (std::size_t at = 8; at + 12 <= png.size();) {
+        const auto byte = [&](std::size_t i) { return static_cast<std::uint8_t>(png[at + i]); };
+        const std::size_t length =
+            std::size_t(byte(0)) << 24 | byte(1) << 16 | byte(2) << 8 | byte(3);
+        const std::string type = png.substr(at + 4, 4);
+        if (type != "tIME")
+            chunks.emplace_back(type, png.substr(at + 8, length + 4)); // the CRC too
+        at += 12 + length;
+    }
+    EXPECT_FALSE(chunks.empty());
+    return chunks;
+}
+
+// A scheme file of 20 lines: the text, then Left, Center and Right as red, green, blue.
+std::string schemeFile(const std::string& folder, const std::string& name, const char* text,
+                       const std::array<int, 9>& stops) {
+    const std::string path = folder + "/" + name;
+    std::string bytes;
+    for (const char* line : {"[x]", "[x]", text, "none", "5", "0", "0", "0"})
+        bytes += std::string(line) + "\r\n";
+    for (std::size_t i = 0; i < stops.size(); ++i)
+        bytes += (i % 3 == 0 ? "[x]\r\n" : "") + std::to_string(stops[i]) + "\r\n";
+    writeBytes(path, bytes);
+    return path;
+}
+
+std::string lines(const std::vector<std::string>& jsonLines) {
+    std::string text;
+    for (const std::string& line : jsonLines)
+        text += line + "\n";
+    return text;
+}
+
+TEST(BatchFile, EveryOutputEqualsTheSameRequestMadeAlone) {
+    QTemporaryDir tmp;
+    const std::string dir = tmp.path().toStdString();
+    const std::string scheme =
+        schemeFile(dir, "red.tlc", "From the scheme", {255, 0, 0, 0, 255, 0, 0, 0, 255});
+    const std::string other =
+        schemeFile(dir, "grey.tlc", "Other", {90, 90, 90, 200, 200, 200, 10, 10, 10});
+    struct Request {
+        std::string json;
+        Args args; // the same request on a command line of its own
+        // The file it writes, if any, and the file of the run alone (none: the one printed).
+        std::string batchFile = {}, aloneFile = {};
+    };
+    const std::vector<Request> requests = {
+        {R"({"png": ")" + dir + R"(/a.png", "text": "Hi", "left": "FF8000", "bold": true})",
+         {"--png", dir + "/a1.png", "--text", "Hi", "--left", "FF8000", "--bold"},
+         dir + "/a.png",
+         dir + "/a1.png"},
+        {R"({"html": true, "comment": true})", {"--html", "--comment"}},
+        {R"({"bmp": ")" + dir + R"(/b.bmp", "text": "Hello", "no-shadow": true, "size": 4})",
+         {"--bmp", dir + "/b1.bmp", "--text", "Hello", "--no-shadow", "--size", "4"},
+         dir + "/b.bmp",
+         dir + "/b1.bmp"},
+        {R"({"css": true, "text": "日本語", "encoding": "cp932", "out": ")" + dir + R"(/c.html"})",
+         {"--css", "--text", "日本語", "--encoding", "cp932"},
+         dir + "/c.html"},
+        {R"({"bbcode": true, "text": "xyz", "rainbow": true, "shadow": false})",
+         {"--bbcode", "--text", "xyz", "--rainbow"}},
+        {R"({"png": ")" + dir + R"(/d.png", "scheme": ")" + other + R"(", "style": "wide"})",
+         {"--png", dir + "/d1.png", "--scheme", other, "--style", "wide"},
+         dir + "/d.png",
+         dir + "/d1.png"},
+        {R"({"contrast-report": true, "background": "FFFFFF"})",
+         {"--contrast-report", "--background", "FFFFFF"}},
+    };
+    std::vector<std::string> jsonLines;
+    for (const Request& r : requests)
+        jsonLines.insert(jsonLines.end(), {r.json, ""}); // a blank line after each
+    writeBytes(dir + "/banners.jsonl", lines(jsonLines));
+
+    const ProcessResult batch =
+        runTintlace({"--batch", dir + "/banners.jsonl", "--scheme", scheme});
+    ASSERT_EQ(batch.exitCode, 0) << batch.err;
+    EXPECT_EQ(batch.err, "");
+
+    std::string printedAlone;
+    for (const Request& r : requests) {
+        SCOPED_TRACE(r.json);
+        Args args = {"--scheme", scheme};
+        args.insert(args.end(), r.args.begin(), r.args.end());
+        const ProcessResult alone = runTintlace(args);
+        ASSERT_EQ(alone.exitCode, 0) << alone.err;
+        if (r.batchFile.empty()) {
+            printedAlone += alone.out;
+        } else if (r.aloneFile.empty()) {
+            EXPECT_EQ(readBytes(r.batchFile), alone.out) << "an \"out\" file holds what is printed";
+        } else if (r.batchFile.ends_with(".png")) {
+            EXPECT_EQ(pngChunksBesideTime(readBytes(r.batchFile)),
+                      pngChunksBesideTime(readBytes(r.aloneFile)));
+        } else {
+            EXPECT_EQ(readBytes(r.batchFile), readBytes(r.aloneFile));
+        }
+    }
+    EXPECT_EQ(batch.out, printedAlone) << "printed markup, line after line";
+    EXPECT_NE(batch.out.find("From the scheme"), std::string::npos)
+        << "lines start from the scheme beside --batch";
+}
+
+TEST(BatchFile, ABadLineWritesNothingAndIsNamed) {
+    struct Case {
+        const char* name;
+        std::string line3;
+    };
+    const Case cases[] = {
+        {"bad JSON", R"({"html": true,)"},
+        {"unknown key", R"({"html": true, "colour": "FF0000"})"},
+        {"bad colour", R"({"html": true, "left": "red"})"},
+        {"missing font", R"({"html": true, "font": "No Such Font Anywhere"})"},
+        {"a file that line 1 writes too", R"({"html": true, "out": "./sub/../a.png"})"},
+        {"no picture for an empty text", R"({"png": "e.png", "text": ""})"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir tmp;
+        const std::string dir = tmp.path().toStdString();
+        fs::create_directory(dir + "/sub");
+        writeBytes(dir + "/a.png", "old picture");
+        writeBytes(dir + "/banners.jsonl",
+                   lines({R"({"png": "a.png", "text": "A"})", R"({"css": true, "out": "b.html"})",
+                          c.line3, R"({"html": true})", R"({"bmp": "d.bmp"})"}));
+        // Relative names are relative to the folder the run starts in.
+        const ProcessResult run = runTintlace({"--batch", "banners.jsonl"}, "", dir);
+
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_TRUE(run.err.starts_with("tintlace: line 3: ")) << run.err;
+        EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+        EXPECT_EQ(readBytes(dir + "/a.png"), "old picture");
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(dir))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        EXPECT_EQ(names, (std::vector<std::string>{"a.png", "banners.jsonl", "sub"}))
+            << "no new file, no temporary";
+    }
+}
+
+TEST(BatchFile, ReadsStandardInputForADash) {
+    const std::string input = lines({R"({"bbcode": true, "text": "AB", "left": "FF0000"})",
+                                     R"({"minimessage": true, "text": "C"})"});
+    const ProcessResult run = runTintlace({"--batch", "-"}, input);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, runTintlace({"--bbcode", "--text", "AB", "--left", "FF0000"}).out +
+                           runTintlace({"--minimessage", "--text", "C"}).out);
+}
+
+TEST(BatchFile, CommandLineRefusals) {
+    QTemporaryDir tmp;
+    const std::string dir = tmp.path().toStdString();
+    const Args cases[] = {
+        {"--batch", dir + "/missing.jsonl"},
+        {"--batch", dir}, // a folder
+        {"--batch", "-", "--bold"},
+        {"--batch", "-", "--scheme", dir + "/missing.tlc"},
+    };
+    for (const Args& args : cases) {
+        SCOPED_TRACE(args[1] + " " + (args.size() > 2 ? args[2] : ""));
+        const ProcessResult run = runTintlace(args, lines({R"({"html": true})"}));
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+    }
+}
+
+} // namespace
+} // namespace tintlace::testing
