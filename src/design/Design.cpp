@@ -18,15 +18,14 @@ std::string fittedText(std::string_view utf8) {
 }
 
 Color stopColor(const StopChannels& channels, Stop stop) {
-    const int first = static_cast<int>(stop) * 3;
-    return makeColor(channels[first], channels[first + 1], channels[first + 2]);
+    return makeColor(channels[channelIndex(stop, 0)], channels[channelIndex(stop, 1)],
+                     channels[channelIndex(stop, 2)]);
 }
 
 void setStopColor(StopChannels& channels, Stop stop, Color color) {
-    const int first = static_cast<int>(stop) * 3;
-    channels[first] = colorRed(color);
-    channels[first + 1] = colorGreen(color);
-    channels[first + 2] = colorBlue(color);
+    channels[channelIndex(stop, 0)] = colorRed(color);
+    channels[channelIndex(stop, 1)] = colorGreen(color);
+    channels[channelIndex(stop, 2)] = colorBlue(color);
 }
 
 } // namespace tintlace

@@ -16,6 +16,15 @@ void fillCharTable(CharTable& table, const Design& design) {
                    stopColor(design.channels, Stop::Right), design.interpolation);
 }
 
+bool previewsAlike(const Design& a, const Design& b) {
+    Design drawn = b;
+    drawn.markup = a.markup;
+    drawn.picture.format = a.picture.format;
+    drawn.picture.transparent = a.picture.transparent;
+    drawn.picture.scale = a.picture.scale;
+    return drawn == a;
+}
+
 MarkupOptions markupOptionsOf(const Design& design) {
     MarkupOptions options;
     options.editText = design.text;

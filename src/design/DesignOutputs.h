@@ -17,6 +17,10 @@ Design withDerivedStops(Design design);
 // that pasted markup stays exactly as users know it.
 void fillCharTable(CharTable& table, const Design& design);
 
+// True when the two designs draw the same preview and character table: they differ at most in
+// options that only the markup or the saved picture read.
+bool previewsAlike(const Design& a, const Design& b);
+
 // The options of the HTML and style-sheet generators.
 MarkupOptions markupOptionsOf(const Design& design);
 

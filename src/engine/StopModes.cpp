@@ -3,27 +3,29 @@
 namespace tintlace {
 
 StopChannels applyAutoStopMode(StopChannels s, AutoStopMode mode) {
-    // s[0..2] Left, s[3..5] Center, s[6..8] Right; C++ division truncates toward zero.
+    const auto at = [&s](Stop stop, int channel) -> int& { return s[channelIndex(stop, channel)]; };
+    // C++ division truncates toward zero.
     switch (mode) {
     case AutoStopMode::None:
         break;
     case AutoStopMode::AutoCenter:
         for (int ch = 0; ch < 3; ++ch)
-            s[3 + ch] = (s[6 + ch] - s[ch]) / 2 + s[ch];
+            at(Stop::Center, ch) =
+                (at(Stop::Right, ch) - at(Stop::Left, ch)) / 2 + at(Stop::Left, ch);
         break;
     case AutoStopMode::Rainbow: {
-        const int red = s[0], green = s[1], blue = s[2];
-        s[3] = blue;
-        s[4] = red;
-        s[5] = green;
-        s[6] = green;
-        s[7] = blue;
-        s[8] = red;
+        const int red = at(Stop::Left, 0), green = at(Stop::Left, 1), blue = at(Stop::Left, 2);
+        at(Stop::Center, 0) = blue;
+        at(Stop::Center, 1) = red;
+        at(Stop::Center, 2) = green;
+        at(Stop::Right, 0) = green;
+        at(Stop::Right, 1) = blue;
+        at(Stop::Right, 2) = red;
         break;
     }
     case AutoStopMode::RightFollowsLeft:
         for (int ch = 0; ch < 3; ++ch)
-            s[6 + ch] = s[ch];
+            at(Stop::Right, ch) = at(Stop::Left, ch);
         break;
     }
     return s;

@@ -10,6 +10,11 @@ using StopChannels = std::array<int, 9>;
 
 enum class Stop { Left, Center, Right };
 
+// Where one channel (0 red, 1 green, 2 blue) of one stop sits among the nine.
+constexpr int channelIndex(Stop stop, int channel) {
+    return static_cast<int>(stop) * 3 + channel;
+}
+
 // At most one automatic mode is on at a time.
 enum class AutoStopMode {
     None,

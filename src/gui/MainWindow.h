@@ -1,17 +1,21 @@
 #pragma once
-// The main window. It keeps one Design, the plain value that decides every output, and shows
-// it in its controls:
+// The main window. It keeps one Design, the plain value that decides every output, and the
+// WindowState beside it, and shows both in its controls:
 //
-//   user edits a control -> handler -> readControls() into m_design -> redraw()
-//   redraw(): derived stops -> showDesign() -> fillCharTable() -> drawTextImage() -> preview
+//   user changes one control -> handler reads that control -> pure edit (DesignEdits.h)
+//     -> setDesign(): history step -> derived stops -> redraw()
+//   redraw(): showDesign() -> fillCharTable() -> preview drawn when it is next painted
 //
-// Writing the controls from the design happens in showDesign() with their signals blocked;
-// reading them back happens in readControls(). Outputs are made from m_design and the
-// character table the last redraw left. The members are defined in several files by concern
-// (layout, state and redraw, colour stops, markup, schemes, settings, picture, About box).
+// showDesign() is the one view of the state: it writes every control with its signals
+// blocked. No handler reads a control other than the one that changed. Undo and redo step
+// through the designs shown (DesignHistory.h). The members are defined in several files by
+// concern (layout, state and redraw, colour stops, markup, schemes, settings, picture, About
+// box).
 #include "design/Design.h"
+#include "design/DesignHistory.h"
 #include "design/MarkupFormats.h"
 #include "gui/StopDisplay.h"
+#include "gui/WindowState.h"
 #include "image/Rect.h"
 #include "platform/Bitmap.h"
 #include "render/QtCanvas.h"
@@ -59,18 +63,16 @@ public:
     void saveSettingsOnClose();
 
     // Handlers of the user's actions.
-    void onLookChanged();
-    void onOptionChanged();
-    void onChannelChanged();
-    // A value typed into the value panel of channel `index` (0..8), in the display's base.
-    void enterChannelValue(int index, const QString& typed);
+    // A value typed into the value panel of one channel (0 red, 1 green, 2 blue) of a stop, in
+    // the display's base.
+    void enterChannelValue(Stop stop, int channel, const QString& typed);
     void chooseStopColor(Stop stop);
-    void chooseBackgroundColor();
-    void chooseShadowColor();
-    void chooseLightEdgeColor();
-    void chooseDarkEdgeColor();
-    void onAutoModeToggled(QCheckBox* toggled);
+    // Opens the colour dialog for one colour of the picture (&PictureOptions::background, ...).
+    void choosePictureColor(Color PictureOptions::*color);
     void exchangeStops();
+    // One step back or forward through the designs shown; nothing when there is none.
+    void undo();
+    void redo();
     void copyMarkup(MarkupFormat format);
     void copyHtml() { copyMarkup(MarkupFormat::Html); }
     void copyCss() { copyMarkup(MarkupFormat::StyleSheet); }
@@ -88,11 +90,13 @@ public:
 
     // Fills the scheme name box from the scheme folder, keeping the typed name.
     void refreshSchemeList();
-    // Loads the scheme file at `path` (UTF-8) into the design and redraws. When a line of the
-    // file fails, what was loaded before it stays and the error is raised without a redraw.
+    // Loads the scheme file at `path` (UTF-8) into the design and redraws: one step of undo.
+    // When a line of the file fails, what was loaded before it stays and the error is raised.
     void loadScheme(const std::string& path);
-    // Replaces the design, shows it and redraws once.
-    void setDesign(const Design& design);
+    // Replaces the design (its automatic stops applied), shows it and redraws once: one step
+    // of undo, unless it continues the gesture of the same non-empty key (DesignHistory.h).
+    // A design equal to the one shown changes nothing.
+    void setDesign(const Design& design, const std::string& gesture = {});
     // The one redraw: returns at once while redrawing is suspended.
     void redraw();
     // Runs a handler so that an exception it raises is shown in one error box and the
@@ -100,6 +104,8 @@ public:
     void guarded(const std::function<void()>& handler);
 
     const Design& design() const { return m_design; }
+    const WindowState& windowState() const { return m_view; }
+    const DesignHistory& history() const { return m_history; }
     const CharTable& charTable() const { return m_charTable; }
     // Where the last redraw drew the text in the preview image.
     Rect textBox() const;
@@ -113,7 +119,7 @@ public:
     int drawCount() const { return m_drawCount; }
     const std::string& settingsDir() const { return m_settingsDir; }
     const std::string& schemeDir() const { return m_schemeDir; }
-    const StopDisplayOptions& stopDisplay() const { return m_stopDisplay; }
+    const StopDisplayOptions& stopDisplay() const { return m_view.stopDisplay; }
     void setStopDisplay(const StopDisplayOptions& options);
     // The About box, created on first use.
     AboutDialog& aboutDialog();
@@ -126,16 +132,17 @@ private:
     void createControls();
     void connectHandlers();
     void fillFontList();
-    // The controls' part of the design read into m_design.
-    void readControls();
-    // Every control set from m_design, without firing their handlers; the stops too.
+    // Every control set from m_design and m_view, without firing their handlers; the stops too.
     void showDesign();
     void showStops();
     // Shows the design and redraws; before the first showing it only shows it.
     void showAndRedraw();
+    // Shows a design of the history.
+    void showStep(Design step);
+    // The output tab the user chose: it decides how the preview draws.
+    void showTab(OutputTab tab);
     // Opens the colour dialog on the last colour; returns the colour when closed with OK.
     std::optional<Color> runColorDialog();
-    void chooseColor(Color& target);
     std::optional<std::string> fontEntryFor(const std::string& bareName) const;
     // The characters that read badly on the background, shown on the further formats' tab.
     void showContrast();
@@ -156,10 +163,11 @@ private:
     int m_drawCount = 0;
 
     Design m_design;
+    WindowState m_view;
+    DesignHistory m_history;
     CharTable m_charTable;
     mutable Rect m_textBox;
     mutable bool m_previewStale = false; // the preview does not show the last redraw yet
-    StopDisplayOptions m_stopDisplay;
     // The colour dialog opens on the colour last chosen in it by any button.
     Color m_dialogColor = 0;
     mutable std::unique_ptr<QtCanvas> m_canvas; // at the screen's device pixel ratio

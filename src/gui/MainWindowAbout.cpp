@@ -4,8 +4,6 @@
 #include "gui/MainWindow.h"
 #include "gui/Services.h"
 
-#include <QCheckBox>
-
 namespace tintlace {
 
 namespace {
@@ -19,16 +17,17 @@ AboutDialog& MainWindow::aboutDialog() {
     if (!m_aboutDialog) {
         m_aboutDialog = std::make_unique<AboutDialog>(
             this, m_services, QString::fromStdString(applicationHelpPage()));
-        m_aboutDialog->setStopDisplay(m_stopDisplay);
+        m_aboutDialog->setStopDisplay(m_view.stopDisplay);
+        // The stops behind the dialog show each option as it is ticked.
         connect(m_aboutDialog.get(), &AboutDialog::stopDisplayChanged, this,
-                [this] { m_stopDisplay = m_aboutDialog->stopDisplay(); });
+                [this] { setStopDisplay(m_aboutDialog->stopDisplay()); });
     }
     return *m_aboutDialog;
 }
 
 void MainWindow::setStopDisplay(const StopDisplayOptions& options) {
-    m_stopDisplay = options;
-    if (m_aboutDialog)
+    m_view.stopDisplay = options;
+    if (m_aboutDialog && m_aboutDialog->stopDisplay() != options)
         m_aboutDialog->setStopDisplay(options);
     if (m_shown)
         showStops();
@@ -42,8 +41,6 @@ void MainWindow::showAbout() {
     dialog.move(centred(outer.left(), outer.width(), inner.width()),
                 centred(outer.top(), outer.height(), inner.height()));
     m_services.showModal(dialog);
-    readControls();
-    redraw();
 }
 
 void MainWindow::openHelp() {

@@ -1,5 +1,6 @@
 // MainWindow: creation of the controls, their places, and their handlers.
 #include "Version.h"
+#include "design/DesignEdits.h"
 #include "gui/AboutDialog.h"
 #include "gui/ButtonIcons.h"
 #include "gui/ChannelSlider.h"
@@ -9,6 +10,7 @@
 #include "gui/PreviewImage.h"
 #include "gui/Services.h"
 #include "gui/TextField.h"
+#include "gui/UndoKeys.h"
 #include "render/FontList.h"
 #include "render/FontSetup.h"
 #include "render/QtText.h"
@@ -20,11 +22,14 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace tintlace {
@@ -368,44 +373,109 @@ void MainWindow::createControls() {
 }
 
 void MainWindow::connectHandlers() {
+    // Every handler runs guarded, given the signal's values when it takes them.
     auto on = [this](auto* sender, auto signal, auto handler) {
-        connect(sender, signal, this, [this, handler] { guarded([this, handler] { handler(); }); });
-    };
-    auto look = [this] { onLookChanged(); };
-    on(m_textEdit, &QLineEdit::textChanged, look);
-    on(m_fontBox, &QComboBox::activated, look);
-    on(m_sizeBox, &QComboBox::activated, look);
-    on(m_amountBox, &QComboBox::activated, look);
-    on(m_interpolationBox, &QComboBox::activated, look);
-    on(m_scaleBox, &QComboBox::activated, [this] { onOptionChanged(); });
-    on(m_boldCheck, &QCheckBox::toggled, look);
-    on(m_italicCheck, &QCheckBox::toggled, look);
-    on(m_outputTabs, &QTabWidget::currentChanged, look);
-    on(m_patternGroup, &QButtonGroup::idClicked, look);
-    on(m_styleGroup, &QButtonGroup::idClicked, look);
-    on(m_shadowCheck, &QCheckBox::toggled, look);
-    on(m_edgeCheck, &QCheckBox::toggled, look);
-    // Options read only when their output is made: kept in the design, no redraw.
-    for (QCheckBox* option :
-         {m_linePerCharCheck, m_finalBreakCheck, m_lowerCaseTagsCheck, m_commentCheck,
-          m_noQuotesCheck, m_usePointsCheck, m_pngCheck, m_svgCheck, m_transparentCheck})
-        on(option, &QCheckBox::toggled, [this] { onOptionChanged(); });
-
-    for (QScrollBar* slider : m_channelSliders)
-        on(slider, &QScrollBar::valueChanged, [this] { onChannelChanged(); });
-    for (int i = 0; i < 9; ++i)
-        connect(m_channelValues[i], &ColorPanel::edited, this, [this, i](const QString& typed) {
-            guarded([this, i, &typed] { enterChannelValue(i, typed); });
+        connect(sender, signal, this, [this, handler](auto... value) {
+            guarded([&] {
+                if constexpr (std::is_invocable_v<decltype(handler), decltype(value)...>)
+                    handler(value...);
+                else
+                    handler();
+            });
         });
-    for (Stop stop : {Stop::Left, Stop::Center, Stop::Right})
-        on(m_stopPanels[static_cast<int>(stop)], &ColorPanel::clicked,
+    };
+    // A change of the design: the edit applied to the design shown.
+    auto edit = [this](auto change) {
+        return [this, change](auto... value) { setDesign(change(m_design, value...)); };
+    };
+
+    on(m_textEdit, &QLineEdit::textChanged,
+       [this](const QString&) { setDesign(withText(m_design, m_textEdit->utf8Text()), "text"); });
+    on(m_fontBox, &QComboBox::activated, [this](int index) {
+        if (index >= 0 && index < static_cast<int>(m_fontEntries.size()))
+            setDesign(withFontEntry(m_design, m_fontEntries[static_cast<std::size_t>(index)]));
+    });
+    on(m_sizeBox, &QComboBox::activated,
+       edit([](const Design& d, int index) { return withSize(d, index + 1); }));
+    on(m_amountBox, &QComboBox::activated,
+       edit([](const Design& d, int index) { return withAmount(d, index + 1); }));
+    on(m_interpolationBox, &QComboBox::activated, edit([](const Design& d, int index) {
+           return withInterpolation(d, static_cast<ColorSpace>(index));
+       }));
+    on(m_scaleBox, &QComboBox::activated,
+       edit([](const Design& d, int index) { return withScale(d, index + 1); }));
+    on(m_boldCheck, &QCheckBox::toggled, edit(withBold));
+    on(m_italicCheck, &QCheckBox::toggled, edit(withItalic));
+    on(m_patternGroup, &QButtonGroup::idClicked,
+       edit([](const Design& d, int id) { return withPattern(d, static_cast<PatternKind>(id)); }));
+    on(m_styleGroup, &QButtonGroup::idClicked,
+       edit([](const Design& d, int id) { return withStyle(d, static_cast<StyleKind>(id)); }));
+    on(m_outputTabs, &QTabWidget::currentChanged,
+       [this](int index) { showTab(static_cast<OutputTab>(index)); });
+
+    const std::pair<QCheckBox*, bool MarkupFlags::*> markupOptions[] = {
+        {m_linePerCharCheck, &MarkupFlags::linePerChar},
+        {m_finalBreakCheck, &MarkupFlags::finalBreak},
+        {m_lowerCaseTagsCheck, &MarkupFlags::lowerCaseTags},
+        {m_commentCheck, &MarkupFlags::comment},
+        {m_noQuotesCheck, &MarkupFlags::noQuotes},
+        {m_usePointsCheck, &MarkupFlags::usePoints}};
+    for (const auto& [box, option] : markupOptions)
+        on(box, &QCheckBox::toggled, edit([option](const Design& d, bool checked) {
+               return withMarkupOption(d, option, checked);
+           }));
+    const std::pair<QCheckBox*, bool PictureOptions::*> pictureSwitches[] = {
+        {m_shadowCheck, &PictureOptions::shadow},
+        {m_edgeCheck, &PictureOptions::edge},
+        {m_transparentCheck, &PictureOptions::transparent}};
+    for (const auto& [box, option] : pictureSwitches)
+        on(box, &QCheckBox::toggled, edit([option](const Design& d, bool checked) {
+               return withPictureSwitch(d, option, checked);
+           }));
+    // PNG or BMP is the window's choice while SVG is set, and the picture's format otherwise.
+    on(m_pngCheck, &QCheckBox::toggled, [this](bool checked) {
+        m_view.rasterFormat = checked ? PictureFormat::Png : PictureFormat::Bmp;
+        if (m_design.picture.format != PictureFormat::Svg)
+            setDesign(withPictureFormat(m_design, m_view.rasterFormat));
+    });
+    on(m_svgCheck, &QCheckBox::toggled, [this](bool checked) {
+        setDesign(withPictureFormat(m_design, checked ? PictureFormat::Svg : m_view.rasterFormat));
+    });
+    on(m_keepTextCheck, &QCheckBox::toggled, [this](bool checked) { m_view.keepText = checked; });
+    on(m_formatBox, &QComboBox::activated, [this](int index) {
+        m_view.listedFormat = static_cast<MarkupFormat>(m_formatBox->itemData(index).toInt());
+    });
+
+    for (Stop stop : {Stop::Left, Stop::Center, Stop::Right}) {
+        for (int channel = 0; channel < 3; ++channel) {
+            QScrollBar* slider = m_channelSliders[channelIndex(stop, channel)];
+            // A drag is one step of undo; each key press on the slider is one of its own.
+            on(slider, &QScrollBar::valueChanged, [this, slider, stop, channel](int value) {
+                setDesign(withChannel(m_design, stop, channel, value),
+                          slider->isSliderDown() ? slider->objectName().toStdString() : "");
+            });
+            on(m_channelValues[channelIndex(stop, channel)], &ColorPanel::edited,
+               [this, stop, channel](const QString& typed) {
+                   enterChannelValue(stop, channel, typed);
+               });
+        }
+        on(m_stopPanels[static_cast<std::size_t>(stop)], &ColorPanel::clicked,
            [this, stop] { chooseStopColor(stop); });
-    on(m_backgroundButton, &QPushButton::clicked, [this] { chooseBackgroundColor(); });
-    on(m_shadowColorButton, &QPushButton::clicked, [this] { chooseShadowColor(); });
-    on(m_lightEdgeButton, &QPushButton::clicked, [this] { chooseLightEdgeColor(); });
-    on(m_darkEdgeButton, &QPushButton::clicked, [this] { chooseDarkEdgeColor(); });
-    for (QCheckBox* mode : {m_autoCenterCheck, m_rainbowCheck, m_rightFollowsLeftCheck})
-        on(mode, &QCheckBox::toggled, [this, mode] { onAutoModeToggled(mode); });
+    }
+    const std::pair<QPushButton*, Color PictureOptions::*> colorButtons[] = {
+        {m_backgroundButton, &PictureOptions::background},
+        {m_shadowColorButton, &PictureOptions::shadowColor},
+        {m_lightEdgeButton, &PictureOptions::lightEdgeColor},
+        {m_darkEdgeButton, &PictureOptions::darkEdgeColor}};
+    for (const auto& [button, color] : colorButtons)
+        on(button, &QPushButton::clicked, [this, color] { choosePictureColor(color); });
+    const std::pair<QCheckBox*, AutoStopMode> autoModes[] = {
+        {m_autoCenterCheck, AutoStopMode::AutoCenter},
+        {m_rainbowCheck, AutoStopMode::Rainbow},
+        {m_rightFollowsLeftCheck, AutoStopMode::RightFollowsLeft}};
+    for (const auto& [box, mode] : autoModes)
+        on(box, &QCheckBox::toggled,
+           edit([mode](const Design& d, bool checked) { return withAutoMode(d, mode, checked); }));
     on(m_exchangeButton, &QPushButton::clicked, [this] { exchangeStops(); });
     on(m_copyHtmlButton, &QPushButton::clicked, [this] { copyHtml(); });
     on(m_copyCssButton, &QPushButton::clicked, [this] { copyCss(); });
@@ -418,6 +488,19 @@ void MainWindow::connectHandlers() {
     on(m_helpButton, &QToolButton::clicked, [this] { openHelp(); });
     on(m_savePictureButton, &QToolButton::clicked, [this] { savePicture(); });
     on(m_copyPictureButton, &QToolButton::clicked, [this] { copyPicture(); });
+
+    // Undo and redo reach the design wherever the focus is; the text field and the scheme
+    // name leave these keys to the window (UndoKeys.h).
+    const std::pair<QKeySequence, void (MainWindow::*)()> historyKeys[] = {
+        {QKeySequence::Undo, &MainWindow::undo},
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), &MainWindow::redo},
+        {QKeySequence(Qt::CTRL | Qt::Key_Y), &MainWindow::redo}};
+    for (const auto& [keys, step] : historyKeys) {
+        auto* shortcut = new QShortcut(keys, this); // owned by the window
+        on(shortcut, &QShortcut::activated, [this, step] { (this->*step)(); });
+    }
+    leaveUndoKeysToWindow(*m_textEdit);
+    leaveUndoKeysToWindow(*m_schemeNameBox->lineEdit());
 }
 
 void MainWindow::guarded(const std::function<void()>& handler) {

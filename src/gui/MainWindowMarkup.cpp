@@ -2,14 +2,12 @@
 #include "gui/MainWindow.h"
 #include "gui/Services.h"
 
-#include <QComboBox>
 #include <QLabel>
 #include <QTimer>
 
 namespace tintlace {
 
 void MainWindow::copyMarkup(MarkupFormat format) {
-    readControls();
     const std::string markup = buildMarkup(format, m_charTable, m_design);
     m_services.setClipboardText(markup);
     m_services.beep();
@@ -20,7 +18,7 @@ void MainWindow::copyMarkup(MarkupFormat format) {
 }
 
 void MainWindow::copyListedFormat() {
-    copyMarkup(static_cast<MarkupFormat>(m_formatBox->currentData().toInt()));
+    copyMarkup(m_view.listedFormat);
 }
 
 void MainWindow::showStatus(const QString& message) {

@@ -15,7 +15,6 @@ Rect MainWindow::pictureBox() const {
 }
 
 void MainWindow::savePicture() {
-    readControls();
     const PictureFormat format = m_design.picture.format;
     std::optional<Picture> picture;
     std::optional<std::string> svg;
@@ -48,7 +47,6 @@ void MainWindow::savePicture() {
 }
 
 void MainWindow::copyPicture() {
-    readControls();
     std::optional<Picture> picture = renderPicture(m_charTable, m_design);
     if (!picture) {
         m_services.showInformation(this, NoPictureMessage);

@@ -7,7 +7,6 @@
 #include "store/SchemeDesign.h"
 #include "store/SchemeFolder.h"
 
-#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 
@@ -30,7 +29,6 @@ void MainWindow::saveScheme() {
     const std::string name = programText(typed);
     if (!isSafeSchemeName(name))
         throw cannotCreateFileError(m_schemeDir + name + ".tlc");
-    readControls();
     ensureSchemeDir(m_schemeDir);
     writeSchemeLines(schemeFilePath(m_schemeDir, name), schemeFileLines(schemeDataOf(m_design)));
     refreshSchemeList();
@@ -51,20 +49,17 @@ std::optional<std::string> MainWindow::fontEntryFor(const std::string& bareName)
 }
 
 void MainWindow::loadScheme(const std::string& path) {
-    readControls();
     Design loaded = m_design;
     try {
-        loadSchemeFile(path, loaded, m_keepTextCheck->isChecked(),
+        loadSchemeFile(path, loaded, m_view.keepText,
                        [this](const std::string& name) { return fontEntryFor(name); });
     } catch (...) {
         // What loaded before the failing line stays; the preview and the character table
         // follow it, so that every output matches what the controls show.
-        m_design = loaded;
-        showAndRedraw();
+        setDesign(loaded);
         throw;
     }
-    m_design = loaded;
-    showAndRedraw();
+    setDesign(loaded);
     repaint();
 }
 

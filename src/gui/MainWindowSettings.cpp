@@ -7,9 +7,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-#include <QCheckBox>
-#include <QComboBox>
-#include <QSignalBlocker>
+#include <algorithm>
 
 namespace tintlace {
 
@@ -18,10 +16,6 @@ std::string settingsPath(const std::string& settingsDir) {
     return settingsDir + SettingsFileName;
 }
 
-void setChecked(QCheckBox* box, bool checked) {
-    const QSignalBlocker block(box);
-    box->setChecked(checked);
-}
 } // namespace
 
 void MainWindow::loadSettings() {
@@ -34,25 +28,28 @@ void MainWindow::loadSettings() {
             screens.push_back(screen->availableGeometry());
         move(placeOnScreens(QRect(QPoint(s.x, s.y), size()), screens));
     }
+    const std::string firstFont = m_design.fontEntry;
     applySettings(s, m_design);
-    setChecked(m_pngCheck, s.png);
-    if (const int listed = m_formatBox->findData(s.listedFormat); listed >= 0)
-        m_formatBox->setCurrentIndex(listed);
+    // A font removed since the window closed leaves the design with the first start's.
+    if (std::find(m_fontEntries.begin(), m_fontEntries.end(), m_design.fontEntry) ==
+        m_fontEntries.end())
+        m_design.fontEntry = firstFont;
+    m_view.rasterFormat = s.png ? PictureFormat::Png : PictureFormat::Bmp;
+    m_view.listedFormat = s.listedFormat;
     setStopDisplay({s.hexValues, s.colorCodes});
 }
 
 void MainWindow::saveSettings() {
-    readControls();
     Settings s;
     // The client area's corner, which is what move() places before the window manager adds
     // its frame: saving the frame's corner would move the window by the frame at every start.
     s.x = geometry().x();
     s.y = geometry().y();
     storeDesignOptions(m_design, s);
-    s.png = m_pngCheck->isChecked();
-    s.listedFormat = m_formatBox->currentData().toInt();
-    s.hexValues = m_stopDisplay.hexValues;
-    s.colorCodes = m_stopDisplay.colorCodes;
+    s.png = m_view.rasterFormat == PictureFormat::Png;
+    s.listedFormat = m_view.listedFormat;
+    s.hexValues = m_view.stopDisplay.hexValues;
+    s.colorCodes = m_view.stopDisplay.colorCodes;
     writeSettings(settingsPath(m_settingsDir), s);
 }
 

@@ -1,4 +1,5 @@
-// MainWindow: the design shown in the controls and read back from them, and the redraw.
+// MainWindow: the state shown in the controls, its changes, undo, and the redraw.
+#include "design/DesignEdits.h"
 #include "design/DesignOutputs.h"
 #include "gui/AboutDialog.h"
 #include "gui/ColorPanel.h"
@@ -45,41 +46,6 @@ void setSwatch(ColorPanel* swatch, Color color) {
 
 } // namespace
 
-void MainWindow::readControls() {
-    Design& d = m_design;
-    d.text = m_textEdit->utf8Text();
-    if (const int font = m_fontBox->currentIndex();
-        font >= 0 && font < static_cast<int>(m_fontEntries.size()))
-        d.fontEntry = m_fontEntries[static_cast<std::size_t>(font)];
-    d.size = m_sizeBox->currentIndex() + 1;
-    d.bold = m_boldCheck->isChecked();
-    d.italic = m_italicCheck->isChecked();
-    d.pattern = static_cast<PatternKind>(std::max(0, m_patternGroup->checkedId()));
-    d.style = static_cast<StyleKind>(std::max(0, m_styleGroup->checkedId()));
-    d.amount = m_amountBox->currentIndex() + 1;
-    for (int i = 0; i < 9; ++i)
-        d.channels[i] = m_channelSliders[i]->value();
-    d.autoMode = m_autoCenterCheck->isChecked()         ? AutoStopMode::AutoCenter
-                 : m_rainbowCheck->isChecked()          ? AutoStopMode::Rainbow
-                 : m_rightFollowsLeftCheck->isChecked() ? AutoStopMode::RightFollowsLeft
-                                                        : AutoStopMode::None;
-    d.tab = static_cast<OutputTab>(m_outputTabs->currentIndex());
-    d.interpolation = static_cast<ColorSpace>(m_interpolationBox->currentIndex());
-    d.markup.linePerChar = m_linePerCharCheck->isChecked();
-    d.markup.finalBreak = m_finalBreakCheck->isChecked();
-    d.markup.lowerCaseTags = m_lowerCaseTagsCheck->isChecked();
-    d.markup.comment = m_commentCheck->isChecked();
-    d.markup.noQuotes = m_noQuotesCheck->isChecked();
-    d.markup.usePoints = m_usePointsCheck->isChecked();
-    d.picture.shadow = m_shadowCheck->isChecked();
-    d.picture.edge = m_edgeCheck->isChecked();
-    d.picture.format = m_svgCheck->isChecked()   ? PictureFormat::Svg
-                       : m_pngCheck->isChecked() ? PictureFormat::Png
-                                                 : PictureFormat::Bmp;
-    d.picture.transparent = m_transparentCheck->isChecked();
-    d.picture.scale = m_scaleBox->currentIndex() + 1;
-}
-
 void MainWindow::showDesign() {
     const Design& d = m_design;
     if (m_textEdit->utf8Text() != d.text) {
@@ -119,34 +85,39 @@ void MainWindow::showDesign() {
     setSwatch(m_shadowSwatch, d.picture.shadowColor);
     setSwatch(m_lightEdgeSwatch, d.picture.lightEdgeColor);
     setSwatch(m_darkEdgeSwatch, d.picture.darkEdgeColor);
-    // Under SVG the PNG box keeps its own state: the choice between PNG and BMP.
-    if (d.picture.format != PictureFormat::Svg)
-        setChecked(m_pngCheck, d.picture.format == PictureFormat::Png);
+    setChecked(m_pngCheck,
+               (d.picture.format == PictureFormat::Svg ? m_view.rasterFormat : d.picture.format) ==
+                   PictureFormat::Png);
     setChecked(m_svgCheck, d.picture.format == PictureFormat::Svg);
     setChecked(m_transparentCheck, d.picture.transparent);
     setIndex(m_scaleBox, d.picture.scale - 1);
+    setChecked(m_keepTextCheck, m_view.keepText);
+    if (const int listed = m_formatBox->findData(static_cast<int>(m_view.listedFormat));
+        listed >= 0)
+        setIndex(m_formatBox, listed);
     // The stop panels and value panels show "000" and their names until the first showing.
     if (m_shown)
         showStops();
 }
 
 void MainWindow::showStops() {
-    for (int stop = 0; stop < 3; ++stop) {
-        const int r = m_design.channels[stop * 3];
-        const int g = m_design.channels[stop * 3 + 1];
-        const int b = m_design.channels[stop * 3 + 2];
-        ColorPanel& panel = *m_stopPanels[stop];
-        setSwatch(&panel, makeColor(r, g, b));
+    const StopDisplayOptions& display = m_view.stopDisplay;
+    for (Stop stop : {Stop::Left, Stop::Center, Stop::Right}) {
+        const Color color = stopColor(m_design.channels, stop);
+        const int r = colorRed(color), g = colorGreen(color), b = colorBlue(color);
+        ColorPanel& panel = *m_stopPanels[static_cast<std::size_t>(stop)];
+        setSwatch(&panel, color);
         panel.setFontColor(stopIsLight(r, g, b) ? makeColor(0, 0, 0) : makeColor(255, 255, 255));
-        const QString caption =
-            QString::fromStdString(stopCaption(r, g, b, m_stopDisplay.colorCodes, StopNames[stop]));
+        const QString caption = QString::fromStdString(
+            stopCaption(r, g, b, display.colorCodes, StopNames[static_cast<int>(stop)]));
         if (panel.text() != caption)
             panel.setText(caption);
         for (int channel = 0; channel < 3; ++channel) {
-            const QString value = QString::fromStdString(
-                channelText(m_design.channels[stop * 3 + channel], m_stopDisplay.hexValues));
-            if (m_channelValues[stop * 3 + channel]->text() != value)
-                m_channelValues[stop * 3 + channel]->setText(value);
+            const int index = channelIndex(stop, channel);
+            const QString value =
+                QString::fromStdString(channelText(m_design.channels[index], display.hexValues));
+            if (m_channelValues[index]->text() != value)
+                m_channelValues[index]->setText(value);
         }
     }
 }
@@ -154,7 +125,6 @@ void MainWindow::showStops() {
 void MainWindow::redraw() {
     if (m_redrawSuspended)
         return;
-    m_design = withDerivedStops(m_design);
     showDesign();
     fillCharTable(m_charTable, m_design);
     showContrast();
@@ -201,10 +171,43 @@ void MainWindow::showContrast() {
         QStringLiteral("コントラスト3:1未満：%1文字（%2）").arg(low.size()).arg(list));
 }
 
-void MainWindow::setDesign(const Design& design) {
-    m_design = design;
-    m_design.text = fittedText(m_design.text);
+void MainWindow::setDesign(const Design& design, const std::string& gesture) {
+    Design next = withDerivedStops(withText(design, design.text));
+    if (next == m_design) {
+        // Nothing changed, but a control may still show what the user left in it (a value
+        // typed out of range, a check box of a mode that stays off).
+        showDesign();
+        return;
+    }
+    if (m_shown)
+        m_history.record(m_design, gesture);
+    const bool redrawn = !previewsAlike(m_design, next);
+    m_design = std::move(next);
+    if (redrawn)
+        showAndRedraw();
+    else
+        showDesign();
+}
+
+void MainWindow::undo() {
+    if (std::optional<Design> previous = m_history.undo(m_design))
+        showStep(std::move(*previous));
+}
+
+void MainWindow::redo() {
+    if (std::optional<Design> next = m_history.redo(m_design))
+        showStep(std::move(*next));
+}
+
+void MainWindow::showStep(Design step) {
+    step.tab = m_design.tab; // the tab shown is the user's view, not a step of the design
+    m_design = std::move(step);
     showAndRedraw();
+}
+
+void MainWindow::showTab(OutputTab tab) {
+    m_design.tab = tab;
+    redraw();
 }
 
 void MainWindow::showAndRedraw() {
@@ -215,20 +218,12 @@ void MainWindow::showAndRedraw() {
         redraw();
 }
 
-void MainWindow::onLookChanged() {
-    readControls();
-    redraw();
-}
-
-void MainWindow::onOptionChanged() {
-    readControls();
-}
-
 void MainWindow::showFirstTime() {
     m_shown = true;
     if (m_useSettingsFile)
         loadSettings();
     m_redrawSuspended = false;
+    m_design = withDerivedStops(m_design);
     redraw();
 }
 

@@ -10,6 +10,8 @@ namespace tintlace {
 struct StopDisplayOptions {
     bool hexValues = true;   // channel values in hexadecimal
     bool colorCodes = false; // stop panels show "#RRGGBB" rather than their names
+
+    bool operator==(const StopDisplayOptions&) const = default;
 };
 
 // Black on light stops (r + g + b of 490 and above), white otherwise.

@@ -5,7 +5,9 @@
 // 0x01, the low byte the index of a palette entry), which the PNG encoder accepts for its
 // background and transparent colours.
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace tintlace {
 
@@ -32,5 +34,7 @@ constexpr Color makeColor(int r, int g, int b) {
 
 // "#rrggbb" in lower case, red first, as CSS, SVG and the chat markups write a colour.
 std::string hexColorCode(Color c);
+// The colour of "#rrggbb" (either letter case); nullopt for anything else.
+std::optional<Color> colorOfHexCode(std::string_view code);
 
 } // namespace tintlace

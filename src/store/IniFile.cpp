@@ -18,6 +18,11 @@ bool IniValues::readBool(std::string_view section, std::string_view key, bool de
     return readInteger(section, key, defaultValue ? 1 : 0) != 0;
 }
 
+std::optional<std::string> IniValues::readText(std::string_view section,
+                                               std::string_view key) const {
+    return iniValue(m_text, section, key);
+}
+
 IniValues IniFile::read() const {
     FileContents file = readWholeFile(m_path);
     if (file.status != FileContents::Status::Ok)

@@ -20,6 +20,8 @@ public:
     int readInteger(std::string_view section, std::string_view key, int defaultValue) const;
     // Read as an integer by the same rule; any value other than 0 is true.
     bool readBool(std::string_view section, std::string_view key, bool defaultValue) const;
+    // The value as written, blanks around it and one pair of enclosing quotes removed.
+    std::optional<std::string> readText(std::string_view section, std::string_view key) const;
 
 private:
     std::string m_text;

@@ -1,10 +1,16 @@
 #include "store/Settings.h"
 
+#include "design/ChoiceNames.h"
+#include "design/DesignEdits.h"
+#include "store/DecimalInt.h"
 #include "store/IniFile.h"
 
 #include <algorithm>
 #include <climits>
 
+#include <optional>
+#include <span>
+#include <string>
 #include <vector>
 
 namespace tintlace {
@@ -49,9 +55,110 @@ const ExtraEntry extraEntries[] = {
      [](Settings& s, int v) { s.transparent = v != 0; }, INT_MIN, INT_MAX},
     {"GrpOption", "Scale", [](const Settings& s) { return s.scale; },
      [](Settings& s, int v) { s.scale = v; }, 1, 3},
-    {"OtherOption", "Format", [](const Settings& s) { return s.listedFormat; },
-     [](Settings& s, int v) { s.listedFormat = v; }, 0,
-     static_cast<int>(MarkupFormat::ContrastReport)},
+};
+
+// Later entries stored as text, in the design's section unless told otherwise. `read` lays a
+// value over the design and returns false for a value it does not take, which then keeps its
+// first start's.
+struct DesignEntry {
+    const char* key;
+    std::string (*write)(const Design&);
+    bool (*read)(const std::string&, Design&);
+};
+constexpr const char* DesignSection = "Design";
+
+std::string quoted(const std::string& text) {
+    return '"' + text + '"'; // the reader removes one pair of enclosing quotes, keeping blanks
+}
+
+// An integer from `low` to `high`, or nothing.
+std::optional<int> integerIn(const std::string& text, int low, int high) {
+    const std::optional<int> value = parseDecimalInt(text);
+    if (!value || *value < low || *value > high)
+        return std::nullopt;
+    return value;
+}
+
+template <class Choice>
+bool readChoice(std::span<const NamedChoice<Choice>> names, const std::string& text, Choice& to) {
+    const std::optional<Choice> choice = choiceNamed(names, text);
+    if (choice)
+        to = *choice;
+    return choice.has_value();
+}
+
+// The listed format by its command-line name; the previous version wrote the format's number.
+std::optional<MarkupFormat> listedFormatOf(const std::string& text) {
+    for (const MarkupFormatInfo& format : markupFormats())
+        if (format.listed && text == format.option)
+            return format.format;
+    const std::optional<int> number =
+        integerIn(text, 0, static_cast<int>(MarkupFormat::ContrastReport));
+    if (number && markupFormatInfo(static_cast<MarkupFormat>(*number)).listed)
+        return static_cast<MarkupFormat>(*number);
+    return std::nullopt;
+}
+constexpr const char* FormatSection = "OtherOption";
+constexpr const char* FormatKey = "Format";
+
+template <Stop stop> DesignEntry stopEntry(const char* key) {
+    return {key, [](const Design& d) { return hexColorCode(stopColor(d.channels, stop)); },
+            [](const std::string& text, Design& d) {
+                const std::optional<Color> color = colorOfHexCode(text);
+                if (color)
+                    d = withStopColor(d, stop, *color);
+                return color.has_value();
+            }};
+}
+
+// An integer field from `low` to `high`.
+template <int Design::*field, int low, int high> DesignEntry integerEntry(const char* key) {
+    return {key, [](const Design& d) { return IniFile::integerText(d.*field); },
+            [](const std::string& text, Design& d) {
+                const std::optional<int> value = integerIn(text, low, high);
+                if (value)
+                    d.*field = *value;
+                return value.has_value();
+            }};
+}
+
+template <bool Design::*field> DesignEntry boolEntry(const char* key) {
+    return {key, [](const Design& d) { return IniFile::boolText(d.*field); },
+            [](const std::string& text, Design& d) {
+                const std::optional<int> value = integerIn(text, 0, 1);
+                if (value)
+                    d.*field = *value != 0;
+                return value.has_value();
+            }};
+}
+
+template <class Choice, Choice Design::*field, std::span<const NamedChoice<Choice>> (*names)()>
+DesignEntry choiceEntry(const char* key) {
+    return {key, [](const Design& d) { return std::string(nameOfChoice(names(), d.*field)); },
+            [](const std::string& text, Design& d) { return readChoice(names(), text, d.*field); }};
+}
+
+const DesignEntry designEntries[] = {
+    {"Text", [](const Design& d) { return quoted(d.text); },
+     [](const std::string& text, Design& d) {
+         d = withText(d, text);
+         return true;
+     }},
+    {"Font", [](const Design& d) { return quoted(d.fontEntry); },
+     [](const std::string& text, Design& d) {
+         d.fontEntry = text;
+         return true;
+     }},
+    integerEntry<&Design::size, 1, 7>("Size"),
+    boolEntry<&Design::bold>("Bold"),
+    boolEntry<&Design::italic>("Italic"),
+    choiceEntry<PatternKind, &Design::pattern, patternNames>("Pattern"),
+    choiceEntry<StyleKind, &Design::style, styleNames>("Style"),
+    integerEntry<&Design::amount, 1, 6>("Amount"),
+    stopEntry<Stop::Left>("Left"),
+    stopEntry<Stop::Center>("Center"),
+    stopEntry<Stop::Right>("Right"),
+    choiceEntry<ColorSpace, &Design::interpolation, colorSpaceNames>("Interpolation"),
 };
 
 } // namespace
@@ -76,6 +183,14 @@ StoredSettings readStoredSettings(const std::string& iniPath) {
         entry.set(settings,
                   std::clamp(ini.readInteger(entry.section, entry.key, entry.get(settings)),
                              entry.low, entry.high));
+    if (const std::optional<std::string> format = ini.readText(FormatSection, FormatKey))
+        settings.listedFormat = listedFormatOf(*format).value_or(settings.listedFormat);
+    for (const DesignEntry& entry : designEntries)
+        if (const std::optional<std::string> text = ini.readText(DesignSection, entry.key)) {
+            if (!settings.design)
+                settings.design.emplace();
+            entry.read(*text, *settings.design);
+        }
     return stored;
 }
 
@@ -96,10 +211,33 @@ void writeSettings(const std::string& iniPath, const Settings& settings) {
         if (inFile || value != entry.get(defaults))
             entries.push_back({entry.section, entry.key, IniFile::integerText(value)});
     }
+    if (stored.readText(FormatSection, FormatKey) || settings.listedFormat != defaults.listedFormat)
+        entries.push_back(
+            {FormatSection, FormatKey, markupFormatInfo(settings.listedFormat).option});
+    if (settings.design) {
+        const Design firstStart;
+        for (const DesignEntry& entry : designEntries) {
+            std::string value = entry.write(*settings.design);
+            if (stored.readText(DesignSection, entry.key) || value != entry.write(firstStart))
+                entries.push_back({DesignSection, entry.key, std::move(value)});
+        }
+    }
     IniFile(iniPath).writeEntries(entries);
 }
 
 void applySettings(const Settings& settings, Design& design) {
+    if (const std::optional<Design>& shown = settings.design) {
+        design.text = shown->text;
+        design.fontEntry = shown->fontEntry;
+        design.size = shown->size;
+        design.bold = shown->bold;
+        design.italic = shown->italic;
+        design.pattern = shown->pattern;
+        design.style = shown->style;
+        design.amount = shown->amount;
+        design.channels = shown->channels;
+        design.interpolation = shown->interpolation;
+    }
     if (settings.rightFollowsLeft)
         design.autoMode = AutoStopMode::RightFollowsLeft;
     else if (settings.autoCenter)
@@ -117,6 +255,7 @@ void applySettings(const Settings& settings, Design& design) {
 }
 
 void storeDesignOptions(const Design& design, Settings& settings) {
+    settings.design = design;
     settings.rainbow = design.autoMode == AutoStopMode::Rainbow;
     settings.autoCenter = design.autoMode == AutoStopMode::AutoCenter;
     settings.rightFollowsLeft = design.autoMode == AutoStopMode::RightFollowsLeft;

@@ -1,8 +1,10 @@
 #pragma once
-// The window position and the twelve options kept in "tintlace.ini" from one run to the next.
+// The window position, its options and the design it last showed, kept in "tintlace.ini" from
+// one run to the next.
 #include "design/Design.h"
 #include "design/MarkupFormats.h"
 
+#include <optional>
 #include <string>
 
 namespace tintlace {
@@ -22,7 +24,12 @@ struct Settings {
     bool svg = false;         // pictures saved as SVG (UsePNG still chooses PNG or BMP)
     bool transparent = false; // pictures without a background
     int scale = 1;            // 1..3
-    int listedFormat = static_cast<int>(MarkupFormat::Web); // the further format chosen
+    MarkupFormat listedFormat = MarkupFormat::Web; // the further format chosen
+    // The design the window showed when it closed; nullopt when the file holds none. Of it the
+    // file keeps the text, font, size, bold, italic, pattern, style, amount, stops and
+    // interpolation (the automatic mode and the options have keys of their own), each once it
+    // differs from a first start; a key left out reads as the first start's.
+    std::optional<Design> design{};
 
     bool operator==(const Settings&) const = default;
 };
@@ -30,9 +37,9 @@ struct Settings {
 // The file name inside the settings folder.
 inline constexpr const char* SettingsFileName = "tintlace.ini";
 
-// Reads the fourteen entries from one read of the file; never fails (anything unreadable
-// gives its default: a file that is no regular file or larger than 1 MiB counts as missing).
-// The three automatic colour-stop modes come back as stored.
+// Reads every entry from one read of the file; never fails (anything unreadable gives its
+// default: a file that is no regular file or larger than 1 MiB counts as missing). The three
+// automatic colour-stop modes come back as stored.
 Settings readSettings(const std::string& iniPath);
 
 // The settings as readSettings gives them, and whether the file holds a window position (X or
@@ -43,19 +50,21 @@ struct StoredSettings {
 };
 StoredSettings readStoredSettings(const std::string& iniPath);
 
-// Sets the fourteen entries in this order (Position X, Y; Option OnlyLeft, AutoCenter,
-// AutoRight; TagOption Return, ReturnLast, Small, Comment, UseQuotation; SCCOption UsePoint;
-// GrpOption UsePNG; Option Use16, ColorValue) and replaces the file once: its bytes are those
-// that setting the entries one at a time would leave (unknown sections, keys and line ends of
-// an existing file kept; see IniText.h). Throws cannotWriteError when the file cannot be
-// written; the old file then stays exactly as it was.
+// Sets the entries in this order (Position X, Y; Option OnlyLeft, AutoCenter, AutoRight;
+// TagOption Return, ReturnLast, Small, Comment, UseQuotation; SCCOption UsePoint; GrpOption
+// UsePNG; Option Use16, ColorValue; then the later ones, each only once it differs from its
+// default or is in the file already) and replaces the file once: its bytes are those that
+// setting the entries one at a time would leave (unknown sections, keys and line ends of an
+// existing file kept; see IniText.h), so a file of the first fourteen stays as it was until
+// a later option leaves its default. Throws cannotWriteError when the file cannot be written;
+// the old file then stays exactly as it was.
 void writeSettings(const std::string& iniPath, const Settings& settings);
 
-// Lays the stored options over a design. Of several automatic modes marked in the file the
-// last in reading order wins (rainbow, then automatic Center, then Right follows Left), as
-// when the three were checked one after another.
+// Lays the stored design and options over a design. Of several automatic modes marked in the
+// file the last in reading order wins (rainbow, then automatic Center, then Right follows
+// Left), as when the three were checked one after another.
 void applySettings(const Settings& settings, Design& design);
-// The design's options as the settings file stores them; the rest of `settings` is kept.
+// The design and its options as the settings file stores them; the rest of `settings` is kept.
 void storeDesignOptions(const Design& design, Settings& settings);
 
 } // namespace tintlace

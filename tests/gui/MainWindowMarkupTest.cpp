@@ -84,7 +84,7 @@ TEST(MainWindowFurtherFormats, TheListChoosesTheFormatAndTheInterpolationBoxTheC
     h.setStop(1, {0, 255, 0});
     h.setStop(2, {0, 0, 255});
     QComboBox* formats = child<QComboBox>(form, "formatBox");
-    formats->setCurrentIndex(formats->findText("BBCode"));
+    choose(formats, formats->findText("BBCode"));
     form.copyListedFormat();
     const std::string srgb = h.services.clipboardText.value();
     EXPECT_EQ(srgb, "[color=#ff0000]A[/color][color=#00ff00]B[/color][color=#00807f]C[/color]"

@@ -154,7 +154,7 @@ TEST_F(MainWindowSettings, LaterPictureAndFormatOptionsJoinTheFileOnlyOnceChange
     child<QCheckBox>(form, "transparentCheck")->setChecked(true);
     choose(child<QComboBox>(form, "scaleBox"), 1);
     QComboBox* formats = child<QComboBox>(form, "formatBox");
-    formats->setCurrentIndex(formats->findText("BBCode"));
+    choose(formats, formats->findText("BBCode"));
     MainWindow& again = h.reopen();
     EXPECT_EQ(again.design().picture.format, PictureFormat::Svg);
     EXPECT_FALSE(child<QCheckBox>(again, "pngCheck")->isChecked()) << "BMP once SVG is off";

@@ -53,7 +53,6 @@ TEST_F(MainWindowStops, StopPanelShowsCaptionCaptionColourAndValuePanels) {
         child<QCheckBox>(form().aboutDialog(), "hexValuesCheck")->setChecked(c.hexadecimal);
         child<QCheckBox>(form().aboutDialog(), "colorCodesCheck")->setChecked(c.colorValue);
         h.setStop(0, c.rgb);
-        form().onChannelChanged(); // the options take effect at a refresh
         EXPECT_EQ(stopPanel(form(), 0)->text(), c.caption);
         EXPECT_EQ(stopPanel(form(), 0)->fontColor(), c.captionColor);
         EXPECT_EQ(stopPanel(form(), 0)->color(), makeColor(c.rgb[0], c.rgb[1], c.rgb[2]));
@@ -74,24 +73,26 @@ TEST_F(MainWindowStops, DialogOfTheCenterStopMovesItsSliders) {
     EXPECT_GT(form().drawCount(), before);
 }
 
-TEST_F(MainWindowStops, CancelledDialogChangesNothingButStillRedraws) {
+TEST_F(MainWindowStops, CancelledDialogChangesNothing) {
     struct Case {
         const char* name;
         std::function<void(MainWindow&)> handler;
     };
     const Case cases[] = {
-        {"background", &MainWindow::chooseBackgroundColor},
-        {"shadow", &MainWindow::chooseShadowColor},
-        {"light edge", &MainWindow::chooseLightEdgeColor},
-        {"dark edge", &MainWindow::chooseDarkEdgeColor},
+        {"background", [](MainWindow& w) { w.choosePictureColor(&PictureOptions::background); }},
+        {"shadow", [](MainWindow& w) { w.choosePictureColor(&PictureOptions::shadowColor); }},
+        {"light edge",
+         [](MainWindow& w) { w.choosePictureColor(&PictureOptions::lightEdgeColor); }},
+        {"dark edge", [](MainWindow& w) { w.choosePictureColor(&PictureOptions::darkEdgeColor); }},
         {"Left stop", [](MainWindow& w) { w.chooseStopColor(Stop::Left); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         h.services.colorReplies = {std::nullopt};
-        const int before = form().drawCount();
+        const Design before = form().design();
         c.handler(form());
-        EXPECT_EQ(form().drawCount(), before + 1);
+        EXPECT_EQ(form().design(), before);
+        EXPECT_FALSE(form().history().canUndo());
         EXPECT_EQ(form().design().picture.background, 0u);
         EXPECT_EQ(child<ColorPanel>(form(), "shadowSwatch")->color(), 0x808080u);
         EXPECT_EQ(child<ColorPanel>(form(), "lightEdgeSwatch")->color(), 0xFFFFFFu);
@@ -103,17 +104,17 @@ TEST_F(MainWindowStops, CancelledDialogChangesNothingButStillRedraws) {
 TEST_F(MainWindowStops, ColourButtonsSetTheirColourWhenClosedWithOk) {
     struct Case {
         const char* name;
-        void (MainWindow::*handler)();
+        Color PictureOptions::*color;
         std::function<Color(MainWindow&)> read;
     };
     const Case cases[] = {
-        {"background", &MainWindow::chooseBackgroundColor,
+        {"background", &PictureOptions::background,
          [](MainWindow& f) { return f.design().picture.background; }},
-        {"shadow", &MainWindow::chooseShadowColor,
+        {"shadow", &PictureOptions::shadowColor,
          [](MainWindow& f) { return child<ColorPanel>(f, "shadowSwatch")->color(); }},
-        {"light edge", &MainWindow::chooseLightEdgeColor,
+        {"light edge", &PictureOptions::lightEdgeColor,
          [](MainWindow& f) { return child<ColorPanel>(f, "lightEdgeSwatch")->color(); }},
-        {"dark edge", &MainWindow::chooseDarkEdgeColor,
+        {"dark edge", &PictureOptions::darkEdgeColor,
          [](MainWindow& f) { return child<ColorPanel>(f, "darkEdgeSwatch")->color(); }},
     };
     for (const Case& c : cases) {
@@ -121,7 +122,7 @@ TEST_F(MainWindowStops, ColourButtonsSetTheirColourWhenClosedWithOk) {
         const Color chosen = makeColor(12, 34, 56);
         h.services.colorReplies = {chosen};
         const int before = form().drawCount();
-        (form().*c.handler)();
+        form().choosePictureColor(c.color);
         EXPECT_EQ(c.read(form()), chosen);
         EXPECT_EQ(form().drawCount(), before + 1);
     }
@@ -130,10 +131,10 @@ TEST_F(MainWindowStops, ColourButtonsSetTheirColourWhenClosedWithOk) {
 TEST_F(MainWindowStops, DialogOpensOnTheColourLastChosenByAnyButton) {
     const Color red = makeColor(255, 0, 0), green = makeColor(0, 255, 0);
     h.services.colorReplies = {red, std::nullopt, green, std::nullopt};
-    form().chooseShadowColor();          // opens black, chooses red
-    form().chooseBackgroundColor();      // opens red, cancelled
-    form().chooseStopColor(Stop::Right); // opens red still, chooses green
-    form().chooseDarkEdgeColor();        // opens green
+    form().choosePictureColor(&PictureOptions::shadowColor);   // opens black, chooses red
+    form().choosePictureColor(&PictureOptions::background);    // opens red, cancelled
+    form().chooseStopColor(Stop::Right);                       // opens red still, chooses green
+    form().choosePictureColor(&PictureOptions::darkEdgeColor); // opens green
     EXPECT_EQ(h.services.colorDialogInitials, (std::vector<Color>{0, red, red, green}));
 }
 
@@ -173,10 +174,9 @@ TEST_F(MainWindowStops, AutomaticModesSpringBackAndUntickingKeepsTheValues) {
     EXPECT_EQ(h.stop(2), (Rgb{10, 255, 0}));
     EXPECT_EQ(stopPanel(form(), 2)->color(), makeColor(10, 255, 0));
 
-    const int before = form().drawCount();
     child<QCheckBox>(form(), "rightFollowsLeftCheck")->setChecked(false);
-    EXPECT_EQ(form().drawCount(), before) << "unticking does not redraw";
-    EXPECT_EQ(h.stop(2), (Rgb{10, 255, 0}));
+    EXPECT_EQ(form().design().autoMode, AutoStopMode::None);
+    EXPECT_EQ(h.stop(2), (Rgb{10, 255, 0})) << "unticking keeps what the mode made";
     channelSlider(form(), 6)->setValue(200);
     EXPECT_EQ(h.stop(2), (Rgb{200, 255, 0})) << "off again, Right moves freely";
 
@@ -200,17 +200,14 @@ TEST_F(MainWindowStops, ExchangeSwapsLeftAndRightWithOneRedraw) {
     EXPECT_FALSE(form().redrawSuspended());
 }
 
-TEST_F(MainWindowStops, ExchangeWithRightFollowingLeftEndsWithRightEqualToTheNewLeft) {
-    child<QCheckBox>(form(), "rightFollowsLeftCheck")->setChecked(true);
-    h.setStop(0, {1, 2, 3});
-    // Sliders moved without their handlers: Right differs from Left until the next redraw.
-    for (int i = 6; i < 9; ++i) {
-        const QSignalBlocker block(channelSlider(form(), i));
-        channelSlider(form(), i)->setValue(std::array{200, 100, 50}[i - 6]);
-    }
+TEST_F(MainWindowStops, ExchangeWithAutomaticCenterTakesTheMiddleOfTheSwappedStops) {
+    h.setStop(0, {0, 0, 0});
+    h.setStop(2, {200, 100, 51});
+    child<QCheckBox>(form(), "autoCenterCheck")->setChecked(true);
     form().exchangeStops();
-    EXPECT_EQ(h.stop(0), (Rgb{200, 100, 50}));
-    EXPECT_EQ(h.stop(2), (Rgb{200, 100, 50}));
+    EXPECT_EQ(h.stop(0), (Rgb{200, 100, 51}));
+    EXPECT_EQ(h.stop(1), (Rgb{100, 50, 26})) << "halfway from the new Left, truncated";
+    EXPECT_EQ(h.stop(2), (Rgb{0, 0, 0}));
 }
 
 TEST_F(MainWindowStops, AboutBoxRefreshesTheStopsWhenItCloses) {
@@ -219,12 +216,10 @@ TEST_F(MainWindowStops, AboutBoxRefreshesTheStopsWhenItCloses) {
         // The user ticks "colour value instead of position" and presses OK.
         child<QCheckBox>(dialog, "colorCodesCheck")->setChecked(true);
     };
-    const int before = form().drawCount();
     const int beepsBefore = h.services.beeps;
     form().showAbout();
     EXPECT_EQ(h.services.modalCount, 1);
     EXPECT_EQ(h.services.beeps, beepsBefore + 1);
-    EXPECT_EQ(form().drawCount(), before + 1);
     EXPECT_EQ(stopPanel(form(), 0)->text(), "#FF0000");
     EXPECT_EQ(stopPanel(form(), 1)->text(), "#00FFFF");
 
@@ -233,7 +228,6 @@ TEST_F(MainWindowStops, AboutBoxRefreshesTheStopsWhenItCloses) {
     };
     form().showAbout();
     EXPECT_EQ(stopPanel(form(), 0)->text(), "Left");
-    EXPECT_EQ(form().drawCount(), before + 2);
 }
 
 TEST_F(MainWindowStops, AboutBoxIsCentredOnTheWindowEvenOffTheScreen) {
@@ -308,12 +302,12 @@ TEST(MainWindowKeyboard, TabReachesTheStopsDownTheirColumnAndKeysMoveTheSliders)
 TEST(MainWindowKeyboard, AValueTypedIntoAValuePanelMovesItsSlider) {
     WindowHarness h;
     MainWindow& form = h.open(); // values shown in hexadecimal at a first start
-    form.enterChannelValue(4, "7f");
+    form.enterChannelValue(Stop::Center, 1, "7f");
     EXPECT_EQ(h.stop(1)[1], 0x7F);
-    form.enterChannelValue(4, "256");
+    form.enterChannelValue(Stop::Center, 1, "256");
     EXPECT_EQ(h.stop(1)[1], 0x7F) << "not a hexadecimal value of two digits: nothing changes";
     form.setStopDisplay({.hexValues = false, .colorCodes = false});
-    form.enterChannelValue(4, " 200 ");
+    form.enterChannelValue(Stop::Center, 1, " 200 ");
     EXPECT_EQ(h.stop(1)[1], 200);
 }
 

@@ -410,5 +410,62 @@ TEST(Settings, AnExistingPathThatCannotBeReadIsNeverReplaced) {
     EXPECT_TRUE(std::filesystem::is_directory(path));
 }
 
+TEST(Settings, TheShownDesignIsKeptOnlyWhereItLeavesTheFirstStart) {
+    TempDir dir;
+    Settings first;
+    first.design = Design{};
+    writeSettings(dir / "tintlace.ini", first);
+    EXPECT_EQ(readBytes(dir / "tintlace.ini").find("[Design]"), std::string::npos);
+
+    Settings changed;
+    Design& d = changed.design.emplace();
+    d.text = " \"quoted\" 日本語 ";
+    d.size = 3;
+    d.italic = true;
+    d.pattern = PatternKind::TwoColorNeon;
+    d.style = StyleKind::Wide;
+    d.channels = {1, 2, 3, 4, 5, 6, 7, 8, 9};
+    d.interpolation = ColorSpace::Oklch;
+    changed.listedFormat = MarkupFormat::Ansi;
+    writeSettings(dir / "tintlace.ini", changed);
+    const std::string text = readBytes(dir / "tintlace.ini");
+    EXPECT_NE(text.find("[OtherOption]\nFormat=ansi\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("Left=#010203\n"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Font="), std::string::npos) << "a font left as it was is not written";
+    EXPECT_EQ(readSettings(dir / "tintlace.ini"), changed);
+
+    // Back at the first start's values, the keys already in the file are written back.
+    writeSettings(dir / "tintlace.ini", first);
+    EXPECT_EQ(readSettings(dir / "tintlace.ini").design, Design{});
+}
+
+TEST(Settings, ListedFormatReadsByNameAndByThePreviousNumber) {
+    struct Case {
+        const char* stored;
+        MarkupFormat expected;
+    };
+    const Case cases[] = {
+        {"bbcode", MarkupFormat::BBCode}, {"4", MarkupFormat::MiniMessage},
+        {"html", MarkupFormat::Web}, // not in the list: the default
+        {"0", MarkupFormat::Web},    // HTML's number: not in the list either
+        {"no such", MarkupFormat::Web},   {"99", MarkupFormat::Web},
+    };
+    TempDir dir;
+    for (const Case& c : cases) {
+        writeBytes(dir / "tintlace.ini", std::string("[OtherOption]\nFormat=") + c.stored + "\n");
+        EXPECT_EQ(readSettings(dir / "tintlace.ini").listedFormat, c.expected) << c.stored;
+    }
+}
+
+TEST(Settings, BadDesignValuesKeepTheFirstStart) {
+    TempDir dir;
+    writeBytes(dir / "tintlace.ini", "[Design]\nSize=9\nPattern=stripes\nLeft=#12345\n"
+                                     "Bold=1\nText=a\tb\n");
+    Design expected;
+    expected.bold = true;
+    expected.text = "ab";
+    EXPECT_EQ(readSettings(dir / "tintlace.ini").design, expected);
+}
+
 } // namespace
 } // namespace tintlace

@@ -1,0 +1,103 @@
+#include "design/DesignEdits.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace tintlace {
+
+Design withText(Design design, std::string_view utf8) {
+    design.text = fittedText(utf8);
+    return design;
+}
+
+Design withFontEntry(Design design, std::string entry) {
+    design.fontEntry = std::move(entry);
+    return design;
+}
+
+Design withSize(Design design, int size) {
+    design.size = std::clamp(size, 1, 7);
+    return design;
+}
+
+Design withBold(Design design, bool bold) {
+    design.bold = bold;
+    return design;
+}
+
+Design withItalic(Design design, bool italic) {
+    design.italic = italic;
+    return design;
+}
+
+Design withPattern(Design design, PatternKind pattern) {
+    design.pattern = pattern;
+    return design;
+}
+
+Design withStyle(Design design, StyleKind style) {
+    design.style = style;
+    return design;
+}
+
+Design withAmount(Design design, int amount) {
+    design.amount = std::clamp(amount, 1, 6);
+    return design;
+}
+
+Design withInterpolation(Design design, ColorSpace space) {
+    design.interpolation = space;
+    return design;
+}
+
+Design withChannel(Design design, Stop stop, int channel, int value) {
+    design.channels[channelIndex(stop, std::clamp(channel, 0, 2))] = std::clamp(value, 0, 255);
+    return design;
+}
+
+Design withStopColor(Design design, Stop stop, Color color) {
+    setStopColor(design.channels, stop, color);
+    return design;
+}
+
+Design withExchangedStops(Design design) {
+    const Color left = stopColor(design.channels, Stop::Left);
+    setStopColor(design.channels, Stop::Left, stopColor(design.channels, Stop::Right));
+    setStopColor(design.channels, Stop::Right, left);
+    return design;
+}
+
+Design withAutoMode(Design design, AutoStopMode mode, bool on) {
+    if (on)
+        design.autoMode = mode;
+    else if (design.autoMode == mode)
+        design.autoMode = AutoStopMode::None;
+    return design;
+}
+
+Design withMarkupOption(Design design, bool MarkupFlags::*option, bool on) {
+    design.markup.*option = on;
+    return design;
+}
+
+Design withPictureSwitch(Design design, bool PictureOptions::*option, bool on) {
+    design.picture.*option = on;
+    return design;
+}
+
+Design withPictureColor(Design design, Color PictureOptions::*color, Color value) {
+    design.picture.*color = value & 0xFFFFFF;
+    return design;
+}
+
+Design withPictureFormat(Design design, PictureFormat format) {
+    design.picture.format = format;
+    return design;
+}
+
+Design withScale(Design design, int scale) {
+    design.picture.scale = std::clamp(scale, 1, 3);
+    return design;
+}
+
+} // namespace tintlace
