@@ -81,7 +81,7 @@ public:
     explicit StartingPoints(const FontEntryFinder& findFontEntry)
         : m_findFontEntry(findFontEntry), m_firstStart(firstStartDesign()) {}
 
-    const BatchDesign& of(const std::optional<std::string>& scheme) {
+    const Design& of(const std::optional<std::string>& scheme) {
         if (!scheme)
             return m_firstStart;
         auto loaded = m_schemes.find(*scheme);
@@ -93,8 +93,8 @@ public:
 
 private:
     const FontEntryFinder& m_findFontEntry;
-    BatchDesign m_firstStart;
-    std::map<std::string, BatchDesign> m_schemes;
+    Design m_firstStart;
+    std::map<std::string, Design> m_schemes;
 };
 
 int refuseLine(int number, const std::exception& error) {
@@ -153,7 +153,7 @@ int runBatchFile(const BatchRequest& batch) {
     for (CheckedLine& checked : lines) {
         const BatchRequest& request = checked.line.request;
         try {
-            const BatchDesign made = withRequest(starts.of(request.scheme), request, findFontEntry);
+            const Design made = withRequest(starts.of(request.scheme), request, findFontEntry);
             if (request.output == BatchOutput::Picture) {
                 if (request.pictureFormat == PictureFormat::Svg) {
                     const std::string svg = svgOf(made);
