@@ -57,6 +57,10 @@ int runRequest(const BatchRequest& request) {
     const Design made = withRequest(std::move(start), request, findFontEntry);
 
     if (request.output == BatchOutput::Picture) {
+        if (request.outputFile == StandardOutputName) {
+            writeOut(pictureBytes(request, made));
+            return 0;
+        }
         if (request.pictureFormat == PictureFormat::Svg) {
             writeSvgPicture(svgOf(made), request.outputFile);
             return 0;
@@ -95,7 +99,7 @@ Design withScheme(Design start, const std::string& scheme, const FontEntryFinder
 
 Design withRequest(Design start, const BatchRequest& request,
                    const FontEntryFinder& findFontEntry) {
-    return settledDesign(designFor(request, std::move(start), findFontEntry));
+    return settledDesign(withSettings(std::move(start), request, findFontEntry));
 }
 
 Picture pictureOf(const Design& design) {
@@ -110,6 +114,15 @@ std::string svgOf(const Design& design) {
     if (!svg)
         throw UserError(NoPictureMessage);
     return std::move(*svg);
+}
+
+std::string pictureBytes(const BatchRequest& request, const Design& design) {
+    if (request.pictureFormat == PictureFormat::Svg)
+        return svgOf(design);
+    Picture picture = pictureOf(design);
+    MemorySink sink;
+    encodePicture(picture, request.pictureFormat, sink);
+    return std::string(sink.bytes().begin(), sink.bytes().end());
 }
 
 std::string markupBytes(const BatchRequest& request, const Design& design) {

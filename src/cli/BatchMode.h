@@ -33,6 +33,9 @@ Design withRequest(Design start, const BatchRequest& request, const FontEntryFin
 Picture pictureOf(const Design& design);
 // The SVG picture the design makes; throws UserError when the text is empty.
 std::string svgOf(const Design& design);
+// The file of the request's picture format, as bytes for standard output; throws UserError
+// when the text is empty.
+std::string pictureBytes(const BatchRequest& request, const Design& design);
 // The markup of the request's format as it is printed, in the request's encoding. Throws
 // BatchUsageError for code page 932 and a text beyond it.
 std::string markupBytes(const BatchRequest& request, const Design& design);

@@ -79,6 +79,10 @@ inline constexpr int MaxTextUnits = 255;
 // True for the control characters U+0000..U+001F and U+007F (one byte each in UTF-8).
 bool isControlChar(unsigned char byte);
 
+// The text with every tab and line break (CR LF, CR or LF) as one blank: how a text of several
+// lines becomes the one line the design holds.
+std::string blankedBreaks(std::string_view text);
+
 // The text as the design can hold it: bytes that are not UTF-8 and control characters left
 // out, then cut to MaxTextUnits on a character boundary.
 std::string fittedText(std::string_view utf8);
