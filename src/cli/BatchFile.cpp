@@ -24,35 +24,41 @@ namespace tintlace {
 
 namespace {
 
-// The whole batch file; "-" is standard input. Read with plain reads so that a pipe or a
-// process substitution (/dev/fd/N) works as well as a file.
-std::string readBatchSource(const std::string& path) {
+// Closes the descriptor of a batch file (not standard input) however the reading ends.
+struct SourceDescriptor {
     int fd = STDIN_FILENO;
-    if (path != "-") {
+    ~SourceDescriptor() {
+        if (fd >= 0 && fd != STDIN_FILENO)
+            ::close(fd);
+    }
+};
+
+// The whole batch file; "-" is standard input. Read with plain reads so that a pipe or a
+// process substitution (/dev/fd/N) works as well as a file. A line or a number of lines
+// beyond the caps of BatchSizeCheck stops the reading.
+std::string readBatchSource(const std::string& path) {
+    SourceDescriptor source;
+    if (path != StandardOutputName) {
         do {
-            fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-        } while (fd < 0 && errno == EINTR);
-        if (fd < 0)
+            source.fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        } while (source.fd < 0 && errno == EINTR);
+        if (source.fd < 0)
             throw cannotOpenFileError(path);
     }
     std::string bytes;
+    BatchSizeCheck sizeCheck;
     char buffer[65536];
-    bool failed = false;
     for (;;) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        const ssize_t got = ::read(source.fd, buffer, sizeof buffer);
         if (got < 0 && errno == EINTR)
             continue;
-        if (got <= 0) {
-            failed = got < 0; // a folder fails here with EISDIR
-            break;
-        }
+        if (got < 0) // a folder fails here with EISDIR
+            throw cannotOpenFileError(path);
+        if (got == 0)
+            return bytes;
+        sizeCheck.add(std::string_view(buffer, static_cast<std::size_t>(got)));
         bytes.append(buffer, static_cast<std::size_t>(got));
     }
-    if (fd != STDIN_FILENO)
-        ::close(fd);
-    if (failed)
-        throw cannotOpenFileError(path);
-    return bytes;
 }
 
 // The folder entry a path names, for finding two lines that write the same file: the folder
@@ -68,9 +74,10 @@ std::string entryOf(const std::string& path) {
     return (folder / absolute.filename()).string();
 }
 
-// The file a line writes, if any.
+// The file a line writes, if any (not standard output).
 std::optional<std::string> fileOf(const BatchLine& line) {
-    if (line.request.output == BatchOutput::Picture)
+    if (line.request.output == BatchOutput::Picture &&
+        line.request.outputFile != StandardOutputName)
         return line.request.outputFile;
     return line.out;
 }
@@ -81,7 +88,7 @@ public:
     explicit StartingPoints(const FontEntryFinder& findFontEntry)
         : m_findFontEntry(findFontEntry), m_firstStart(firstStartDesign()) {}
 
-    const BatchDesign& of(const std::optional<std::string>& scheme) {
+    const Design& of(const std::optional<std::string>& scheme) {
         if (!scheme)
             return m_firstStart;
         auto loaded = m_schemes.find(*scheme);
@@ -93,8 +100,8 @@ public:
 
 private:
     const FontEntryFinder& m_findFontEntry;
-    BatchDesign m_firstStart;
-    std::map<std::string, BatchDesign> m_schemes;
+    Design m_firstStart;
+    std::map<std::string, Design> m_schemes;
 };
 
 int refuseLine(int number, const std::exception& error) {
@@ -153,8 +160,12 @@ int runBatchFile(const BatchRequest& batch) {
     for (CheckedLine& checked : lines) {
         const BatchRequest& request = checked.line.request;
         try {
-            const BatchDesign made = withRequest(starts.of(request.scheme), request, findFontEntry);
+            const Design made = withRequest(starts.of(request.scheme), request, findFontEntry);
             if (request.output == BatchOutput::Picture) {
+                if (request.outputFile == StandardOutputName) {
+                    printed += pictureBytes(request, made);
+                    continue;
+                }
                 if (request.pictureFormat == PictureFormat::Svg) {
                     const std::string svg = svgOf(made);
                     files.stage(request.outputFile,

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cmath>
 #include <set>
 #include <utility>
 #include <vector>
@@ -17,8 +19,20 @@ std::string keyName(const std::string& key) {
     return "\"" + key + "\"";
 }
 
-// The value a key gives its option: nullopt for false (the key is left out).
-std::optional<std::string> valueText(const std::string& key, const Json& value) {
+// A number as an option reads it: a whole number written with a fraction of zero (2.0, 1e3)
+// is that whole number; any other as JSON writes it.
+std::string numberText(const Json& value) {
+    if (value.is_number_float()) {
+        const double number = value.get<double>();
+        if (std::trunc(number) == number && std::fabs(number) < 1e15)
+            return std::to_string(static_cast<long long>(number));
+    }
+    return value.dump();
+}
+
+// The value a key gives its option: nullopt for false (the key is left out). A text, a name
+// or a file is a JSON string; a number would be read back in a form nobody wrote.
+std::optional<std::string> valueText(const std::string& key, const Json& value, ArgumentKind kind) {
     if (value.is_boolean()) {
         if (!value.get<bool>())
             return std::nullopt;
@@ -26,7 +40,9 @@ std::optional<std::string> valueText(const std::string& key, const Json& value) 
     }
     if (value.is_string())
         return value.get<std::string>();
-    return value.dump(); // a number, as written in JSON
+    if (kind == ArgumentKind::Path || kind == ArgumentKind::Name || kind == ArgumentKind::Text)
+        throw BatchUsageError(keyName(key) + " takes a string, not the number " + value.dump());
+    return numberText(value);
 }
 
 // The keys of one line as the options of one request.
@@ -47,8 +63,8 @@ public:
             throw BatchUsageError(keyName(key) + " takes true or false, not " + value.dump());
         return value.get<bool>();
     }
-    std::optional<std::string> value(const std::string&) override {
-        return valueText(m_current->first, m_current->second);
+    std::optional<std::string> value(const std::string&, ArgumentKind kind) override {
+        return valueText(m_current->first, m_current->second, kind);
     }
 
 private:
@@ -74,9 +90,33 @@ std::string jsonFault(const Json::exception& error) {
 
 } // namespace
 
+void BatchSizeCheck::add(std::string_view bytes) {
+    while (!bytes.empty()) {
+        const std::size_t end = std::min(bytes.find('\n'), bytes.size());
+        if (end > 0) {
+            if (m_line > MaxBatchLines)
+                throw BatchUsageError("line " + std::to_string(m_line) +
+                                      ": a batch file holds at most " +
+                                      std::to_string(MaxBatchLines) + " lines");
+            m_lineBytes += end;
+            if (m_lineBytes > MaxBatchLineBytes)
+                throw BatchUsageError("line " + std::to_string(m_line) +
+                                      ": longer than 1 MiB; a line holds one request");
+        }
+        if (end == bytes.size())
+            return;
+        ++m_line;
+        m_lineBytes = 0;
+        bytes.remove_prefix(end + 1);
+    }
+}
+
 std::optional<BatchLine> parseBatchLine(const std::string& line) {
     if (line.find_first_not_of(" \t\r") == std::string::npos)
         return std::nullopt;
+    // The JSON reader would stop at the character and take the line as far as it came.
+    if (const auto at = line.find('\0'); at != std::string::npos)
+        throw BatchUsageError("holds the character U+0000 at column " + std::to_string(at + 1));
 
     // The library keeps the last of two equal keys; a line that gives one twice is refused.
     std::set<std::string> keys;
@@ -104,12 +144,15 @@ std::optional<BatchLine> parseBatchLine(const std::string& line) {
         if (!value.is_boolean() && !value.is_string() && !value.is_number())
             throw BatchUsageError(keyName(key) + " takes true, false, a string or a number, not " +
                                   value.type_name());
-        // A command line cannot carry the character, and a path would end at it.
+        // A command line cannot carry the character, a path would end at it, and so would
+        // a message that names the key.
+        if (key.find('\0') != std::string::npos)
+            throw BatchUsageError("a key holds the character U+0000");
         if (value.is_string() &&
             value.get_ref<const std::string&>().find('\0') != std::string::npos)
             throw BatchUsageError(keyName(key) + " holds the character U+0000");
         if (key == "out")
-            result.out = valueText(key, value);
+            result.out = valueText(key, value, ArgumentKind::Path);
         else if (key == "batch" && value != false)
             throw BatchUsageError("a line cannot run another batch file");
         else
@@ -121,6 +164,8 @@ std::optional<BatchLine> parseBatchLine(const std::string& line) {
         throw BatchUsageError("\"help\" makes no output in a batch file");
     if (result.out && result.request.output != BatchOutput::Markup)
         throw BatchUsageError("\"out\" names the file of markup; a picture key names its own");
+    if (result.out == StandardOutputName)
+        result.out.reset();
     return result;
 }
 

@@ -12,13 +12,31 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace tintlace {
 
 // One line of a batch file.
 struct BatchLine {
-    BatchRequest request;           // a Markup or a Picture request
-    std::optional<std::string> out; // Markup only: the file it is written to, else standard output
+    BatchRequest request; // a Markup or a Picture request
+    // Markup only: the file it is written to; nullopt (no key, or "-") for standard output.
+    std::optional<std::string> out;
+};
+
+// A batch file holds at most this many lines of at most this many bytes (line feed left out).
+inline constexpr int MaxBatchLines = 1'000'000;
+inline constexpr std::size_t MaxBatchLineBytes = 1 << 20;
+
+// Follows the bytes of a batch file as they are read, so that a file without line feeds
+// (/dev/zero) or with endless lines is refused before it fills the memory.
+class BatchSizeCheck {
+public:
+    // Throws BatchUsageError ("line N: ...") when these bytes go beyond a cap.
+    void add(std::string_view bytes);
+
+private:
+    int m_line = 1;
+    std::size_t m_lineBytes = 0;
 };
 
 // Parses one line (without its line feed); nullopt for a line of blanks. Throws BatchUsageError.

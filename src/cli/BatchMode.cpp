@@ -51,12 +51,16 @@ void writeOut(const std::string& bytes) {
 
 int runRequest(const BatchRequest& request) {
     const FontEntryFinder findFontEntry = setUpFonts();
-    BatchDesign start = firstStartDesign();
+    Design start = firstStartDesign();
     if (request.scheme)
         start = withScheme(std::move(start), *request.scheme, findFontEntry);
-    const BatchDesign made = withRequest(std::move(start), request, findFontEntry);
+    const Design made = withRequest(std::move(start), request, findFontEntry);
 
     if (request.output == BatchOutput::Picture) {
+        if (request.outputFile == StandardOutputName) {
+            writeOut(pictureBytes(request, made));
+            return 0;
+        }
         if (request.pictureFormat == PictureFormat::Svg) {
             writeSvgPicture(svgOf(made), request.outputFile);
             return 0;
@@ -81,46 +85,48 @@ FontEntryFinder setUpFonts() {
     };
 }
 
-BatchDesign firstStartDesign() {
-    BatchDesign start;
-    fillCharTable(start.table, withDerivedStops(start.design));
-    return start;
+Design firstStartDesign() {
+    return settledDesign(Design{});
 }
 
-BatchDesign withScheme(BatchDesign start, const std::string& scheme,
-                       const FontEntryFinder& findFontEntry) {
+Design withScheme(Design start, const std::string& scheme, const FontEntryFinder& findFontEntry) {
     const std::string path = schemePath(scheme);
     if (!isOrdinarySchemeFile(path))
         throw BatchUsageError("no colour scheme at " + path);
-    loadSchemeFile(path, start.design, /*keepText=*/false, findFontEntry);
-    start.design = withDerivedStops(start.design);
-    fillCharTable(start.table, start.design);
-    return start;
+    loadSchemeFile(path, start, /*keepText=*/false, findFontEntry);
+    return settledDesign(std::move(start));
 }
 
-BatchDesign withRequest(BatchDesign start, const BatchRequest& request,
-                        const FontEntryFinder& findFontEntry) {
-    start.design = withDerivedStops(designFor(request, start.design, findFontEntry));
-    fillCharTable(start.table, start.design);
-    return start;
+Design withRequest(Design start, const BatchRequest& request,
+                   const FontEntryFinder& findFontEntry) {
+    return settledDesign(withSettings(std::move(start), request, findFontEntry));
 }
 
-Picture pictureOf(const BatchDesign& made) {
-    std::optional<Picture> picture = renderPicture(made.table, made.design);
+Picture pictureOf(const Design& design) {
+    std::optional<Picture> picture = renderPicture(design);
     if (!picture)
         throw UserError(NoPictureMessage);
     return std::move(*picture);
 }
 
-std::string svgOf(const BatchDesign& made) {
-    std::optional<std::string> svg = renderSvgPicture(made.table, made.design);
+std::string svgOf(const Design& design) {
+    std::optional<std::string> svg = renderSvgPicture(design);
     if (!svg)
         throw UserError(NoPictureMessage);
     return std::move(*svg);
 }
 
-std::string markupBytes(const BatchRequest& request, const BatchDesign& made) {
-    const std::string markup = buildMarkup(request.markupFormat, made.table, made.design);
+std::string pictureBytes(const BatchRequest& request, const Design& design) {
+    if (request.pictureFormat == PictureFormat::Svg)
+        return svgOf(design);
+    Picture picture = pictureOf(design);
+    MemorySink sink;
+    encodePicture(picture, request.pictureFormat, sink);
+    return std::string(sink.bytes().begin(), sink.bytes().end());
+}
+
+std::string markupBytes(const BatchRequest& request, const Design& design) {
+    const std::string markup = buildMarkup(request.markupFormat, design);
     if (!request.cp932Output)
         return markup;
     const std::optional<std::string> cp932 = utf8ToCp932(markup);

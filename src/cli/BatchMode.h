@@ -2,7 +2,6 @@
 // Batch mode: the window's own logic on a hidden window (Qt's offscreen platform), with a
 // clipboard that prints to standard output.
 #include "cli/BatchOptions.h"
-#include "engine/CharTable.h"
 #include "platform/Bitmap.h"
 #include "render/PictureRender.h"
 
@@ -21,30 +20,24 @@ int runBatch(int argc, char** argv);
 // names up in that list.
 FontEntryFinder setUpFonts();
 
-// A design with the character table the window holds beside it. The table is refilled design
-// by design as the window does, so that an empty text keeps what the last non-empty one left.
-struct BatchDesign {
-    Design design;
-    CharTable table;
-};
-
 // The window's state at a very first start.
-BatchDesign firstStartDesign();
+Design firstStartDesign();
 // `start` with a colour scheme loaded: a NAME from the scheme folder, or a PATH when the
 // argument holds "/". Throws BatchUsageError when there is no such scheme file.
-BatchDesign withScheme(BatchDesign start, const std::string& scheme,
-                       const FontEntryFinder& findFontEntry);
+Design withScheme(Design start, const std::string& scheme, const FontEntryFinder& findFontEntry);
 // `start` with the request's settings (its scheme is not loaded here). Throws BatchUsageError.
-BatchDesign withRequest(BatchDesign start, const BatchRequest& request,
-                        const FontEntryFinder& findFontEntry);
+Design withRequest(Design start, const BatchRequest& request, const FontEntryFinder& findFontEntry);
 
 // The picture the design makes (at its scale, transparent or not); throws UserError when the
 // text is empty.
-Picture pictureOf(const BatchDesign& made);
+Picture pictureOf(const Design& design);
 // The SVG picture the design makes; throws UserError when the text is empty.
-std::string svgOf(const BatchDesign& made);
+std::string svgOf(const Design& design);
+// The file of the request's picture format, as bytes for standard output; throws UserError
+// when the text is empty.
+std::string pictureBytes(const BatchRequest& request, const Design& design);
 // The markup of the request's format as it is printed, in the request's encoding. Throws
 // BatchUsageError for code page 932 and a text beyond it.
-std::string markupBytes(const BatchRequest& request, const BatchDesign& made);
+std::string markupBytes(const BatchRequest& request, const Design& design);
 
 } // namespace tintlace

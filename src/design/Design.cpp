@@ -9,6 +9,18 @@ bool isControlChar(unsigned char byte) {
     return byte < 0x20 || byte == 0x7F;
 }
 
+std::string blankedBreaks(std::string_view text) {
+    std::string blanked;
+    blanked.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+            continue; // the LF of CR LF gives the blank
+        blanked += c == '\t' || c == '\r' || c == '\n' ? ' ' : c;
+    }
+    return blanked;
+}
+
 std::string fittedText(std::string_view utf8) {
     // Control characters cannot be typed into the text field; from a file or the command line
     // they would carry NUL or terminal escapes into the markup.

@@ -2,14 +2,15 @@
 // The design of the text: everything that decides the outputs, as one plain value.
 //
 //   window controls / command line / scheme file / settings file
-//     -> Design -> withDerivedStops -> fillCharTable -> CharTable
-//     -> markup (buildMarkup), preview and picture (textImageOptionsOf + drawTextImage)
+//     -> Design -> settledDesign (after every change)
+//     -> markup (buildMarkup), picture (renderPicture), preview (fillCharTable + drawDesign)
 //
 // The window keeps one Design and writes it into its controls; batch mode fills one from the
-// command line. Text is UTF-8.
+// command line. Every output is a function of the design alone. Text is UTF-8.
 #include "engine/CharTable.h"
 #include "engine/ColorSpaces.h"
 #include "engine/Defaults.h"
+#include "engine/SizeStyles.h"
 #include "engine/StopModes.h"
 #include "markup/FontNames.h"
 
@@ -62,6 +63,12 @@ struct Design {
     OutputTab tab = OutputTab::Html;
     MarkupFlags markup;
     PictureOptions picture;
+    // What an empty text's outputs read in place of sizes of its own: the style-sheet size that
+    // the last non-empty text gave its first character (the outer size of the style-sheet
+    // markups under no style), so that the markup of an empty text stays the one users have
+    // pasted into their pages. settledDesign keeps it up to date; the first start's text gives
+    // the value here.
+    int emptyTextCssSize = sizeRangeFor(defaults::Size, defaults::Amount).cssHigh;
     bool operator==(const Design&) const = default;
 };
 
@@ -71,6 +78,10 @@ inline constexpr int MaxTextUnits = 255;
 
 // True for the control characters U+0000..U+001F and U+007F (one byte each in UTF-8).
 bool isControlChar(unsigned char byte);
+
+// The text with every tab and line break (CR LF, CR or LF) as one blank: how a text of several
+// lines becomes the one line the design holds.
+std::string blankedBreaks(std::string_view text);
 
 // The text as the design can hold it: bytes that are not UTF-8 and control characters left
 // out, then cut to MaxTextUnits on a character boundary.

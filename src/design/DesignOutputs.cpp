@@ -1,7 +1,10 @@
 #include "design/DesignOutputs.h"
 
 #include "engine/BuildCharTable.h"
+#include "engine/CharSplit.h"
 #include "markup/FontNames.h"
+
+#include <utility>
 
 namespace tintlace {
 
@@ -10,10 +13,26 @@ Design withDerivedStops(Design design) {
     return design;
 }
 
+Design settledDesign(Design design) {
+    design = withDerivedStops(std::move(design));
+    if (const int count = charCount(design.text); count > 0)
+        design.emptyTextCssSize = firstCssSize(design.style, design.size, design.amount, count);
+    return design;
+}
+
 void fillCharTable(CharTable& table, const Design& design) {
+    const StopChannels channels = applyAutoStopMode(design.channels, design.autoMode);
     buildCharTable(table, design.text, design.pattern, design.style, design.size, design.amount,
-                   stopColor(design.channels, Stop::Left), stopColor(design.channels, Stop::Center),
-                   stopColor(design.channels, Stop::Right), design.interpolation);
+                   stopColor(channels, Stop::Left), stopColor(channels, Stop::Center),
+                   stopColor(channels, Stop::Right), design.interpolation);
+    if (table.Count == 0)
+        table.CssSizes[1] = design.emptyTextCssSize;
+}
+
+CharTable charTableOf(const Design& design) {
+    CharTable table;
+    fillCharTable(table, design);
+    return table;
 }
 
 bool previewsAlike(const Design& a, const Design& b) {

@@ -11,15 +11,23 @@ namespace tintlace {
 // The design with its automatic colour-stop mode applied to the channels.
 Design withDerivedStops(Design design);
 
+// The design after a change, as it is shown and kept: its automatic colour-stop mode applied
+// and, for a text that is not empty, emptyTextCssSize taken from it. Whoever keeps a design
+// (the window, a batch line) passes every new one through this, so that a later empty text
+// reads what the last non-empty one left.
+Design settledDesign(Design design);
+
 // Refills the character table from the design's text, pattern, style and stops (the automatic
-// mode already applied). An empty text leaves every slot as it was: the style-sheet markup of
-// an empty text reads the size the last non-empty text left in slot 1, and that is kept so
-// that pasted markup stays exactly as users know it.
+// mode applied). For an empty text Count is 0 and slot 1 holds emptyTextCssSize, the one size
+// the style-sheet markups read then.
 void fillCharTable(CharTable& table, const Design& design);
 
 // True when the two designs draw the same preview and character table: they differ at most in
 // options that only the markup or the saved picture read.
 bool previewsAlike(const Design& a, const Design& b);
+
+// A character table filled from the design.
+CharTable charTableOf(const Design& design);
 
 // The options of the HTML and style-sheet generators.
 MarkupOptions markupOptionsOf(const Design& design);

@@ -66,8 +66,8 @@ const MarkupFormatInfo& markupFormatInfo(MarkupFormat format) {
     return Formats.front();
 }
 
-std::string buildMarkup(MarkupFormat format, const CharTable& table, const Design& design) {
-    return markupFormatInfo(format).generate(table, design);
+std::string buildMarkup(MarkupFormat format, const Design& design) {
+    return markupFormatInfo(format).generate(charTableOf(design), design);
 }
 
 } // namespace tintlace

@@ -25,7 +25,7 @@ struct MarkupFormatInfo {
 std::span<const MarkupFormatInfo> markupFormats();
 const MarkupFormatInfo& markupFormatInfo(MarkupFormat format);
 
-// The markup of the table in the given format; UTF-8 text.
-std::string buildMarkup(MarkupFormat format, const CharTable& table, const Design& design);
+// The markup of the design in the given format; UTF-8 text.
+std::string buildMarkup(MarkupFormat format, const Design& design);
 
 } // namespace tintlace

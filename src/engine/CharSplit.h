@@ -13,6 +13,9 @@ namespace tintlace {
 // table is never overrun; slots above Count are left as they were.
 void splitText(std::string_view utf8Text, CharTable& table);
 
+// The Count that splitText gives the text, without a table.
+int charCount(std::string_view utf8Text);
+
 // True for the half-width blank " " and the full-width blank U+3000: the characters that
 // compare equal to a blank when the difference between half and full width is ignored. Blanks
 // do not advance the neon cycles and get no colour in the markup.

@@ -17,17 +17,33 @@ int truncToInt(const Extended& x) {
     return static_cast<int>(x.truncToInt64());
 }
 
+// The sizes of Small (shrinking) and Big along n characters.
+class LinearSizes {
+public:
+    LinearSizes(bool shrinking, int h, const SizeRange& rg, int n)
+        : m_shrinking(shrinking), m_n(n), m_htmlStep(ext(h - rg.htmlLow) / ext(n)),
+          m_cssStep(ext(rg.cssHigh - rg.cssLow) / ext(n)),
+          // The HTML size is rounded by adding one half when shrinking; the style-sheet size
+          // never.
+          m_htmlTop(shrinking ? ext(h) + Extended::fromDouble(0.5) : ext(h)),
+          m_cssTop(ext(rg.cssHigh)) {}
+
+    int html(int i) const { return truncToInt(m_htmlTop - m_htmlStep * steps(i)); }
+    int css(int i) const { return truncToInt(m_cssTop - m_cssStep * steps(i)); }
+
+private:
+    Extended steps(int i) const { return ext(m_shrinking ? i : m_n - i); }
+
+    bool m_shrinking;
+    int m_n;
+    Extended m_htmlStep, m_cssStep, m_htmlTop, m_cssTop;
+};
+
 void linear(CharTable& t, bool shrinking, int h, const SizeRange& rg) {
-    const int n = t.Count;
-    const Extended htmlStep = ext(h - rg.htmlLow) / ext(n);
-    const Extended cssStep = ext(rg.cssHigh - rg.cssLow) / ext(n);
-    // The HTML size is rounded by adding one half when shrinking; the style-sheet size never.
-    const Extended htmlTop = shrinking ? ext(h) + Extended::fromDouble(0.5) : ext(h);
-    const Extended cssTop = ext(rg.cssHigh);
-    for (int i = 1; i <= n; ++i) {
-        const Extended steps = ext(shrinking ? i : n - i);
-        t.HtmlSizes[i] = truncToInt(htmlTop - htmlStep * steps);
-        t.CssSizes[i] = truncToInt(cssTop - cssStep * steps);
+    const LinearSizes sizes(shrinking, h, rg, t.Count);
+    for (int i = 1; i <= t.Count; ++i) {
+        t.HtmlSizes[i] = sizes.html(i);
+        t.CssSizes[i] = sizes.css(i);
     }
 }
 
@@ -39,6 +55,21 @@ Extended angleSlope(int n) {
 // The angle is rounded to double before the sine is taken.
 double angleAt(const Extended& slope, int k) {
     return (slope * (ext(k) * Extended::fromDouble(0.47))).toDouble();
+}
+
+struct SizePair {
+    int html, css;
+};
+
+// The sizes of characters k + 1 and n - k under Wide and Top, for the angle slope of n.
+SizePair sineSizes(bool wide, int h, const SizeRange& rg, const Extended& slope, int k) {
+    const Extended htmlSpan = ext(h - rg.htmlLow);
+    const Extended cssSpan = ext(rg.cssHigh - rg.cssLow);
+    const Extended htmlEnd = ext(wide ? h : rg.htmlLow);
+    const Extended cssEnd = ext(wide ? rg.cssHigh : rg.cssLow);
+    const Extended s = Extended::sine(angleAt(slope, k));
+    return {truncToInt(wide ? htmlEnd - s * htmlSpan : s * htmlSpan + htmlEnd),
+            truncToInt(wide ? cssEnd - s * cssSpan : s * cssSpan + cssEnd)};
 }
 
 void sine(CharTable& t, bool wide, int h, const SizeRange& rg) {
@@ -59,14 +90,8 @@ void sine(CharTable& t, bool wide, int h, const SizeRange& rg) {
         return;
     }
     const Extended slope = angleSlope(n);
-    const Extended htmlSpan = ext(h - rg.htmlLow);
-    const Extended cssSpan = ext(rg.cssHigh - rg.cssLow);
-    const Extended htmlEnd = ext(wide ? h : rg.htmlLow);
-    const Extended cssEnd = ext(wide ? rg.cssHigh : rg.cssLow);
     for (int k = 0; k <= n / 2; ++k) {
-        const Extended s = Extended::sine(angleAt(slope, k));
-        const int html = truncToInt(wide ? htmlEnd - s * htmlSpan : s * htmlSpan + htmlEnd);
-        const int css = truncToInt(wide ? cssEnd - s * cssSpan : s * cssSpan + cssEnd);
+        const auto [html, css] = sineSizes(wide, h, rg, slope, k);
         // Symmetric about the middle; for an even count the last step writes the two middle
         // characters again, so both carry its value.
         t.HtmlSizes[k + 1] = html;
@@ -86,14 +111,6 @@ void sine(CharTable& t, bool wide, int h, const SizeRange& rg) {
 
 double sizeStyleAngle(int count, int k) {
     return angleAt(angleSlope(count), k);
-}
-
-SizeRange sizeRangeFor(int baseSize, int amount) {
-    SizeRange rg{};
-    rg.htmlLow = std::max(baseSize - amount, 1);
-    rg.cssHigh = baseSize * 4 + 8;
-    rg.cssLow = rg.cssHigh - amount * ((rg.cssHigh - 8) / 6);
-    return rg;
 }
 
 void applySizeStyle(CharTable& table, StyleKind style, int baseSize, int amount) {
@@ -129,6 +146,26 @@ void applySizeStyle(CharTable& table, StyleKind style, int baseSize, int amount)
         sine(table, false, baseSize, rg);
         break;
     }
+}
+
+int firstCssSize(StyleKind style, int baseSize, int amount, int count) {
+    const SizeRange rg = sizeRangeFor(baseSize, amount);
+    switch (style) {
+    case StyleKind::Small:
+    case StyleKind::Big:
+        return LinearSizes(style == StyleKind::Small, baseSize, rg, count).css(1);
+    case StyleKind::Wide:
+    case StyleKind::Top: {
+        // Step k writes characters k + 1 and count - k: for two characters the second step
+        // writes the first again.
+        const int k = count == 2 ? 1 : 0;
+        return sineSizes(style == StyleKind::Wide, baseSize, rg, angleSlope(count), k).css;
+    }
+    case StyleKind::NoStyle:
+    case StyleKind::Impact:
+        break;
+    }
+    return rg.cssHigh;
 }
 
 } // namespace tintlace

@@ -12,7 +12,11 @@ struct SizeRange {
 
     friend bool operator==(const SizeRange&, const SizeRange&) = default;
 };
-SizeRange sizeRangeFor(int baseSize, int amount);
+constexpr SizeRange sizeRangeFor(int baseSize, int amount) {
+    const int cssHigh = baseSize * 4 + 8;
+    return {baseSize - amount < 1 ? 1 : baseSize - amount, cssHigh,
+            cssHigh - amount * ((cssHigh - 8) / 6)};
+}
 
 // Writes HtmlSizes[1..Count] and CssSizes[1..Count] (Count >= 1) for the style:
 // NoStyle: all h and c; Impact: the first h and c, the rest r and cr; Small shrinks and Big
@@ -22,6 +26,10 @@ SizeRange sizeRangeFor(int baseSize, int amount);
 // whole, the computed one can fall just below it and truncate to one less, and that is the
 // intended outcome.
 void applySizeStyle(CharTable& table, StyleKind style, int baseSize, int amount);
+
+// The style-sheet size applySizeStyle gives the first of `count` (>= 1) characters, without a
+// table.
+int firstCssSize(StyleKind style, int baseSize, int amount, int count);
 
 // The angle in radians whose sine sizes characters k + 1 and count - k under Wide and Top
 // (0 <= k <= count / 2): k x 0.47 / (count x 2/15), rounded to double at the end.

@@ -3,8 +3,9 @@
 // WindowState beside it, and shows both in its controls:
 //
 //   user changes one control -> handler reads that control -> pure edit (DesignEdits.h)
-//     -> setDesign(): history step -> derived stops -> redraw()
+//     -> setDesign(): history step -> settledDesign -> redraw()
 //   redraw(): showDesign() -> fillCharTable() -> preview drawn when it is next painted
+//   outputs: buildMarkup(format, m_design), renderPicture(m_design): the design alone
 //
 // showDesign() is the one view of the state: it writes every control with its signals
 // blocked. No handler reads a control other than the one that changed. Undo and redo step

@@ -8,7 +8,7 @@
 namespace tintlace {
 
 void MainWindow::copyMarkup(MarkupFormat format) {
-    const std::string markup = buildMarkup(format, m_charTable, m_design);
+    const std::string markup = buildMarkup(format, m_design);
     m_services.setClipboardText(markup);
     m_services.beep();
     const MarkupFormatInfo& info = markupFormatInfo(format);

@@ -19,9 +19,9 @@ void MainWindow::savePicture() {
     std::optional<Picture> picture;
     std::optional<std::string> svg;
     if (format == PictureFormat::Svg)
-        svg = renderSvgPicture(m_charTable, m_design);
+        svg = renderSvgPicture(m_design);
     else
-        picture = renderPicture(m_charTable, m_design);
+        picture = renderPicture(m_design);
     if (!picture && !svg) {
         m_services.showInformation(this, NoPictureMessage);
         return;
@@ -47,7 +47,7 @@ void MainWindow::savePicture() {
 }
 
 void MainWindow::copyPicture() {
-    std::optional<Picture> picture = renderPicture(m_charTable, m_design);
+    std::optional<Picture> picture = renderPicture(m_design);
     if (!picture) {
         m_services.showInformation(this, NoPictureMessage);
         return;

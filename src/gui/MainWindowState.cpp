@@ -172,7 +172,7 @@ void MainWindow::showContrast() {
 }
 
 void MainWindow::setDesign(const Design& design, const std::string& gesture) {
-    Design next = withDerivedStops(withText(design, design.text));
+    Design next = settledDesign(withText(design, design.text));
     if (next == m_design) {
         // Nothing changed, but a control may still show what the user left in it (a value
         // typed out of range, a check box of a mode that stays off).
@@ -201,7 +201,9 @@ void MainWindow::redo() {
 
 void MainWindow::showStep(Design step) {
     step.tab = m_design.tab; // the tab shown is the user's view, not a step of the design
-    m_design = std::move(step);
+    // An empty text reads what the last text shown left, whichever step that was.
+    step.emptyTextCssSize = m_design.emptyTextCssSize;
+    m_design = settledDesign(std::move(step));
     showAndRedraw();
 }
 
@@ -223,7 +225,7 @@ void MainWindow::showFirstTime() {
     if (m_useSettingsFile)
         loadSettings();
     m_redrawSuspended = false;
-    m_design = withDerivedStops(m_design);
+    m_design = settledDesign(m_design);
     redraw();
 }
 

@@ -88,7 +88,8 @@ std::optional<Bitmap> cutPicture(const QImage& image, const Rect& textBox) {
     return bitmap;
 }
 
-std::optional<Picture> renderPicture(const CharTable& table, const Design& design) {
+std::optional<Picture> renderPicture(const Design& design) {
+    const CharTable table = charTableOf(design);
     const PictureOptions& p = design.picture;
     const bool transparent = p.transparent && p.format != PictureFormat::Bmp;
     const int width = pictureCanvasWidth(table, design);
@@ -119,7 +120,8 @@ std::optional<Picture> renderPicture(const CharTable& table, const Design& desig
     return picture;
 }
 
-std::optional<std::string> renderSvgPicture(const CharTable& table, const Design& design) {
+std::optional<std::string> renderSvgPicture(const Design& design) {
+    const CharTable table = charTableOf(design);
     const int width = pictureCanvasWidth(table, design);
     QtCanvas canvas(width, PreviewImageHeight);
     LayoutRecorder recorder(canvas);

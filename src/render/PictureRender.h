@@ -17,8 +17,8 @@ namespace tintlace {
 // The message of an export without a picture.
 extern const char* const NoPictureMessage;
 
-// Fills the canvas with the background and draws the table as the design says; returns the
-// box that holds the text.
+// Fills the canvas with the background and draws the table (filled from the design) as the
+// design says; returns the box that holds the text. The window's preview.
 Rect drawDesign(QtCanvas& canvas, const CharTable& table, const Design& design);
 
 // The part of `textBox` inside the image; empty when the text box is.
@@ -37,10 +37,10 @@ struct Picture {
 // The picture of the whole text as the design's picture options say: at its scale, on its
 // background or transparent, as wide as the text needs. Where the preview shows the text, the
 // 1x picture has the preview's pixels. nullopt for an empty text.
-std::optional<Picture> renderPicture(const CharTable& table, const Design& design);
+std::optional<Picture> renderPicture(const Design& design);
 
 // The picture as SVG text (see buildSvgPicture); nullopt for an empty text.
-std::optional<std::string> renderSvgPicture(const CharTable& table, const Design& design);
+std::optional<std::string> renderSvgPicture(const Design& design);
 
 // Writes the picture to `utf8Path` as PNG (Adam7, no filter, a comment naming the program; with
 // its transparency as alpha) or 24-bit BMP, through a temporary file renamed over the old one.

@@ -69,20 +69,72 @@ TEST(BatchArguments, RefusalsAreOneLineNamingTheProblem) {
     }
 }
 
-TEST(BatchArguments, ValuesReachTheRequest) {
-    const BatchRequest r = parseBatchArguments({"--css", "--text", "日本", "--left", "FF8000",
-                                                "--size", "7", "--style", "top", "--amount", "1",
-                                                "--right-follows-left", "--encoding", "cp932"});
-    EXPECT_EQ(r.output, BatchOutput::Markup);
-    EXPECT_EQ(r.markupFormat, MarkupFormat::StyleSheet);
-    EXPECT_EQ(r.text, std::string("日本"));
-    EXPECT_EQ(r.left, makeColor(255, 128, 0)) << "colours are given red first";
-    EXPECT_EQ(r.size, 7);
-    EXPECT_EQ(r.style, StyleKind::Top);
-    EXPECT_EQ(r.amount, 1);
-    EXPECT_EQ(r.autoMode, AutoStopMode::RightFollowsLeft);
-    EXPECT_TRUE(r.cp932Output);
-    EXPECT_EQ(parseBatchArguments({"--text", std::string(255, 'a'), "--html"}).text->size(), 255u);
+// The design a command line makes from the first start, with a font list of one font.
+Design designOf(const Args& args) {
+    return withSettings(Design{}, parseBatchArguments(args), [](const std::string& name) {
+        return name == "Serif" ? std::optional<std::string>("@ Serif") : std::nullopt;
+    });
+}
+
+TEST(BatchArguments, ValuesReachTheDesign) {
+    const Design d = designOf({"--css", "--text", "日本", "--left", "FF8000", "--size", "7",
+                               "--style", "top", "--amount", "1", "--right-follows-left", "--font",
+                               "Serif", "--no-final-br", "--no-shadow", "--scale", "3"});
+    EXPECT_EQ(d.text, "日本");
+    EXPECT_EQ(stopColor(d.channels, Stop::Left), makeColor(255, 128, 0))
+        << "colours are given red first";
+    EXPECT_EQ(d.size, 7);
+    EXPECT_EQ(d.style, StyleKind::Top);
+    EXPECT_EQ(d.amount, 1);
+    EXPECT_EQ(d.autoMode, AutoStopMode::RightFollowsLeft);
+    EXPECT_EQ(d.fontEntry, "@ Serif");
+    EXPECT_FALSE(d.markup.finalBreak);
+    EXPECT_FALSE(d.picture.shadow);
+    EXPECT_EQ(d.picture.scale, 3);
+    EXPECT_EQ(d.tab, OutputTab::StyleSheet) << "the tab whose sizes the markup uses";
+
+    EXPECT_TRUE(parseBatchArguments({"--html", "--encoding", "cp932"}).cp932Output);
+    EXPECT_EQ(designOf({"--text", std::string(255, 'a'), "--html"}).text.size(), 255u);
+    EXPECT_EQ(designOf({"--svg", "a.svg"}).picture.format, PictureFormat::Svg);
+    EXPECT_THROW(designOf({"--html", "--font", "Nowhere"}), BatchUsageError);
+    EXPECT_TRUE(designOf({"--html", "--shadow", "--no-shadow", "--bold", "--bold"}).bold);
+    EXPECT_FALSE(designOf({"--html", "--shadow", "--no-shadow"}).picture.shadow) << "last wins";
+}
+
+// Tabs and line breaks become blanks, as they do when such a text is pasted; any other
+// control character is refused rather than dropped.
+TEST(BatchArguments, ControlCharactersInTheText) {
+    EXPECT_EQ(designOf({"--html", "--text", "a\tb\r\nc\nd\re"}).text, "a b c d e");
+    EXPECT_EQ(designOf({"--html", "--text", std::string(254, 'a') + "\r\n"}).text.size(), 255u)
+        << "a line break is one blank";
+    for (const std::string& text :
+         {std::string("a\x1b[31mb"), std::string("a\x7f"), std::string("\x01")}) {
+        try {
+            parseBatchArguments({"--html", "--text", text});
+            ADD_FAILURE() << "accepted";
+        } catch (const BatchUsageError& error) {
+            EXPECT_NE(std::string(error.what()).find("--text holds the control character U+00"),
+                      std::string::npos)
+                << error.what();
+        }
+    }
+}
+
+// Every row of the option table is listed in --help, with the defaults of a first start.
+TEST(BatchHelp, ListsEveryOptionWithTheFirstStartDefaults) {
+    const std::string help = batchHelpText();
+    for (const CommandOption& option : commandOptions())
+        EXPECT_NE(help.find("--" + option.name), std::string::npos) << option.name;
+    for (const char* line :
+         {"  --size 1..7             base size (default 6)\n",
+          "  --bold, --italic        bold, italic (default off)\n",
+          "  --pattern gradation|impact|neon3|neon2     colouring pattern (default gradation)\n",
+          "  --left RRGGBB           Left colour, red first as in HTML (default FFFF00)\n",
+          "  --auto-center | --rainbow | --right-follows-left\n"
+          "                          one automatic colour-stop mode (default none)\n",
+          "  --dark-edge-color RRGGBB   (default 606060)\n",
+          "  tintlace --png FILE [options] writes the picture of the graphic tab as PNG\n"})
+        EXPECT_NE(help.find(line), std::string::npos) << line;
 }
 
 } // namespace

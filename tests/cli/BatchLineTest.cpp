@@ -41,6 +41,13 @@ TEST(BatchLine, RefusalsAreOneLineNamingTheProblem) {
         {"bad colour", R"({"html": true, "left": "GG0000"})", "--left takes a colour"},
         {"number that is no whole one", R"({"html": true, "size": 6.5})", "not '6.5'"},
         {"U+0000", R"({"png": "a\u0000b.png"})", "holds the character U+0000"},
+        {"U+0000 in a key", R"({"png": "a.png", "no\u0000shadow": true})",
+         "a key holds the character U+0000"},
+        {"a NUL byte after the object", std::string(R"({"png": "a.png"})") + '\0' + " not json",
+         "holds the character U+0000 at column 17"},
+        {"a text given as a number", R"({"html": true, "text": 12345678901234567890123})",
+         "\"text\" takes a string, not the number"},
+        {"a file given as a number", R"({"png": 7})", "\"png\" takes a string"},
         {"no output", R"({"text": "a"})", "choose an output"},
         {"two outputs", R"({"html": true, "css": true})", "cannot be combined"},
         {"help", R"({"help": true})", "no output in a batch file"},
@@ -67,16 +74,52 @@ TEST(BatchLine, KeysBecomeOptions) {
     ASSERT_TRUE(line);
     EXPECT_EQ(line->request.output, BatchOutput::Markup);
     EXPECT_EQ(line->request.markupFormat, MarkupFormat::StyleSheet);
-    EXPECT_EQ(line->request.text, std::string("日本"));
-    EXPECT_EQ(line->request.size, 7) << "a number is the option's value";
-    EXPECT_TRUE(line->request.bold);
-    EXPECT_FALSE(line->request.italic) << "false leaves the flag out";
+    const Design d = withSettings(Design{}, line->request, nullptr);
+    EXPECT_EQ(d.text, "日本");
+    EXPECT_EQ(d.size, 7) << "a number is the option's value";
+    EXPECT_TRUE(d.bold);
+    EXPECT_FALSE(d.italic) << "false leaves the flag out";
     EXPECT_EQ(line->out, std::string("x.html"));
     for (const char* blank : {"", "  ", "\t\r"})
         EXPECT_FALSE(parseBatchLine(blank)) << '"' << blank << '"';
     EXPECT_THROW(parseBatchArguments({"--batch", "b.jsonl", "--text", "x"}), BatchUsageError)
         << "beside --batch only --scheme is taken";
     EXPECT_EQ(parseBatchArguments({"--scheme", "s", "--batch", "b.jsonl"}).batchFile, "b.jsonl");
+}
+
+TEST(BatchLine, WholeNumbersWithAZeroFractionAndStandardOutput) {
+    const auto designOf = [](const std::string& json) {
+        return withSettings(Design{}, parseBatchLine(json)->request, nullptr);
+    };
+    EXPECT_EQ(designOf(R"({"png": "a.png", "scale": 2.0})").picture.scale, 2);
+    EXPECT_EQ(designOf(R"({"html": true, "size": 5e0})").size, 5);
+    EXPECT_THROW(parseBatchLine(R"({"html": true, "size": 5.5})"), BatchUsageError);
+    EXPECT_FALSE(parseBatchLine(R"({"html": true, "out": "-"})")->out) << "- is standard output";
+    EXPECT_EQ(parseBatchLine(R"({"png": "-"})")->request.outputFile, "-");
+    EXPECT_THROW(parseBatchLine(R"({"png": "a.png", "out": "-"})"), BatchUsageError);
+}
+
+// A batch file without line feeds (/dev/zero) or with too many lines is refused as it is
+// read, naming the line.
+TEST(BatchLine, SizeCapsNameTheLine) {
+    const auto refusal = [](const std::vector<std::string>& chunks) -> std::string {
+        BatchSizeCheck check;
+        try {
+            for (const std::string& chunk : chunks)
+                check.add(chunk);
+        } catch (const BatchUsageError& error) {
+            return error.what();
+        }
+        return "";
+    };
+    const std::string fullLine(MaxBatchLineBytes, 'x');
+    EXPECT_EQ(refusal({"{}\n", fullLine, "\n"}), "") << "a line of the cap is taken";
+    EXPECT_EQ(refusal({"{}\n", fullLine.substr(1), "xy"}),
+              "line 2: longer than 1 MiB; a line holds one request")
+        << "counted across reads";
+    EXPECT_EQ(refusal({std::string(MaxBatchLines, '\n')}), "") << "blank lines are lines";
+    EXPECT_EQ(refusal({std::string(MaxBatchLines, '\n'), "{}"}),
+              "line 1000001: a batch file holds at most 1000000 lines");
 }
 
 } // namespace

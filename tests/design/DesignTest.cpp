@@ -1,4 +1,5 @@
 #include "design/DesignOutputs.h"
+#include "design/MarkupFormats.h"
 
 #include <gtest/gtest.h>
 
@@ -42,6 +43,39 @@ TEST(FittedText, CutsOnACharacterBoundaryAndDropsWhatIsNotText) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(fittedText(c.in), c.out) << c.name;
+}
+
+// An empty text's style-sheet markups carry the size the last non-empty text gave its first
+// character; the design holds that, so the outputs need nothing but the design.
+TEST(SettledDesign, AnEmptyTextReadsWhatTheLastNonEmptyTextLeft) {
+    EXPECT_EQ(settledDesign(Design{}), Design{}) << "the first start is settled as it is";
+
+    Design design;
+    design.style = StyleKind::Small;
+    design.text = "Hello"; // Small gives its first character 28 points of 32..12
+    design = settledDesign(design);
+    EXPECT_EQ(design.emptyTextCssSize, 28);
+
+    design.text = "";
+    design.style = StyleKind::NoStyle;
+    design.size = 2;
+    design = settledDesign(design);
+    EXPECT_EQ(design.emptyTextCssSize, 28) << "an empty text keeps what the last one left";
+    EXPECT_EQ(buildMarkup(MarkupFormat::StyleSheet, design),
+              "<span style=\"font-size:37px\"></span><BR>\r\n"); // 28 x 1.33 cut
+    EXPECT_NE(buildMarkup(MarkupFormat::Web, design).find("font-size:37px"), std::string::npos);
+
+    design.text = "x";
+    EXPECT_EQ(settledDesign(design).emptyTextCssSize, 16) << "size 2 gives 2 x 4 + 8";
+}
+
+TEST(SettledDesign, AppliesTheAutomaticStopMode) {
+    Design design;
+    design.autoMode = AutoStopMode::RightFollowsLeft;
+    const Design settled = settledDesign(design);
+    EXPECT_EQ(stopColor(settled.channels, Stop::Right), stopColor(design.channels, Stop::Left));
+    EXPECT_EQ(buildMarkup(MarkupFormat::Html, design), buildMarkup(MarkupFormat::Html, settled))
+        << "the outputs apply the mode themselves";
 }
 
 } // namespace

@@ -24,6 +24,7 @@ TEST_P(SplitTable, SplitsIntoCharacters) {
     CharTable table;
     splitText(GetParam().text, table);
     EXPECT_EQ(charsOf(table), GetParam().chars);
+    EXPECT_EQ(charCount(GetParam().text), table.Count);
 }
 
 const SplitCase kSplitCases[] = {
@@ -54,6 +55,7 @@ TEST(CharSplit, StopsAtTableCapacity) {
     CharTable table;
     splitText(std::string(600, 'x'), table);
     EXPECT_EQ(table.Count, CharTable::Capacity);
+    EXPECT_EQ(charCount(std::string(600, 'x')), CharTable::Capacity);
     EXPECT_EQ(table.Chars[CharTable::Capacity], "x");
 }
 

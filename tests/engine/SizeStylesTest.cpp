@@ -108,6 +108,7 @@ TEST(SizeStyles, SmallOverNinetyCharactersEndsOneBelowTheRange) {
 // characters), folded into a 64-bit FNV-1a digest, each size as four bytes low byte first,
 // the HTML sizes of a table before its style-sheet sizes. The constant was computed by the
 // earlier implementation on the x87 extended type, whose results these must keep.
+// firstCssSize, which an empty text's markup reads, must give the first size of each table.
 TEST(SizeStyles, WholeDomainMatchesTheExtendedTypeDigest) {
     std::uint64_t digest = 0xCBF29CE484222325;
     const auto add = [&](int size) {
@@ -117,18 +118,21 @@ TEST(SizeStyles, WholeDomainMatchesTheExtendedTypeDigest) {
         }
     };
     CharTable table;
+    int firstSizesOff = 0;
     for (StyleKind style : {S::NoStyle, S::Impact, S::Small, S::Big, S::Wide, S::Top})
         for (int h = 1; h <= 7; ++h)
             for (int a = 1; a <= 6; ++a)
                 for (int n = 1; n <= CharTable::Capacity; ++n) {
                     table.Count = n;
                     applySizeStyle(table, style, h, a);
+                    firstSizesOff += firstCssSize(style, h, a, n) != table.CssSizes[1];
                     for (int i = 1; i <= n; ++i)
                         add(table.HtmlSizes[i]);
                     for (int i = 1; i <= n; ++i)
                         add(table.CssSizes[i]);
                 }
     EXPECT_EQ(digest, 0x1A8555617A68CF95u);
+    EXPECT_EQ(firstSizesOff, 0);
 }
 
 // The sine is evaluated to about 120 bits; that must settle its rounding to 64 bits for every

@@ -247,18 +247,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     design.markup.noQuotes = in.ConsumeBool();
     design.markup.usePoints = in.ConsumeBool();
 
-    // The table as the window leaves it: its first text, then an earlier one of this run.
-    static const auto table = std::make_unique<CharTable>();
-    *table = CharTable{};
+    // The design as the window leaves it: its first text, then an earlier one of this run.
     Design earlier = design;
     earlier.text = defaults::Text;
-    fillCharTable(*table, withDerivedStops(earlier));
+    earlier = settledDesign(earlier);
     earlier.text = in.ConsumeRandomLengthString(600);
     earlier.style = static_cast<StyleKind>(in.ConsumeIntegralInRange(0, 5));
-    fillCharTable(*table, withDerivedStops(earlier));
+    design.emptyTextCssSize = settledDesign(earlier).emptyTextCssSize;
 
     design.text = in.ConsumeRemainingBytesAsString();
-    const Design derived = withDerivedStops(design);
+    const Design derived = settledDesign(design);
+    static const auto table = std::make_unique<CharTable>();
     fillCharTable(*table, derived);
     const MarkupOptions options = markupOptionsOf(derived);
 

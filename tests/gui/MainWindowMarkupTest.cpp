@@ -112,5 +112,19 @@ TEST(MainWindowFurtherFormats, ContrastLineNamesTheCharactersBelowThreeToOne) {
     EXPECT_TRUE(onGrey.contains("1文字（b）")) << onGrey.toStdString();
 }
 
+// An empty text's style-sheet markup carries the size the last text shown gave its first
+// character, whatever happened to the design after it.
+TEST(MainWindowMarkupOfEmptyText, CarriesTheSizeOfTheLastTextShown) {
+    WindowHarness h;
+    MainWindow& form = h.open();
+    child<QTabWidget>(form, "outputTabs")->setCurrentIndex(1);
+    child<TextField>(form, "textEdit")->setUtf8Text("Hello");
+    styleButton(form, 2)->click(); // Small: 28 points for the first of five characters
+    child<TextField>(form, "textEdit")->setUtf8Text("");
+    styleButton(form, 0)->click();
+    form.copyCss();
+    EXPECT_EQ(h.services.clipboardText, "<span style=\"font-size:37px\"></span><BR>\r\n");
+}
+
 } // namespace
 } // namespace tintlace::testing

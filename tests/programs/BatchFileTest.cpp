@@ -149,6 +149,8 @@ TEST(BatchFile, ABadLineWritesNothingAndIsNamed) {
         {"missing font", R"({"html": true, "font": "No Such Font Anywhere"})"},
         {"a file that line 1 writes too", R"({"html": true, "out": "./sub/../a.png"})"},
         {"no picture for an empty text", R"({"png": "e.png", "text": ""})"},
+        {"a NUL byte after the object", std::string(R"({"html": true})") + '\0' + "x"},
+        {"a text given as a number", R"({"html": true, "text": 12345678901234567890123})"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -193,6 +195,7 @@ TEST(BatchFile, CommandLineRefusals) {
         {"--batch", dir}, // a folder
         {"--batch", "-", "--bold"},
         {"--batch", "-", "--scheme", dir + "/missing.tlc"},
+        {"--batch", "/dev/zero"}, // one endless line
     };
     for (const Args& args : cases) {
         SCOPED_TRACE(args[1] + " " + (args.size() > 2 ? args[2] : ""));
@@ -200,7 +203,31 @@ TEST(BatchFile, CommandLineRefusals) {
         EXPECT_EQ(run.exitCode, 2);
         EXPECT_EQ(run.out, "");
         EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+        if (args[1] == "/dev/zero") {
+            EXPECT_TRUE(run.err.starts_with("tintlace: line 1: longer than 1 MiB")) << run.err;
+        }
     }
+}
+
+// "-" where a file is named is standard output, as for --batch -; no file called "-" appears.
+TEST(BatchFile, ADashForAFileIsStandardOutput) {
+    QTemporaryDir tmp;
+    const std::string dir = tmp.path().toStdString();
+    const ProcessResult png = runTintlace({"--png", "-", "--text", "Hi"}, "", dir);
+    EXPECT_EQ(png.exitCode, 0) << png.err;
+    EXPECT_EQ(png.out.substr(0, 8), "\x89PNG\r\n\x1a\n");
+    const ProcessResult svg = runTintlace({"--svg", "-", "--text", "Hi"}, "", dir);
+    EXPECT_EQ(svg.out.substr(0, 5), "<?xml") << svg.err;
+
+    const ProcessResult batch = runTintlace(
+        {"--batch", "-"},
+        lines({R"({"svg": "-", "text": "Hi"})", R"({"bbcode": true, "text": "A", "out": "-"})",
+               R"({"svg": "-", "text": "Hi"})"}),
+        dir);
+    EXPECT_EQ(batch.exitCode, 0) << batch.err;
+    EXPECT_EQ(batch.out, svg.out + runTintlace({"--bbcode", "--text", "A"}).out + svg.out)
+        << "several lines may print";
+    EXPECT_FALSE(fs::exists(dir + "/-"));
 }
 
 } // namespace

@@ -138,6 +138,7 @@ TEST(BatchRun, BadInputExitsWithStatus2AndOneLineOnStandardError) {
         {"line feed in a value", {"--html", "--left", "12\n345"}},
         {"terminal escape in an option", {"--html", "--\x1b[2J"}},
         {"line feed in a scheme path", {"--html", "--scheme", "/nonexistent/a\nb.tlc"}},
+        {"terminal escape in the text", {"--html", "--text", "a\x1b[2Jb"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
