@@ -18,9 +18,10 @@
 
 namespace tintlace {
 
-// The output tab decides how the preview draws: HTML sizes on the HTML tab, style-sheet sizes
-// elsewhere, shadow and edge only on the graphic tab. In the order of the window's tabs; the
-// last holds the further formats.
+// The window's output tabs, in their order; the last holds the further formats. The tab shown
+// is the window's view, not a part of the design: it decides how the preview draws (HTML
+// sizes on the HTML tab, style-sheet sizes elsewhere, shadow and edge only on the graphic
+// tab), and a picture is always drawn as the graphic tab shows it.
 enum class OutputTab { Html, StyleSheet, Graphic, Other };
 
 enum class PictureFormat { Png, Bmp, Svg };
@@ -60,7 +61,6 @@ struct Design {
     StopChannels channels = defaults::Channels;
     ColorSpace interpolation = ColorSpace::Srgb; // how the gradation mixes between stops
     AutoStopMode autoMode = AutoStopMode::None;
-    OutputTab tab = OutputTab::Html;
     MarkupFlags markup;
     PictureOptions picture;
     // What an empty text's outputs read in place of sizes of its own: the style-sheet size that

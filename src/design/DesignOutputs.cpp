@@ -70,10 +70,10 @@ std::string previewFaceName(const std::string& fontEntry) {
     return DisplayFontName(fontEntry);
 }
 
-TextImageOptions textImageOptionsOf(const Design& design) {
+TextImageOptions textImageOptionsOf(const Design& design, OutputTab shown) {
     TextImageOptions options;
-    options.htmlTab = design.tab == OutputTab::Html;
-    options.graphicTab = design.tab == OutputTab::Graphic;
+    options.htmlTab = shown == OutputTab::Html;
+    options.graphicTab = shown == OutputTab::Graphic;
     options.bold = design.bold;
     options.italic = design.italic;
     options.shadow = design.picture.shadow;

@@ -37,6 +37,6 @@ MarkupOptions markupOptionsOf(const Design& design);
 std::string previewFaceName(const std::string& fontEntry);
 
 // How the preview and the picture draw the design.
-TextImageOptions textImageOptionsOf(const Design& design);
+TextImageOptions textImageOptionsOf(const Design& design, OutputTab shown);
 
 } // namespace tintlace

@@ -39,18 +39,17 @@ std::string contrast(const CharTable& t, const Design& d) {
 
 const std::array<MarkupFormatInfo, 7> Formats = {{
     {MarkupFormat::Html, "html", "the HTML markup (one FONT tag per character)", "HTMLタグ", false,
-     OutputTab::Html, html},
+     html},
     {MarkupFormat::StyleSheet, "css", "the style-sheet markup (one SPAN per character)",
-     "スタイルシート", false, OutputTab::StyleSheet, css},
+     "スタイルシート", false, css},
     {MarkupFormat::Web, "web", "conforming HTML (runs of one colour, the text read once)",
-     "Web (HTML5)", true, OutputTab::StyleSheet, web},
-    {MarkupFormat::BBCode, "bbcode", "BBCode for forums", "BBCode", true, OutputTab::Html, bbcode},
+     "Web (HTML5)", true, web},
+    {MarkupFormat::BBCode, "bbcode", "BBCode for forums", "BBCode", true, bbcode},
     {MarkupFormat::MiniMessage, "minimessage", "MiniMessage for game chat", "MiniMessage", true,
-     OutputTab::StyleSheet, miniMessage},
-    {MarkupFormat::Ansi, "ansi", "24-bit colour escapes for a terminal", "ANSI", true,
-     OutputTab::StyleSheet, ansi},
+     miniMessage},
+    {MarkupFormat::Ansi, "ansi", "24-bit colour escapes for a terminal", "ANSI", true, ansi},
     {MarkupFormat::ContrastReport, "contrast-report", "a list of the characters below 3:1 contrast",
-     "コントラスト報告", true, OutputTab::StyleSheet, contrast},
+     "コントラスト報告", true, contrast},
 }};
 
 } // namespace

@@ -17,8 +17,6 @@ struct MarkupFormatInfo {
     const char* name;        // as the window names it
     // In the window's list of further formats; HTML and style sheet have tabs of their own.
     bool listed;
-    // The output tab batch mode draws on: the tab whose sizes the markup uses.
-    OutputTab tab;
     std::string (*generate)(const CharTable& table, const Design& design);
 };
 

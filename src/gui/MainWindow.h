@@ -71,6 +71,8 @@ public:
     // Opens the colour dialog for one colour of the picture (&PictureOptions::background, ...).
     void choosePictureColor(Color PictureOptions::*color);
     void exchangeStops();
+    // The output tab the user chose: it decides how the preview draws.
+    void showTab(OutputTab tab);
     // One step back or forward through the designs shown; nothing when there is none.
     void undo();
     void redo();
@@ -140,8 +142,6 @@ private:
     void showAndRedraw();
     // Shows a design of the history.
     void showStep(Design step);
-    // The output tab the user chose: it decides how the preview draws.
-    void showTab(OutputTab tab);
     // Opens the colour dialog on the last colour; returns the colour when closed with OK.
     std::optional<Color> runColorDialog();
     std::optional<std::string> fontEntryFor(const std::string& bareName) const;

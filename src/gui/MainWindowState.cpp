@@ -72,7 +72,7 @@ void MainWindow::showDesign() {
     setChecked(m_rightFollowsLeftCheck, d.autoMode == AutoStopMode::RightFollowsLeft);
     {
         const QSignalBlocker block(m_outputTabs);
-        m_outputTabs->setCurrentIndex(static_cast<int>(d.tab));
+        m_outputTabs->setCurrentIndex(static_cast<int>(m_view.tab));
     }
     setChecked(m_linePerCharCheck, d.markup.linePerChar);
     setChecked(m_finalBreakCheck, d.markup.finalBreak);
@@ -143,7 +143,7 @@ void MainWindow::drawPreview() const {
         m_canvas = std::make_unique<QtCanvas>(PreviewImageWidth, PreviewImageHeight, scale);
         m_previewView->setImage(&m_canvas->image());
     }
-    m_textBox = drawDesign(*m_canvas, m_charTable, m_design);
+    m_textBox = drawDesign(*m_canvas, m_charTable, m_design, m_view.tab);
     m_canvas->image(); // finishes the painting, so that the image may be shown
 }
 
@@ -200,7 +200,6 @@ void MainWindow::redo() {
 }
 
 void MainWindow::showStep(Design step) {
-    step.tab = m_design.tab; // the tab shown is the user's view, not a step of the design
     // An empty text reads what the last text shown left, whichever step that was.
     step.emptyTextCssSize = m_design.emptyTextCssSize;
     m_design = settledDesign(std::move(step));
@@ -208,7 +207,7 @@ void MainWindow::showStep(Design step) {
 }
 
 void MainWindow::showTab(OutputTab tab) {
-    m_design.tab = tab;
+    m_view.tab = tab;
     redraw();
 }
 

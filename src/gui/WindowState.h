@@ -8,6 +8,7 @@
 namespace tintlace {
 
 struct WindowState {
+    OutputTab tab = OutputTab::Html;               // the output tab shown
     MarkupFormat listedFormat = MarkupFormat::Web; // the format chosen on the further-formats tab
     bool keepText = false; // a scheme that loads leaves the text and the font settings alone
     // What a picture is saved as when SVG is not chosen: PNG or BMP.

@@ -20,8 +20,9 @@ const char* const NoPictureMessage = "画像がありません。表示する文
 namespace {
 
 // Draws the text of a picture; the box is kept within `imageWidth`.
-Rect drawPictureText(Canvas& canvas, const CharTable& table, const Design& design, int imageWidth) {
-    TextImageOptions options = textImageOptionsOf(design);
+Rect drawPictureText(Canvas& canvas, const CharTable& table, const Design& design, int imageWidth,
+                     OutputTab shown = OutputTab::Graphic) {
+    TextImageOptions options = textImageOptionsOf(design, shown);
     options.imageWidth = imageWidth;
     return drawTextImage(canvas, table, options);
 }
@@ -59,9 +60,9 @@ private:
 
 } // namespace
 
-Rect drawDesign(QtCanvas& canvas, const CharTable& table, const Design& design) {
+Rect drawDesign(QtCanvas& canvas, const CharTable& table, const Design& design, OutputTab shown) {
     canvas.fillRect(Rect{0, 0, PreviewImageWidth, PreviewImageHeight}, design.picture.background);
-    return drawTextImage(canvas, table, textImageOptionsOf(design));
+    return drawTextImage(canvas, table, textImageOptionsOf(design, shown));
 }
 
 Rect pictureBoxOf(const Rect& textBox, const QImage& image) {
@@ -125,9 +126,8 @@ std::optional<std::string> renderSvgPicture(const Design& design) {
     const int width = pictureCanvasWidth(table, design);
     QtCanvas canvas(width, PreviewImageHeight);
     LayoutRecorder recorder(canvas);
-    Design plain = design;
-    plain.tab = OutputTab::Html == design.tab ? OutputTab::Html : OutputTab::StyleSheet;
-    const Rect drawn = drawPictureText(recorder, table, plain, width);
+    // The glyphs as drawn without shadow and edge, which the SVG adds as filters of its own.
+    const Rect drawn = drawPictureText(recorder, table, design, width, OutputTab::StyleSheet);
     // The box as the picture draws it, with room for the shadow and the edge.
     const Rect box =
         clipToImage(drawPictureText(canvas, table, design, width), width, PreviewImageHeight);
@@ -135,7 +135,6 @@ std::optional<std::string> renderSvgPicture(const Design& design) {
         return std::nullopt;
 
     const PictureOptions& p = design.picture;
-    const bool graphic = design.tab == OutputTab::Graphic;
     SvgPictureOptions o;
     o.box = box;
     o.scale = p.scale;
@@ -144,9 +143,9 @@ std::optional<std::string> renderSvgPicture(const Design& design) {
     o.face = previewFaceName(design.fontEntry);
     o.bold = design.bold;
     o.italic = design.italic;
-    if (graphic && p.shadow)
+    if (p.shadow)
         o.shadowColor = p.shadowColor;
-    if (graphic && p.edge) {
+    if (p.edge) {
         o.lightEdgeColor = p.lightEdgeColor;
         o.darkEdgeColor = p.darkEdgeColor;
     }

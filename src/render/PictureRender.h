@@ -18,8 +18,9 @@ namespace tintlace {
 extern const char* const NoPictureMessage;
 
 // Fills the canvas with the background and draws the table (filled from the design) as the
-// design says; returns the box that holds the text. The window's preview.
-Rect drawDesign(QtCanvas& canvas, const CharTable& table, const Design& design);
+// design says, as the tab `shown` shows it; returns the box that holds the text. The window's
+// preview.
+Rect drawDesign(QtCanvas& canvas, const CharTable& table, const Design& design, OutputTab shown);
 
 // The part of `textBox` inside the image; empty when the text box is.
 Rect pictureBoxOf(const Rect& textBox, const QImage& image);

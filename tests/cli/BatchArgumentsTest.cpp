@@ -91,7 +91,6 @@ TEST(BatchArguments, ValuesReachTheDesign) {
     EXPECT_FALSE(d.markup.finalBreak);
     EXPECT_FALSE(d.picture.shadow);
     EXPECT_EQ(d.picture.scale, 3);
-    EXPECT_EQ(d.tab, OutputTab::StyleSheet) << "the tab whose sizes the markup uses";
 
     EXPECT_TRUE(parseBatchArguments({"--html", "--encoding", "cp932"}).cp932Output);
     EXPECT_EQ(designOf({"--text", std::string(255, 'a'), "--html"}).text.size(), 255u);
