@@ -4,6 +4,7 @@
 #include "cli/BatchMode.h"
 #include "platform/FileSink.h"
 #include "platform/PrintableText.h"
+#include "platform/StandardStreams.h"
 #include "platform/UserError.h"
 #include "render/PictureRender.h"
 
@@ -178,8 +179,7 @@ int runBatchFile(const BatchRequest& batch) {
         }
     }
     files.commit();
-    std::cout.write(printed.data(), static_cast<std::streamsize>(printed.size()));
-    std::cout.flush();
+    writeStandardOutput(printed);
     return 0;
 }
 
