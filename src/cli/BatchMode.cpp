@@ -5,7 +5,9 @@
 #include "design/DesignOutputs.h"
 #include "markup/FontNames.h"
 #include "platform/Cp932.h"
+#include "platform/Interruptions.h"
 #include "platform/PrintableText.h"
+#include "platform/StandardStreams.h"
 #include "platform/UserError.h"
 #include "render/FontList.h"
 #include "render/FontSetup.h"
@@ -44,11 +46,6 @@ std::string schemePath(const std::string& scheme) {
     return schemeFilePath(openProgramDataFolders().schemeDir, scheme);
 }
 
-void writeOut(const std::string& bytes) {
-    std::cout.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    std::cout.flush();
-}
-
 int runRequest(const BatchRequest& request) {
     const FontEntryFinder findFontEntry = setUpFonts();
     Design start = firstStartDesign();
@@ -69,7 +66,7 @@ int runRequest(const BatchRequest& request) {
         writePicture(picture, request.outputFile, request.pictureFormat);
         return 0;
     }
-    writeOut(markupBytes(request, made));
+    writeStandardOutput(markupBytes(request, made));
     return 0;
 }
 
@@ -147,10 +144,17 @@ int runBatch(int argc, char** argv) {
         std::cerr << "tintlace: " << printableLine(error.what()) << '\n';
         return 2;
     }
-    if (request.output == BatchOutput::Help) {
-        std::cout << batchHelpText();
-        return 0;
+    try {
+        if (request.output == BatchOutput::Help) {
+            writeStandardOutput(batchHelpText());
+            return 0;
+        }
+    } catch (const StandardOutputError& error) {
+        std::cerr << "tintlace: " << error.what() << '\n';
+        return 1;
     }
+    // Before Qt starts threads of its own: they inherit the blocked signals.
+    endCleanlyOnInterruption();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(dropQtDiagnostics);
     // Fonts and painting need a GUI application; no widget is ever made.
@@ -158,6 +162,10 @@ int runBatch(int argc, char** argv) {
     app.setApplicationName("TINTLACE");
     try {
         return request.output == BatchOutput::Lines ? runBatchFile(request) : runRequest(request);
+    } catch (const StandardOutputError& error) {
+        // A fault of the system, not of the input.
+        std::cerr << "tintlace: " << error.what() << '\n';
+        return 1;
     } catch (const std::exception& error) {
         std::cerr << "tintlace: " << printableLine(error.what()) << '\n';
         return 2;

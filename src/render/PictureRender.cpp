@@ -204,8 +204,8 @@ void encodePicture(Picture& picture, PictureFormat format, ByteSink& sink) {
 }
 
 void writeSvgPicture(const std::string& svg, const std::string& utf8Path) {
-    if (!replaceFileAtomically(utf8Path, svg))
-        throw cannotCreateFileError(utf8Path);
+    if (const ReplaceResult written = replaceFileAtomically(utf8Path, svg); !written.ok)
+        throw cannotCreateFileError(utf8Path, written.reason);
 }
 
 QImage toQImage(const Picture& picture) {

@@ -99,7 +99,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // What is saved must load, and load back to the same design.
     const std::vector<std::string> saved = schemeFileLines(schemeDataOf(loaded));
-    require(saved.size() == SchemeLinesWithGraphic, "a saved scheme has 30 lines", input);
+    // Line 31 names the interpolation when it is not sRGB.
+    const std::size_t savedLines =
+        SchemeLinesWithGraphic + (loaded.interpolation != ColorSpace::Srgb);
+    require(saved.size() == savedLines, "a saved scheme has 30 lines, 31 beyond sRGB", input);
     const std::string savedPath = fuzz::ScratchFolder::get() / "saved.tlc";
     writeSchemeLines(savedPath, saved);
     const std::vector<std::string> reread = readSchemeLines(savedPath);

@@ -471,8 +471,9 @@ TEST_F(MainWindowSchemes, FailedSaveReportsThePathAndKeepsTheOldFile) {
         FileSizeLimit limit(64);
         form().guarded([this] { form().saveScheme(); });
     }
-    EXPECT_EQ(h.services.errors, (std::vector<QString>{QString::fromStdString(
-                                     "ファイル " + schemePath(name) + " を作成できません")}));
+    EXPECT_EQ(h.services.errors,
+              (std::vector<QString>{QString::fromStdString(
+                  "ファイル " + schemePath(name) + " を作成できません: ファイルが大きすぎます")}));
     EXPECT_EQ(readFile(schemePath(name)), old);
 }
 
