@@ -19,20 +19,6 @@ bool isLabel(const std::string& line) {
     return line.size() >= 2 && line.front() == '[' && line.back() == ']';
 }
 
-// The number lines of a file: the text group's, the nine channels, then those of the pattern
-// and of the graphic options, each where the file has them.
-std::vector<int> numberLines(std::size_t count) {
-    std::vector<int> lines = {SchemeLine::SizeIndex, SchemeLine::Bold, SchemeLine::Italic,
-                              SchemeLine::Background};
-    lines.insert(lines.end(), SchemeLine::Channels.begin(), SchemeLine::Channels.end());
-    if (count >= SchemeLinesWithPattern)
-        lines.insert(lines.end(), {SchemeLine::Pattern, SchemeLine::Style, SchemeLine::Amount});
-    if (count >= SchemeLinesWithGraphic)
-        lines.insert(lines.end(), {SchemeLine::Shadow, SchemeLine::ShadowColor, SchemeLine::Edge,
-                                   SchemeLine::LightEdgeColor, SchemeLine::DarkEdgeColor});
-    return lines;
-}
-
 // A line of a damaged file as a message may quote it: a binary file's line can be kilobytes
 // of anything.
 std::string quotedValue(const std::string& line) {
@@ -85,26 +71,25 @@ std::optional<SchemeFault> findSchemeFault(const std::vector<std::string>& lines
         return SchemeFault{Kind::NoLabel, 1, quotedValue(lines.front())};
     if (!isKnownLineCount(lines.size()))
         return SchemeFault{Kind::LineCount, static_cast<int>(lines.size()), ""};
-    std::vector<int> checked(SchemeLine::Labels.begin(), SchemeLine::Labels.end());
-    const std::vector<int> numbers = numberLines(lines.size());
-    checked.insert(checked.end(), numbers.begin(), numbers.end());
-    std::sort(checked.begin(), checked.end());
-    for (const int index : checked) {
-        if (static_cast<std::size_t>(index) >= lines.size())
+    // Every line before line 31 but the text and the font name is a label or a number.
+    const std::size_t checked = std::min<std::size_t>(lines.size(), SchemeLine::Interpolation);
+    for (int index = 0; index < static_cast<int>(checked); ++index) {
+        if (index == SchemeLine::Text || index == SchemeLine::FontName)
             continue;
         const std::string& line = lines[static_cast<std::size_t>(index)];
-        const bool label = std::find(SchemeLine::Labels.begin(), SchemeLine::Labels.end(), index) !=
-                           SchemeLine::Labels.end();
-        if (label && !isLabel(line))
-            return SchemeFault{Kind::NoLabel, index + 1, quotedValue(line)};
-        if (!label && !parseDecimalInt(line))
+        const auto& labels = SchemeLine::Labels;
+        if (std::find(labels.begin(), labels.end(), index) != labels.end()) {
+            if (!isLabel(line))
+                return SchemeFault{Kind::NoLabel, index + 1, quotedValue(line)};
+        } else if (!parseDecimalInt(line)) {
             return SchemeFault{Kind::NotANumber, index + 1, quotedValue(line)};
+        }
     }
     return std::nullopt;
 }
 
-DamagedSchemeError::DamagedSchemeError(const std::string& schemeName, SchemeFault fault)
-    : UserError(windowMessage(schemeName, fault)), m_fault(std::move(fault)),
-      m_commandLineMessage(commandLineText(schemeName, m_fault)) {}
+DamagedSchemeError::DamagedSchemeError(const std::string& schemeName, const SchemeFault& fault)
+    : UserError(windowMessage(schemeName, fault)),
+      m_commandLineMessage(commandLineText(schemeName, fault)) {}
 
 } // namespace tintlace

@@ -20,7 +20,6 @@ struct SchemeFault {
     Kind kind = Kind::LineCount;
     int line = 0;      // counted from 1; for LineCount the number of lines the file has
     std::string value; // the line as found, cut to a few characters, controls escaped
-    bool operator==(const SchemeFault&) const = default;
 };
 
 // Nothing when the lines are those of a scheme: 20, 24, 30 or 31 of them, every label line
@@ -34,14 +33,12 @@ std::optional<SchemeFault> findSchemeFault(const std::vector<std::string>& lines
 //   配色「NAME」は壊れています（N行目 'VALUE' は整数ではありません）
 class DamagedSchemeError : public UserError {
 public:
-    DamagedSchemeError(const std::string& schemeName, SchemeFault fault);
+    DamagedSchemeError(const std::string& schemeName, const SchemeFault& fault);
     // The same for the command line:
     //   scheme NAME line N: expected a number, found 'VALUE'
     const std::string& commandLineMessage() const { return m_commandLineMessage; }
-    const SchemeFault& fault() const { return m_fault; }
 
 private:
-    SchemeFault m_fault;
     std::string m_commandLineMessage;
 };
 
