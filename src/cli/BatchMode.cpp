@@ -13,6 +13,7 @@
 #include "render/FontSetup.h"
 #include "render/PictureRender.h"
 #include "store/DataDir.h"
+#include "store/SchemeCheck.h"
 #include "store/SchemeDesign.h"
 #include "store/SchemeFolder.h"
 
@@ -90,7 +91,11 @@ Design withScheme(Design start, const std::string& scheme, const FontEntryFinder
     const std::string path = schemePath(scheme);
     if (!isOrdinarySchemeFile(path))
         throw BatchUsageError("no colour scheme at " + path);
-    loadSchemeFile(path, start, /*keepText=*/false, findFontEntry);
+    try {
+        loadSchemeFile(path, start, /*keepText=*/false, findFontEntry);
+    } catch (const DamagedSchemeError& error) {
+        throw BatchUsageError(error.commandLineMessage());
+    }
     return settledDesign(std::move(start));
 }
 

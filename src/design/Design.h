@@ -76,14 +76,18 @@ struct Design {
 // bytes in code page 932, any other grapheme 2); longer texts are cut on a character boundary.
 inline constexpr int MaxTextUnits = 255;
 
-// True for the control characters U+0000..U+001F and U+007F (one byte each in UTF-8).
-bool isControlChar(unsigned char byte);
+// True for the characters a text never holds: the controls U+0000..U+001F and U+007F..U+009F
+// (a terminal reads the C1 ones as escapes just as it reads ESC) and the noncharacters
+// U+FDD0..U+FDEF and U+xxFFFE, U+xxFFFF, which no text passed between programs may hold.
+bool isRefusedCharacter(char32_t c);
+// True when valid UTF-8 text holds a refused character.
+bool holdsRefusedCharacter(std::string_view utf8);
 
 // The text with every tab and line break (CR LF, CR or LF) as one blank: how a text of several
 // lines becomes the one line the design holds.
 std::string blankedBreaks(std::string_view text);
 
-// The text as the design can hold it: bytes that are not UTF-8 and control characters left
+// The text as the design can hold it: bytes that are not UTF-8 and refused characters left
 // out, then cut to MaxTextUnits on a character boundary.
 std::string fittedText(std::string_view utf8);
 

@@ -9,7 +9,7 @@
 namespace tintlace {
 
 Design withDerivedStops(Design design) {
-    design.channels = applyAutoStopMode(design.channels, design.autoMode);
+    design.channels = applyAutoStopMode(design.channels, design.autoMode, design.interpolation);
     return design;
 }
 
@@ -21,7 +21,8 @@ Design settledDesign(Design design) {
 }
 
 void fillCharTable(CharTable& table, const Design& design) {
-    const StopChannels channels = applyAutoStopMode(design.channels, design.autoMode);
+    const StopChannels channels =
+        applyAutoStopMode(design.channels, design.autoMode, design.interpolation);
     buildCharTable(table, design.text, design.pattern, design.style, design.size, design.amount,
                    stopColor(channels, Stop::Left), stopColor(channels, Stop::Center),
                    stopColor(channels, Stop::Right), design.interpolation);

@@ -50,15 +50,9 @@ std::optional<std::string> MainWindow::fontEntryFor(const std::string& bareName)
 
 void MainWindow::loadScheme(const std::string& path) {
     Design loaded = m_design;
-    try {
-        loadSchemeFile(path, loaded, m_view.keepText,
-                       [this](const std::string& name) { return fontEntryFor(name); });
-    } catch (...) {
-        // What loaded before the failing line stays; the preview and the character table
-        // follow it, so that every output matches what the controls show.
-        setDesign(loaded);
-        throw;
-    }
+    // A file that cannot be read or is damaged throws before anything changes.
+    loadSchemeFile(path, loaded, m_view.keepText,
+                   [this](const std::string& name) { return fontEntryFor(name); });
     setDesign(loaded);
     repaint();
 }

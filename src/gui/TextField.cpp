@@ -12,11 +12,6 @@ namespace tintlace {
 
 namespace {
 
-bool holdsControlCharacter(const QString& text) {
-    return std::any_of(text.begin(), text.end(),
-                       [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7F; });
-}
-
 // Keeps the field within its limit. The edit is found from the cursor, which stands at the
 // end of what was inserted: the rest of the line after it is the old tail, and the head is
 // what the old and the new text share before it. Only the inserted part is cut.
@@ -25,7 +20,7 @@ public:
     explicit TextFieldValidator(TextField& field) : QValidator(&field), m_field(field) {}
 
     State validate(QString& input, int& pos) const override {
-        if (holdsControlCharacter(input)) {
+        if (holdsRefusedCharacter(programText(input))) {
             QApplication::beep();
             return Invalid;
         }

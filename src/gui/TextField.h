@@ -1,7 +1,7 @@
 #pragma once
-// The text field: any Unicode text of at most 255 half-width units (textUnits). A control
-// character is refused with a beep; an insertion that would pass the limit is cut at a
-// character boundary at its end, so that the whole fits.
+// The text field: any Unicode text of at most 255 half-width units (textUnits). A refused
+// character (isRefusedCharacter: controls, noncharacters) is refused with a beep; an insertion that
+// would pass the limit is cut at a character boundary at its end, so that the whole fits.
 #include "design/Design.h"
 
 #include <QLineEdit>

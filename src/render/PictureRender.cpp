@@ -47,11 +47,14 @@ public:
     int textOut(int x, int y, std::string_view text, Color color) override {
         glyphs.push_back(
             {std::string(text), x, y + m_canvas.ascent(), std::max(m_pixelSize, 1), color});
+        if (drawnFamily.empty())
+            drawnFamily = m_canvas.drawnFamily();
         return m_canvas.textOut(x, y, text, color);
     }
     void dottedRect(const Rect&, Color) override {}
 
     std::vector<GlyphPlacement> glyphs;
+    std::string drawnFamily; // of the text's face; every character is set in the same one
 
 private:
     QtCanvas& m_canvas;
@@ -141,6 +144,7 @@ std::optional<std::string> renderSvgPicture(const Design& design) {
     if (!p.transparent)
         o.background = p.background;
     o.face = previewFaceName(design.fontEntry);
+    o.drawnFace = recorder.drawnFamily;
     o.bold = design.bold;
     o.italic = design.italic;
     if (p.shadow)

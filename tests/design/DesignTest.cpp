@@ -40,6 +40,17 @@ TEST(FittedText, CutsOnACharacterBoundaryAndDropsWhatIsNotText) {
          "b",
          "ab"},
         {"control characters are dropped", std::string("a\0b\tc\nd\x1b[0me\x7f", 13), "abcd[0me"},
+        // CSI, OSC and ST: a terminal would turn on inverse video and set its title.
+        {"C1 controls are dropped",
+         "ab\xC2\x9B"
+         "7mcd\xC2\x9D"
+         "0;pwned\xC2\x9C"
+         "ef",
+         "ab7mcd0;pwnedef"},
+        {"noncharacters are dropped", "a\uFDD0b\uFDEFc\uFFFEd\uFFFFe\U0001FFFEf\U0010FFFFg",
+         "abcdefg"},
+        {"their neighbours are kept", "\u00A0\uFDCF\uFDF0\uFFFD\U0001FFFD",
+         "\u00A0\uFDCF\uFDF0\uFFFD\U0001FFFD"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(fittedText(c.in), c.out) << c.name;

@@ -145,6 +145,10 @@ TEST_F(MainWindowTextField, TakesAnyUnicodeButRefusesControlCharacters) {
 
     edit().insert(QString("x\ty"));
     EXPECT_EQ(edit().utf8Text(), "abc¥😀👍🏽") << "a paste with a tab is refused whole";
+    edit().insert(QString::fromUtf8("x\u009B7my"));
+    EXPECT_EQ(edit().utf8Text(), "abc¥😀👍🏽") << "so is one with a C1 control";
+    edit().insert(QString::fromUtf8("x\uFFFEy"));
+    EXPECT_EQ(edit().utf8Text(), "abc¥😀👍🏽") << "and one with a noncharacter";
 }
 
 TEST_F(MainWindowTextField, UnpairedSurrogatesAreDropped) {

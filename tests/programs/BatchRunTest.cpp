@@ -111,6 +111,26 @@ TEST(BatchRun, LoadsAUtf8SchemeAndRefusesADamagedOne) {
     EXPECT_EQ(damaged.out, "");
 }
 
+TEST(BatchRun, ADamagedSchemeIsNamedWithItsLineAndAShortPartOfIt) {
+    QTemporaryDir dir;
+    const std::string path = dir.path().toStdString() + "/sunset.tlc";
+    std::string bytes;
+    const std::string lines[] = {
+        "[x]", "[x]", "A",   "none", "5",   "0", "0",   "0", "[x]", "255",
+        "0",   "0",   "[x]", "0",    "255", "0", "[x]", "0", "0",   std::string(4096, '\x01')};
+    for (const std::string& line : lines)
+        bytes += line + "\r\n";
+    std::ofstream(path, std::ios::binary) << bytes;
+    const ProcessResult run = runTintlace({"--bbcode", "--scheme", path});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.out, "");
+    std::string quoted; // the first 20 characters of the line, each escaped
+    for (int i = 0; i < 20; ++i)
+        quoted += "\\x01";
+    EXPECT_EQ(run.err,
+              "tintlace: scheme sunset line 20: expected a number, found '" + quoted + "...'\n");
+}
+
 TEST(BatchRun, LoadsASchemeGivenByItsPath) {
     QTemporaryDir dir;
     const std::string path = dir.path().toStdString() + "/red-blue.tlc";
