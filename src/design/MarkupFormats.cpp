@@ -38,19 +38,20 @@ std::string contrast(const CharTable& t, const Design& d) {
 }
 
 const std::array<MarkupFormatInfo, 7> Formats = {{
-    {MarkupFormat::Html, "html", "the HTML markup (one FONT tag per character)", "HTMLタグ", false,
-     OutputTab::Html, html},
+    {MarkupFormat::Html, "html", "the HTML markup (one FONT tag per character)",
+     TINTLACE_TEXT("MarkupFormat", "HTMLタグ"), false, OutputTab::Html, html},
     {MarkupFormat::StyleSheet, "css", "the style-sheet markup (one SPAN per character)",
-     "スタイルシート", false, OutputTab::StyleSheet, css},
+     TINTLACE_TEXT("MarkupFormat", "スタイルシート"), false, OutputTab::StyleSheet, css},
     {MarkupFormat::Web, "web", "conforming HTML (runs of one colour, the text read once)",
-     "Web (HTML5)", true, OutputTab::StyleSheet, web},
-    {MarkupFormat::BBCode, "bbcode", "BBCode for forums", "BBCode", true, OutputTab::Html, bbcode},
-    {MarkupFormat::MiniMessage, "minimessage", "MiniMessage for game chat", "MiniMessage", true,
-     OutputTab::StyleSheet, miniMessage},
-    {MarkupFormat::Ansi, "ansi", "24-bit colour escapes for a terminal", "ANSI", true,
-     OutputTab::StyleSheet, ansi},
+     TINTLACE_TEXT("MarkupFormat", "Web (HTML5)"), true, OutputTab::StyleSheet, web},
+    {MarkupFormat::BBCode, "bbcode", "BBCode for forums", TINTLACE_TEXT("MarkupFormat", "BBCode"),
+     true, OutputTab::Html, bbcode},
+    {MarkupFormat::MiniMessage, "minimessage", "MiniMessage for game chat",
+     TINTLACE_TEXT("MarkupFormat", "MiniMessage"), true, OutputTab::StyleSheet, miniMessage},
+    {MarkupFormat::Ansi, "ansi", "24-bit colour escapes for a terminal",
+     TINTLACE_TEXT("MarkupFormat", "ANSI"), true, OutputTab::StyleSheet, ansi},
     {MarkupFormat::ContrastReport, "contrast-report", "a list of the characters below 3:1 contrast",
-     "コントラスト報告", true, OutputTab::StyleSheet, contrast},
+     TINTLACE_TEXT("MarkupFormat", "コントラスト報告"), true, OutputTab::StyleSheet, contrast},
 }};
 
 } // namespace

@@ -1,28 +1,39 @@
 #include "platform/UserError.h"
 
+#include "platform/UserText.h"
+
 namespace tintlace {
 
+namespace {
+
+UserError error(TextSource source, std::initializer_list<std::string_view> arguments = {}) {
+    return UserError(userText(source, arguments));
+}
+
+} // namespace
+
 UserError cannotWriteError(const std::string& path) {
-    return UserError(path + " に書き込めません");
+    return error(TINTLACE_TEXT("UserError", "%1 に書き込めません"), {path});
 }
 UserError cannotCreateFileError(const std::string& path) {
-    return UserError("ファイル " + path + " を作成できません");
+    return error(TINTLACE_TEXT("UserError", "ファイル %1 を作成できません"), {path});
 }
 UserError cannotOpenFileError(const std::string& path) {
-    return UserError("ファイル " + path + " は開けません");
+    return error(TINTLACE_TEXT("UserError", "ファイル %1 は開けません"), {path});
 }
 UserError listIndexError(int index) {
-    return UserError("リストのインデックスが範囲を超えています (" + std::to_string(index) + ")");
+    return error(TINTLACE_TEXT("UserError", "リストのインデックスが範囲を超えています (%1)"),
+                 {std::to_string(index)});
 }
 UserError invalidTextFileError(const std::string& path) {
-    return UserError("ファイル " + path + " の文字コードが正しくありません");
+    return error(TINTLACE_TEXT("UserError", "ファイル %1 の文字コードが正しくありません"), {path});
 }
 
 UserError notAnIntegerError(const std::string& text) {
-    return UserError("'" + text + "' は整数ではありません");
+    return error(TINTLACE_TEXT("UserError", "'%1' は整数ではありません"), {text});
 }
 UserError clipboardError() {
-    return UserError("クリップボードを開くことができません");
+    return error(TINTLACE_TEXT("UserError", "クリップボードを開くことができません"));
 }
 
 } // namespace tintlace
