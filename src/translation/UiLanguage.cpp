@@ -1,7 +1,5 @@
 #include "translation/UiLanguage.h"
 
-#include "platform/UserText.h"
-
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -12,10 +10,6 @@ namespace tintlace {
 namespace {
 
 UiLanguage installedLanguage = UiLanguage::Japanese;
-
-std::string translatedText(TextSource source) {
-    return QCoreApplication::translate(source.context, source.text).toStdString();
-}
 
 // Loads `file` from `folder` into a translator owned by `app` and installs it; a missing file
 // leaves the texts as written.
@@ -52,6 +46,10 @@ void installUiLanguage(QCoreApplication& app, UiLanguage language) {
     else
         installTranslation(app, QStringLiteral("tintlace_en"), QStringLiteral(":/translations"));
     setTextTranslator(translatedText);
+}
+
+std::string translatedText(TextSource source) {
+    return QCoreApplication::translate(source.context, source.text).toStdString();
 }
 
 UiLanguage installedUiLanguage() {

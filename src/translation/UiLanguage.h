@@ -1,7 +1,11 @@
 #pragma once
 // The language of the user interface: the program's texts, its error messages and Qt's own
 // dialogs. Only Qt Core is used, so that the command line can choose without a display.
+#include "platform/UserText.h"
+
 #include <QStringList>
+
+#include <string>
 
 class QCoreApplication;
 
@@ -19,6 +23,9 @@ UiLanguage systemUiLanguage();
 // Installs on `app` the program's translation and Qt's own for `language`, and the translator
 // of the texts made without Qt (platform/UserText.h). Called once, at start-up.
 void installUiLanguage(QCoreApplication& app, UiLanguage language);
+// A text made without Qt in the language of the translators installed on the application.
+std::string translatedText(TextSource source);
+
 // The language installUiLanguage installed; Japanese, the texts as written, before it is.
 UiLanguage installedUiLanguage();
 
