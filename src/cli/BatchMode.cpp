@@ -9,6 +9,7 @@
 #include "platform/PrintableText.h"
 #include "platform/StandardStreams.h"
 #include "platform/UserError.h"
+#include "platform/UserText.h"
 #include "render/FontList.h"
 #include "render/FontSetup.h"
 #include "render/PictureRender.h"
@@ -16,6 +17,7 @@
 #include "store/SchemeCheck.h"
 #include "store/SchemeDesign.h"
 #include "store/SchemeFolder.h"
+#include "translation/UiLanguage.h"
 
 #include <QGuiApplication>
 
@@ -107,14 +109,14 @@ Design withRequest(Design start, const BatchRequest& request,
 Picture pictureOf(const Design& design) {
     std::optional<Picture> picture = renderPicture(design);
     if (!picture)
-        throw UserError(NoPictureMessage);
+        throw UserError(userText(NoPictureMessage));
     return std::move(*picture);
 }
 
 std::string svgOf(const Design& design) {
     std::optional<std::string> svg = renderSvgPicture(design);
     if (!svg)
-        throw UserError(NoPictureMessage);
+        throw UserError(userText(NoPictureMessage));
     return std::move(*svg);
 }
 
@@ -165,6 +167,7 @@ int runBatch(int argc, char** argv) {
     // Fonts and painting need a GUI application; no widget is ever made.
     QGuiApplication app(argc, argv);
     app.setApplicationName("TINTLACE");
+    installUiLanguage(app, systemUiLanguage());
     try {
         return request.output == BatchOutput::Lines ? runBatchFile(request) : runRequest(request);
     } catch (const StandardOutputError& error) {

@@ -38,18 +38,20 @@ std::string contrast(const CharTable& t, const Design& d) {
 }
 
 const std::array<MarkupFormatInfo, 7> Formats = {{
-    {MarkupFormat::Html, "html", "the HTML markup (one FONT tag per character)", "HTMLタグ", false,
-     html},
+    {MarkupFormat::Html, "html", "the HTML markup (one FONT tag per character)",
+     TINTLACE_TEXT("MarkupFormat", "HTMLタグ"), false, html},
     {MarkupFormat::StyleSheet, "css", "the style-sheet markup (one SPAN per character)",
-     "スタイルシート", false, css},
+     TINTLACE_TEXT("MarkupFormat", "スタイルシート"), false, css},
     {MarkupFormat::Web, "web", "conforming HTML (runs of one colour, the text read once)",
-     "Web (HTML5)", true, web},
-    {MarkupFormat::BBCode, "bbcode", "BBCode for forums", "BBCode", true, bbcode},
-    {MarkupFormat::MiniMessage, "minimessage", "MiniMessage for game chat", "MiniMessage", true,
-     miniMessage},
-    {MarkupFormat::Ansi, "ansi", "24-bit colour escapes for a terminal", "ANSI", true, ansi},
+     TINTLACE_TEXT("MarkupFormat", "Web (HTML5)"), true, web},
+    {MarkupFormat::BBCode, "bbcode", "BBCode for forums", TINTLACE_TEXT("MarkupFormat", "BBCode"),
+     true, bbcode},
+    {MarkupFormat::MiniMessage, "minimessage", "MiniMessage for game chat",
+     TINTLACE_TEXT("MarkupFormat", "MiniMessage"), true, miniMessage},
+    {MarkupFormat::Ansi, "ansi", "24-bit colour escapes for a terminal",
+     TINTLACE_TEXT("MarkupFormat", "ANSI"), true, ansi},
     {MarkupFormat::ContrastReport, "contrast-report", "a list of the characters below 3:1 contrast",
-     "コントラスト報告", true, contrast},
+     TINTLACE_TEXT("MarkupFormat", "コントラスト報告"), true, contrast},
 }};
 
 } // namespace

@@ -2,6 +2,7 @@
 // The markup formats the program copies and prints. Adding a format means one generator and
 // one row here; the window's copy buttons and batch mode's options come from this table.
 #include "design/Design.h"
+#include "platform/UserText.h"
 
 #include <span>
 #include <string>
@@ -14,7 +15,7 @@ struct MarkupFormatInfo {
     MarkupFormat format;
     const char* option;      // the batch option without its dashes: "html"
     const char* description; // for --help
-    const char* name;        // as the window names it
+    TextSource name;         // as the window names it
     // In the window's list of further formats; HTML and style sheet have tabs of their own.
     bool listed;
     std::string (*generate)(const CharTable& table, const Design& design);

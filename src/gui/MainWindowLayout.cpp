@@ -327,7 +327,7 @@ void MainWindow::createControls() {
     m_formatBox->setToolTip("コピーする形式を選びます");
     for (const MarkupFormatInfo& format : markupFormats())
         if (format.listed)
-            m_formatBox->addItem(QString::fromUtf8(format.name), static_cast<int>(format.format));
+            m_formatBox->addItem(qtText(userText(format.name)), static_cast<int>(format.format));
     m_contrastLabel = named(label(otherPage, "", 6, 30, 306), "contrastLabel");
     m_contrastLabel->setToolTip("背景色とのコントラスト比が3:1に満たない文字です");
     m_copyFormatButton =

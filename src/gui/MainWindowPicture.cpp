@@ -23,7 +23,7 @@ void MainWindow::savePicture() {
     else
         picture = renderPicture(m_design);
     if (!picture && !svg) {
-        m_services.showInformation(this, NoPictureMessage);
+        m_services.showInformation(this, qtText(userText(NoPictureMessage)));
         return;
     }
     const std::string folder = m_services.desktopFolder();
@@ -41,20 +41,20 @@ void MainWindow::savePicture() {
     m_services.beep();
     const std::string wanted = baseName + "." + extension;
     showStatus(fileName == wanted
-                   ? QStringLiteral("%1 を %2 に保存しました").arg(qtText(fileName), qtText(folder))
-                   : QStringLiteral("%1 があるため %2 として %3 に保存しました")
+                   ? tr("%1 を %2 に保存しました").arg(qtText(fileName), qtText(folder))
+                   : tr("%1 があるため %2 として %3 に保存しました")
                          .arg(qtText(wanted), qtText(fileName), qtText(folder)));
 }
 
 void MainWindow::copyPicture() {
     std::optional<Picture> picture = renderPicture(m_design);
     if (!picture) {
-        m_services.showInformation(this, NoPictureMessage);
+        m_services.showInformation(this, qtText(userText(NoPictureMessage)));
         return;
     }
     m_services.setClipboardImage(toQImage(*picture));
     m_services.beep();
-    showStatus(QStringLiteral("画像（%1×%2）をクリップボードにコピーしました")
+    showStatus(tr("画像（%1×%2）をクリップボードにコピーしました")
                    .arg(picture->rgb.width())
                    .arg(picture->rgb.height()));
 }

@@ -59,7 +59,7 @@ void MainWindow::loadScheme(const std::string& path) {
 
 void MainWindow::deleteScheme() {
     const QString name = m_schemeNameBox->currentText();
-    if (!m_services.askYesNo(this, "確認", "配色「" + name + "」を削除しますか？"))
+    if (!m_services.askYesNo(this, tr("確認"), tr("配色「%1」を削除しますか？").arg(name)))
         return;
     const std::string utf8Name = programText(name);
     const std::string path = schemeFilePath(m_schemeDir, utf8Name);

@@ -161,14 +161,14 @@ void MainWindow::showContrast() {
     const std::vector<LowContrastChar> low =
         lowContrastChars(m_charTable, m_design.picture.background);
     if (low.empty()) {
-        m_contrastLabel->setText("コントラスト：すべて3:1以上");
+        m_contrastLabel->setText(tr("コントラスト：すべて3:1以上"));
         return;
     }
     QString list;
     for (const LowContrastChar& c : low)
         list += (list.isEmpty() ? "" : " ") + qtText(c.ch);
     m_contrastLabel->setText(
-        QStringLiteral("コントラスト3:1未満：%1文字（%2）").arg(low.size()).arg(list));
+        tr("コントラスト3:1未満：%n文字（%1）", nullptr, static_cast<int>(low.size())).arg(list));
 }
 
 void MainWindow::setDesign(const Design& design, const std::string& gesture) {

@@ -1,5 +1,7 @@
 #include "platform/UserError.h"
 
+#include "platform/UserText.h"
+
 #include <cerrno>
 
 namespace tintlace {
@@ -12,6 +14,10 @@ UserError withReason(const std::string& message, int reason) {
     return UserError(message + ": " + systemReason(reason), reason);
 }
 
+UserError error(TextSource source, std::initializer_list<std::string_view> arguments = {}) {
+    return UserError(userText(source, arguments));
+}
+
 } // namespace
 
 std::string systemReason(int reason) {
@@ -19,75 +25,76 @@ std::string systemReason(int reason) {
     case 0:
         return "";
     case NotARegularFile:
-        return "通常のファイルではありません";
+        return userText(TINTLACE_TEXT("SystemReason", "通常のファイルではありません"));
     case ENOENT:
-        return "そのようなファイルやフォルダはありません";
+        return userText(TINTLACE_TEXT("SystemReason", "そのようなファイルやフォルダはありません"));
     case ENOTDIR:
-        return "パスの途中がフォルダではありません";
+        return userText(TINTLACE_TEXT("SystemReason", "パスの途中がフォルダではありません"));
     case EISDIR:
-        return "フォルダです";
+        return userText(TINTLACE_TEXT("SystemReason", "フォルダです"));
     case EACCES:
-        return "アクセスが許可されていません";
+        return userText(TINTLACE_TEXT("SystemReason", "アクセスが許可されていません"));
     case EPERM:
-        return "操作が許可されていません";
+        return userText(TINTLACE_TEXT("SystemReason", "操作が許可されていません"));
     case EROFS:
-        return "読み取り専用のファイルシステムです";
+        return userText(TINTLACE_TEXT("SystemReason", "読み取り専用のファイルシステムです"));
     case ENOSPC:
-        return "デバイスに空き領域がありません";
+        return userText(TINTLACE_TEXT("SystemReason", "デバイスに空き領域がありません"));
     case EDQUOT:
-        return "ディスクの使用量の制限を超えています";
+        return userText(TINTLACE_TEXT("SystemReason", "ディスクの使用量の制限を超えています"));
     case EFBIG:
-        return "ファイルが大きすぎます";
+        return userText(TINTLACE_TEXT("SystemReason", "ファイルが大きすぎます"));
     case ENAMETOOLONG:
-        return "ファイル名が長すぎます";
+        return userText(TINTLACE_TEXT("SystemReason", "ファイル名が長すぎます"));
     case ELOOP:
-        return "シンボリックリンクが多すぎます";
+        return userText(TINTLACE_TEXT("SystemReason", "シンボリックリンクが多すぎます"));
     case EEXIST:
-        return "ファイルがすでにあります";
+        return userText(TINTLACE_TEXT("SystemReason", "ファイルがすでにあります"));
     case EBUSY:
-        return "使用中です";
+        return userText(TINTLACE_TEXT("SystemReason", "使用中です"));
     case ETXTBSY:
-        return "実行中のファイルです";
+        return userText(TINTLACE_TEXT("SystemReason", "実行中のファイルです"));
     case EXDEV:
-        return "別のファイルシステムです";
+        return userText(TINTLACE_TEXT("SystemReason", "別のファイルシステムです"));
     case EMFILE:
     case ENFILE:
-        return "開いているファイルが多すぎます";
+        return userText(TINTLACE_TEXT("SystemReason", "開いているファイルが多すぎます"));
     case EIO:
-        return "入出力エラーです";
+        return userText(TINTLACE_TEXT("SystemReason", "入出力エラーです"));
     case EBADF:
-        return "書き込み用に開かれていません";
+        return userText(TINTLACE_TEXT("SystemReason", "書き込み用に開かれていません"));
     case EPIPE:
-        return "読み手がいません";
+        return userText(TINTLACE_TEXT("SystemReason", "読み手がいません"));
     case EINVAL:
     case EOPNOTSUPP:
-        return "このファイルシステムではできません";
+        return userText(TINTLACE_TEXT("SystemReason", "このファイルシステムではできません"));
     default:
-        return "エラー番号 " + std::to_string(reason);
+        return userText(TINTLACE_TEXT("SystemReason", "エラー番号 %1"), {std::to_string(reason)});
     }
 }
 
 UserError cannotWriteError(const std::string& path, int reason) {
-    return withReason(path + " に書き込めません", reason);
+    return withReason(userText(TINTLACE_TEXT("UserError", "%1 に書き込めません"), {path}), reason);
 }
 UserError cannotCreateFileError(const std::string& path, int reason) {
-    return withReason("ファイル " + path + " を作成できません", reason);
+    return withReason(userText(TINTLACE_TEXT("UserError", "ファイル %1 を作成できません"), {path}), reason);
 }
 UserError cannotOpenFileError(const std::string& path, int reason) {
-    return withReason("ファイル " + path + " は開けません", reason);
+    return withReason(userText(TINTLACE_TEXT("UserError", "ファイル %1 は開けません"), {path}), reason);
 }
 UserError listIndexError(int index) {
-    return UserError("リストのインデックスが範囲を超えています (" + std::to_string(index) + ")");
+    return error(TINTLACE_TEXT("UserError", "リストのインデックスが範囲を超えています (%1)"),
+                 {std::to_string(index)});
 }
 UserError invalidTextFileError(const std::string& path) {
-    return UserError("ファイル " + path + " の文字コードが正しくありません");
+    return error(TINTLACE_TEXT("UserError", "ファイル %1 の文字コードが正しくありません"), {path});
 }
 
 UserError notAnIntegerError(const std::string& text) {
-    return UserError("'" + text + "' は整数ではありません");
+    return error(TINTLACE_TEXT("UserError", "'%1' は整数ではありません"), {text});
 }
 UserError clipboardError() {
-    return UserError("クリップボードを開くことができません");
+    return error(TINTLACE_TEXT("UserError", "クリップボードを開くことができません"));
 }
 
 } // namespace tintlace

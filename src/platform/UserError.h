@@ -1,6 +1,7 @@
 #pragma once
 // Failures that the user sees: the message is the text shown in the error box.
-// Messages are UTF-8 (they are shown by the window, never stored in CP932 files).
+// Messages are UTF-8 (they are shown by the window, never stored in CP932 files), in the user
+// interface's language (platform/UserText.h).
 #include <stdexcept>
 #include <string>
 

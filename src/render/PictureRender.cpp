@@ -15,7 +15,8 @@
 
 namespace tintlace {
 
-const char* const NoPictureMessage = "画像がありません。表示する文字列を入力してください。";
+const TextSource NoPictureMessage =
+    TINTLACE_TEXT("UserError", "画像がありません。表示する文字列を入力してください。");
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "image/Rect.h"
 #include "platform/Bitmap.h"
 #include "platform/ByteSink.h"
+#include "platform/UserText.h"
 #include "render/QtCanvas.h"
 
 #include <QImage>
@@ -15,7 +16,7 @@
 namespace tintlace {
 
 // The message of an export without a picture.
-extern const char* const NoPictureMessage;
+extern const TextSource NoPictureMessage;
 
 // Fills the canvas with the background and draws the table (filled from the design) as the
 // design says, as the tab `shown` shows it; returns the box that holds the text. The window's

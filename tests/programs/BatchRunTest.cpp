@@ -171,5 +171,28 @@ TEST(BatchRun, BadInputExitsWithStatus2AndOneLineOnStandardError) {
     }
 }
 
+TEST(BatchRun, ErrorsAreInTheLanguageOfTheUserInterface) {
+    struct Case {
+        const char* lang;
+        std::string pictureError, noPictureError;
+    };
+    const Case cases[] = {
+        {"ja_JP.UTF-8", "tintlace: ファイル /nonexistent/x.png を作成できません\n",
+         "tintlace: 画像がありません。表示する文字列を入力してください。\n"},
+        {"en_US.UTF-8", "tintlace: Cannot create the file /nonexistent/x.png\n",
+         "tintlace: There is no picture. Type a text first.\n"},
+        {"C", "tintlace: Cannot create the file /nonexistent/x.png\n",
+         "tintlace: There is no picture. Type a text first.\n"},
+    };
+    QTemporaryDir dir;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lang);
+        EXPECT_EQ(runTintlace({"--png", "/nonexistent/x.png"}, "", "", c.lang).err, c.pictureError);
+        const std::string empty = dir.path().toStdString() + "/empty.png";
+        EXPECT_EQ(runTintlace({"--png", empty, "--text", ""}, "", "", c.lang).err,
+                  c.noPictureError);
+    }
+}
+
 } // namespace
 } // namespace tintlace::testing

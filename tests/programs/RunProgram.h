@@ -1,6 +1,7 @@
 #pragma once
 // Runs the built program as a user would, and what it gave back.
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QStringList>
 
 #include <gtest/gtest.h>
@@ -30,14 +31,21 @@ inline std::filesystem::path programPath() {
     return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "tintlace";
 }
 
-// Runs the program with `args`, `input` on its standard input, in `workingDir` when given.
+// Runs the program with `args`, `input` on its standard input, in `workingDir` when given, and
+// with LANG set to `lang` (the language of the user interface; none other of the variables
+// that choose it).
 inline ProcessResult runTintlace(const std::vector<std::string>& args,
-                                 const std::string& input = "",
-                                 const std::string& workingDir = "") {
+                                 const std::string& input = "", const std::string& workingDir = "",
+                                 const char* lang = "ja_JP.UTF-8") {
     QStringList arguments;
     for (const std::string& a : args)
         arguments << QString::fromStdString(a);
     QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+        environment.remove(name);
+    environment.insert("LANG", lang);
+    process.setProcessEnvironment(environment);
     if (!workingDir.empty())
         process.setWorkingDirectory(QString::fromStdString(workingDir));
     process.start(QString::fromStdString(programPath().string()), arguments);

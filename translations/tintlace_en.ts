@@ -1,0 +1,162 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US" sourcelanguage="ja_JP">
+<context>
+    <name>MarkupFormat</name>
+    <message>
+        <source>HTMLタグ</source>
+        <translation>HTML tags</translation>
+    </message>
+    <message>
+        <source>スタイルシート</source>
+        <translation>Style sheet</translation>
+    </message>
+    <message>
+        <source>Web (HTML5)</source>
+        <translation>Web (HTML5)</translation>
+    </message>
+    <message>
+        <source>BBCode</source>
+        <translation>BBCode</translation>
+    </message>
+    <message>
+        <source>MiniMessage</source>
+        <translation>MiniMessage</translation>
+    </message>
+    <message>
+        <source>ANSI</source>
+        <translation>ANSI</translation>
+    </message>
+    <message>
+        <source>コントラスト報告</source>
+        <translation>Contrast report</translation>
+    </message>
+</context>
+<context>
+    <name>UserError</name>
+    <message>
+        <source>%1 に書き込めません</source>
+        <translation>Cannot write to %1</translation>
+    </message>
+    <message>
+        <source>ファイル %1 を作成できません</source>
+        <translation>Cannot create the file %1</translation>
+    </message>
+    <message>
+        <source>ファイル %1 は開けません</source>
+        <translation>Cannot open the file %1</translation>
+    </message>
+    <message>
+        <source>リストのインデックスが範囲を超えています (%1)</source>
+        <translation>List index out of range (%1)</translation>
+    </message>
+    <message>
+        <source>ファイル %1 の文字コードが正しくありません</source>
+        <translation>The file %1 is not in a valid character encoding</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; は整数ではありません</source>
+        <translation>&apos;%1&apos; is not an integer</translation>
+    </message>
+    <message>
+        <source>クリップボードを開くことができません</source>
+        <translation>Cannot open the clipboard</translation>
+    </message>
+    <message>
+        <source>画像がありません。表示する文字列を入力してください。</source>
+        <translation>There is no picture. Type a text first.</translation>
+    </message>
+</context>
+<context>
+    <name>tintlace::AboutDialog</name>
+    <message>
+        <source>表示</source>
+        <translation>Display</translation>
+    </message>
+    <message>
+        <source>16進表記</source>
+        <translation>Hexadecimal values</translation>
+    </message>
+    <message>
+        <source>位置の代わりに色値</source>
+        <translation>Colour codes on the stops</translation>
+    </message>
+    <message>
+        <source>設定</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>文字列を一文字ずつ彩色するツール
+
+作者: TINTLACE developers</source>
+        <translation>Colours a line of text letter by letter
+
+By the TINTLACE developers</translation>
+    </message>
+    <message>
+        <source>ヘルプを開く</source>
+        <translation>Open the help</translation>
+    </message>
+    <message>
+        <source>情報</source>
+        <translation>About</translation>
+    </message>
+</context>
+<context>
+    <name>tintlace::MainWindow</name>
+    <message>
+        <source>%1をコピーしました（%2バイト）</source>
+        <translation>Copied %1 (%2 bytes)</translation>
+    </message>
+    <message>
+        <source>%1 を %2 に保存しました</source>
+        <translation>Saved %1 in %2</translation>
+    </message>
+    <message>
+        <source>%1 があるため %2 として %3 に保存しました</source>
+        <translation>%1 exists, so saved %2 in %3</translation>
+    </message>
+    <message>
+        <source>画像（%1×%2）をクリップボードにコピーしました</source>
+        <translation>Copied the picture (%1×%2) to the clipboard</translation>
+    </message>
+    <message>
+        <source>確認</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>配色「%1」を削除しますか？</source>
+        <translation>Delete the scheme “%1”?</translation>
+    </message>
+    <message>
+        <source>コントラスト：すべて3:1以上</source>
+        <translation>Contrast: all 3:1 or more</translation>
+    </message>
+    <message>
+        <source>00〜FFの16進数で入力してください</source>
+        <translation>Type a hexadecimal number from 00 to FF</translation>
+    </message>
+    <message>
+        <source>0〜255の数で入力してください</source>
+        <translation>Type a number from 0 to 255</translation>
+    </message>
+    <message numerus="yes">
+        <source>コントラスト3:1未満：%n文字（%1）</source>
+        <translation>
+            <numerusform>Below 3:1 contrast: %n letter (%1)</numerusform>
+            <numerusform>Below 3:1 contrast: %n letters (%1)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>tintlace::Services</name>
+    <message>
+        <source>%1 が見つかりません</source>
+        <translation>Cannot find %1</translation>
+    </message>
+    <message>
+        <source>%1 を開くプログラムが見つかりません</source>
+        <translation>No program found to open %1</translation>
+    </message>
+</context>
+</TS>
