@@ -4,6 +4,7 @@
 #include "markup/AnsiText.h"
 #include "markup/BBCode.h"
 #include "markup/ContrastReport.h"
+#include "markup/CssGradient.h"
 #include "markup/HtmlTags.h"
 #include "markup/MiniMessage.h"
 #include "markup/StyleSpans.h"
@@ -24,6 +25,12 @@ std::string css(const CharTable& t, const Design& d) {
 std::string web(const CharTable& t, const Design& d) {
     return buildWebMarkup(t, markupOptionsOf(d));
 }
+std::string cssGradient(const CharTable& t, const Design& d) {
+    return buildCssGradient(t, markupOptionsOf(d),
+                            {d.pattern, stopColor(d.channels, Stop::Left),
+                             stopColor(d.channels, Stop::Center),
+                             stopColor(d.channels, Stop::Right), d.interpolation});
+}
 std::string bbcode(const CharTable& t, const Design& d) {
     return buildBBCode(t, markupOptionsOf(d));
 }
@@ -37,13 +44,18 @@ std::string contrast(const CharTable& t, const Design& d) {
     return buildContrastReport(t, d.picture.background);
 }
 
-const std::array<MarkupFormatInfo, 7> Formats = {{
+const std::array<MarkupFormatInfo, 8> Formats = {{
     {MarkupFormat::Html, "html", "the HTML markup (one FONT tag per character)", "HTMLタグ", false,
      OutputTab::Html, html},
     {MarkupFormat::StyleSheet, "css", "the style-sheet markup (one SPAN per character)",
      "スタイルシート", false, OutputTab::StyleSheet, css},
     {MarkupFormat::Web, "web", "conforming HTML (runs of one colour, the text read once)",
      "Web (HTML5)", true, OutputTab::StyleSheet, web},
+    {MarkupFormat::CssGradient, "css-gradient",
+     "gradient text for the web: one element, a CSS gradient\n"
+     "                                through the stops clipped to its text (impact and neon\n"
+     "                                patterns: as --web, a colour per character)",
+     "CSSグラデーション", true, OutputTab::StyleSheet, cssGradient},
     {MarkupFormat::BBCode, "bbcode", "BBCode for forums", "BBCode", true, OutputTab::Html, bbcode},
     {MarkupFormat::MiniMessage, "minimessage", "MiniMessage for game chat", "MiniMessage", true,
      OutputTab::StyleSheet, miniMessage},

@@ -8,7 +8,18 @@
 
 namespace tintlace {
 
-enum class MarkupFormat { Html, StyleSheet, Web, BBCode, MiniMessage, Ansi, ContrastReport };
+// Settings files of earlier versions name the listed format by its number: new formats go at
+// the end.
+enum class MarkupFormat {
+    Html,
+    StyleSheet,
+    Web,
+    BBCode,
+    MiniMessage,
+    Ansi,
+    ContrastReport,
+    CssGradient
+};
 
 struct MarkupFormatInfo {
     MarkupFormat format;
