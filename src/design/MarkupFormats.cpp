@@ -82,4 +82,19 @@ std::string buildMarkup(MarkupFormat format, const Design& design) {
     return markupFormatInfo(format).generate(charTableOf(design), design);
 }
 
+bool animatesAsLines(MarkupFormat format) {
+    return format == MarkupFormat::MiniMessage || format == MarkupFormat::BBCode ||
+           format == MarkupFormat::Ansi;
+}
+
+std::string buildFrameLines(MarkupFormat format, const Design& design) {
+    std::string lines;
+    for (int k = 0; k < design.animation.frames; ++k) {
+        lines += markupFormatInfo(format).generate(frameCharTableOf(design, k), design);
+        if (lines.empty() || lines.back() != '\n')
+            lines += '\n';
+    }
+    return lines;
+}
+
 } // namespace tintlace
