@@ -26,10 +26,11 @@ std::string web(const CharTable& t, const Design& d) {
     return buildWebMarkup(t, markupOptionsOf(d));
 }
 std::string cssGradient(const CharTable& t, const Design& d) {
+    const StopChannels stops = applyAutoStopMode(d.channels, d.autoMode);
     return buildCssGradient(t, markupOptionsOf(d),
-                            {d.pattern, stopColor(d.channels, Stop::Left),
-                             stopColor(d.channels, Stop::Center),
-                             stopColor(d.channels, Stop::Right), d.interpolation});
+                            {d.pattern, stopColor(stops, Stop::Left),
+                             stopColor(stops, Stop::Center), stopColor(stops, Stop::Right),
+                             d.interpolation});
 }
 std::string bbcode(const CharTable& t, const Design& d) {
     return buildBBCode(t, markupOptionsOf(d));

@@ -76,8 +76,9 @@ TEST(SettledDesign, AppliesTheAutomaticStopMode) {
     design.autoMode = AutoStopMode::RightFollowsLeft;
     const Design settled = settledDesign(design);
     EXPECT_EQ(stopColor(settled.channels, Stop::Right), stopColor(design.channels, Stop::Left));
-    EXPECT_EQ(buildMarkup(MarkupFormat::Html, design), buildMarkup(MarkupFormat::Html, settled))
-        << "the outputs apply the mode themselves";
+    for (const MarkupFormatInfo& format : markupFormats())
+        EXPECT_EQ(buildMarkup(format.format, design), buildMarkup(format.format, settled))
+            << format.option << ": the outputs apply the mode themselves";
 }
 
 TEST(FrameLines, OneLineAFrameTheFirstTheStillMarkup) {
