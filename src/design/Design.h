@@ -49,6 +49,15 @@ struct PictureOptions {
     bool operator==(const PictureOptions&) const = default;
 };
 
+// The moving gradient: frames of the loop and how long each shows.
+struct AnimationOptions {
+    static constexpr int MinFrames = 2, MaxFrames = 120, MinFrameMs = 20, MaxFrameMs = 1000;
+    bool on = false;
+    int frames = 24;
+    int frameMs = 80;
+    bool operator==(const AnimationOptions&) const = default;
+};
+
 struct Design {
     std::string text = defaults::Text;
     std::string fontEntry = noFontEntry(); // an entry of the font list, marks included
@@ -69,6 +78,7 @@ struct Design {
     // pasted into their pages. settledDesign keeps it up to date; the first start's text gives
     // the value here.
     int emptyTextCssSize = sizeRangeFor(defaults::Size, defaults::Amount).cssHigh;
+    AnimationOptions animation;
     bool operator==(const Design&) const = default;
 };
 

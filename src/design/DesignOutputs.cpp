@@ -45,6 +45,15 @@ bool previewsAlike(const Design& a, const Design& b) {
     return drawn == a;
 }
 
+CharTable frameCharTableOf(const Design& design, int frame) {
+    CharTable table = charTableOf(design);
+    const StopChannels channels = applyAutoStopMode(design.channels, design.autoMode);
+    applyFrameColors(table, design.pattern, stopColor(channels, Stop::Left),
+                     stopColor(channels, Stop::Center), stopColor(channels, Stop::Right),
+                     design.interpolation, {frame, design.animation.frames});
+    return table;
+}
+
 MarkupOptions markupOptionsOf(const Design& design) {
     MarkupOptions options;
     options.editText = design.text;

@@ -9,7 +9,18 @@
 
 namespace tintlace {
 
-enum class MarkupFormat { Html, StyleSheet, Web, BBCode, MiniMessage, Ansi, ContrastReport };
+// Settings files of earlier versions name the listed format by its number: new formats go at
+// the end.
+enum class MarkupFormat {
+    Html,
+    StyleSheet,
+    Web,
+    BBCode,
+    MiniMessage,
+    Ansi,
+    ContrastReport,
+    CssGradient
+};
 
 struct MarkupFormatInfo {
     MarkupFormat format;
@@ -26,5 +37,13 @@ const MarkupFormatInfo& markupFormatInfo(MarkupFormat format);
 
 // The markup of the design in the given format; UTF-8 text.
 std::string buildMarkup(MarkupFormat format, const Design& design);
+
+// True for the formats that show an animation as one line a frame, for the game servers and
+// terminals that cycle through lines: MiniMessage, BBCode and ANSI.
+bool animatesAsLines(MarkupFormat format);
+
+// The markup of every frame of the design's animation (fillFrameCharTable), each on a line
+// of its own ending in "\n"; the first line is the still markup.
+std::string buildFrameLines(MarkupFormat format, const Design& design);
 
 } // namespace tintlace

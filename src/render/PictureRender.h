@@ -12,6 +12,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace tintlace {
 
@@ -41,6 +42,12 @@ struct Picture {
 // 1x picture has the preview's pixels. nullopt for an empty text.
 std::optional<Picture> renderPicture(const Design& design);
 
+// The picture of frame `frame` of the design's animation (frameCharTableOf); frame 0 is the
+// still picture.
+std::optional<Picture> renderFramePicture(const Design& design, int frame);
+// The pictures of every frame, frame 0 the still picture; empty for an empty text.
+std::vector<Picture> renderAnimationFrames(const Design& design);
+
 // The picture as SVG text (see buildSvgPicture); nullopt for an empty text.
 std::optional<std::string> renderSvgPicture(const Design& design);
 
@@ -50,6 +57,10 @@ std::optional<std::string> renderSvgPicture(const Design& design);
 void writePicture(Picture& picture, const std::string& utf8Path, PictureFormat format);
 // The bytes of the same file, written to `sink`.
 void encodePicture(Picture& picture, PictureFormat format, ByteSink& sink);
+// The frames as one animated PNG (the first is the default image, each shows `frameMs`
+// milliseconds, the loop plays forever), to a file as writePicture does or to `sink`.
+void writeAnimatedPng(std::vector<Picture>& frames, int frameMs, const std::string& utf8Path);
+void encodeAnimatedPng(std::vector<Picture>& frames, int frameMs, ByteSink& sink);
 // Writes the SVG picture of the design (PictureFormat::Svg).
 void writeSvgPicture(const std::string& svg, const std::string& utf8Path);
 

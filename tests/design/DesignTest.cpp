@@ -1,6 +1,8 @@
 #include "design/DesignOutputs.h"
 #include "design/MarkupFormats.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 namespace tintlace {
@@ -85,8 +87,27 @@ TEST(SettledDesign, AppliesTheAutomaticStopMode) {
     design.autoMode = AutoStopMode::RightFollowsLeft;
     const Design settled = settledDesign(design);
     EXPECT_EQ(stopColor(settled.channels, Stop::Right), stopColor(design.channels, Stop::Left));
-    EXPECT_EQ(buildMarkup(MarkupFormat::Html, design), buildMarkup(MarkupFormat::Html, settled))
-        << "the outputs apply the mode themselves";
+    for (const MarkupFormatInfo& format : markupFormats())
+        EXPECT_EQ(buildMarkup(format.format, design), buildMarkup(format.format, settled))
+            << format.option << ": the outputs apply the mode themselves";
+}
+
+TEST(FrameLines, OneLineAFrameTheFirstTheStillMarkup) {
+    Design design;
+    design.animation = {true, 5, 80};
+    for (MarkupFormat format :
+         {MarkupFormat::MiniMessage, MarkupFormat::BBCode, MarkupFormat::Ansi}) {
+        SCOPED_TRACE(markupFormatInfo(format).option);
+        EXPECT_TRUE(animatesAsLines(format));
+        const std::string lines = buildFrameLines(format, design);
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), '\n'), 5);
+        std::string first = buildMarkup(format, design);
+        if (first.back() != '\n')
+            first += '\n';
+        EXPECT_EQ(lines.substr(0, first.size()), first);
+        EXPECT_NE(lines.substr(first.size(), first.size()), first) << "the colours move";
+    }
+    EXPECT_FALSE(animatesAsLines(MarkupFormat::Web));
 }
 
 } // namespace
