@@ -31,6 +31,101 @@
         <source>コントラスト報告</source>
         <translation>Contrast report</translation>
     </message>
+    <message>
+        <source>CSSグラデーション</source>
+        <translation>CSS gradient</translation>
+    </message>
+</context>
+<context>
+    <name>SystemReason</name>
+    <message>
+        <source>通常のファイルではありません</source>
+        <translation>Not a regular file</translation>
+    </message>
+    <message>
+        <source>そのようなファイルやフォルダはありません</source>
+        <translation>No such file or folder</translation>
+    </message>
+    <message>
+        <source>パスの途中がフォルダではありません</source>
+        <translation>A part of the path is not a folder</translation>
+    </message>
+    <message>
+        <source>フォルダです</source>
+        <translation>Is a folder</translation>
+    </message>
+    <message>
+        <source>アクセスが許可されていません</source>
+        <translation>Permission denied</translation>
+    </message>
+    <message>
+        <source>操作が許可されていません</source>
+        <translation>Operation not permitted</translation>
+    </message>
+    <message>
+        <source>読み取り専用のファイルシステムです</source>
+        <translation>Read-only file system</translation>
+    </message>
+    <message>
+        <source>デバイスに空き領域がありません</source>
+        <translation>No space left on device</translation>
+    </message>
+    <message>
+        <source>ディスクの使用量の制限を超えています</source>
+        <translation>Disk quota exceeded</translation>
+    </message>
+    <message>
+        <source>ファイルが大きすぎます</source>
+        <translation>File too large</translation>
+    </message>
+    <message>
+        <source>ファイル名が長すぎます</source>
+        <translation>File name too long</translation>
+    </message>
+    <message>
+        <source>シンボリックリンクが多すぎます</source>
+        <translation>Too many symbolic links</translation>
+    </message>
+    <message>
+        <source>ファイルがすでにあります</source>
+        <translation>File exists</translation>
+    </message>
+    <message>
+        <source>使用中です</source>
+        <translation>In use</translation>
+    </message>
+    <message>
+        <source>実行中のファイルです</source>
+        <translation>A running program's file</translation>
+    </message>
+    <message>
+        <source>別のファイルシステムです</source>
+        <translation>On another file system</translation>
+    </message>
+    <message>
+        <source>開いているファイルが多すぎます</source>
+        <translation>Too many open files</translation>
+    </message>
+    <message>
+        <source>入出力エラーです</source>
+        <translation>Input/output error</translation>
+    </message>
+    <message>
+        <source>書き込み用に開かれていません</source>
+        <translation>Not open for writing</translation>
+    </message>
+    <message>
+        <source>読み手がいません</source>
+        <translation>Nothing reads it (broken pipe)</translation>
+    </message>
+    <message>
+        <source>このファイルシステムではできません</source>
+        <translation>Not possible on this file system</translation>
+    </message>
+    <message>
+        <source>エラー番号 %1</source>
+        <translation>Error number %1</translation>
+    </message>
 </context>
 <context>
     <name>UserError</name>

@@ -136,14 +136,11 @@ TEST(AllOrNothing, ABatchWithATargetThatCannotBeReplacedChangesNoTarget) {
         batch += R"({"png": ")" + dir + "/out/" + name + R"(.png", "text": ")" + name + "\"}\n";
     writeBytes(dir + "/batch.jsonl", batch);
     SpawnSetup setup;
-    setup.wrapper = {unshare,
-                     "-Urm",
-                     "sh",
-                     "-c",
-                     R"(mount --bind "$1" "$2" || exit 99; shift 2; exec "$@")",
-                     "sh",
-                     dir + "/bound",
-                     dir + "/out/b.png"};
+    setup.wrapper = {unshare, "-Urm", "sh", "-c",
+                     // The message is checked in Japanese, whatever language the tests run in.
+                     R"(mount --bind "$1" "$2" || exit 99; shift 2;
+                        LANGUAGE= LC_ALL=ja_JP.UTF-8 exec "$@")",
+                     "sh", dir + "/bound", dir + "/out/b.png"};
     SpawnedTintlace run({"--batch", dir + "/batch.jsonl"}, setup);
     const int status = run.wait();
     if (WIFEXITED(status) && WEXITSTATUS(status) == 99)

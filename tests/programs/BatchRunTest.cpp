@@ -177,11 +177,14 @@ TEST(BatchRun, ErrorsAreInTheLanguageOfTheUserInterface) {
         std::string pictureError, noPictureError;
     };
     const Case cases[] = {
-        {"ja_JP.UTF-8", "tintlace: ファイル /nonexistent/x.png を作成できません\n",
+        {"ja_JP.UTF-8",
+         "tintlace: ファイル /nonexistent/x.png を作成できません: "
+         "そのようなファイルやフォルダはありません\n",
          "tintlace: 画像がありません。表示する文字列を入力してください。\n"},
-        {"en_US.UTF-8", "tintlace: Cannot create the file /nonexistent/x.png\n",
+        {"en_US.UTF-8",
+         "tintlace: Cannot create the file /nonexistent/x.png: No such file or folder\n",
          "tintlace: There is no picture. Type a text first.\n"},
-        {"C", "tintlace: Cannot create the file /nonexistent/x.png\n",
+        {"C", "tintlace: Cannot create the file /nonexistent/x.png: No such file or folder\n",
          "tintlace: There is no picture. Type a text first.\n"},
     };
     QTemporaryDir dir;
