@@ -65,9 +65,9 @@ std::string parseText(const std::string& option, const std::string& value) {
             char code[12];
             std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(c));
             const bool control = c < 0x20 || (c >= 0x7F && c <= 0x9F);
-            throw BatchUsageError(option + (control ? " holds the control character "
-                                                    : " holds the noncharacter ") +
-                                  code + "; only tabs and line breaks are taken (as blanks)");
+            throw BatchUsageError(
+                option + (control ? " holds the control character " : " holds the noncharacter ") +
+                code + "; only tabs and line breaks are taken (as blanks)");
         }
     }
     const int units = textUnits(text);

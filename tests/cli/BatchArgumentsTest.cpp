@@ -111,7 +111,9 @@ TEST(BatchArguments, ControlCharactersInTheText) {
         {"a\x1b[31mb", "--text holds the control character U+001B"},
         {"a\x7f", "--text holds the control character U+007F"},
         {"\x01", "--text holds the control character U+0001"},
-        {"ab\xC2\x9B" "7mcd", "--text holds the control character U+009B"},
+        {"ab\xC2\x9B"
+         "7mcd",
+         "--text holds the control character U+009B"},
         {"a\xEF\xBF\xBE", "--text holds the noncharacter U+FFFE"},
     };
     for (const auto& [text, message] : refused) {
