@@ -47,7 +47,8 @@ bool previewsAlike(const Design& a, const Design& b) {
 
 CharTable frameCharTableOf(const Design& design, int frame) {
     CharTable table = charTableOf(design);
-    const StopChannels channels = applyAutoStopMode(design.channels, design.autoMode);
+    const StopChannels channels =
+        applyAutoStopMode(design.channels, design.autoMode, design.interpolation);
     applyFrameColors(table, design.pattern, stopColor(channels, Stop::Left),
                      stopColor(channels, Stop::Center), stopColor(channels, Stop::Right),
                      design.interpolation, {frame, design.animation.frames});

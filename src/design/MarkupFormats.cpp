@@ -26,7 +26,7 @@ std::string web(const CharTable& t, const Design& d) {
     return buildWebMarkup(t, markupOptionsOf(d));
 }
 std::string cssGradient(const CharTable& t, const Design& d) {
-    const StopChannels stops = applyAutoStopMode(d.channels, d.autoMode);
+    const StopChannels stops = applyAutoStopMode(d.channels, d.autoMode, d.interpolation);
     return buildCssGradient(t, markupOptionsOf(d),
                             {d.pattern, stopColor(stops, Stop::Left),
                              stopColor(stops, Stop::Center), stopColor(stops, Stop::Right),
