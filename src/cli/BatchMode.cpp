@@ -58,7 +58,7 @@ int runRequest(const BatchRequest& request) {
 
     if (request.output == BatchOutput::Picture) {
         if (request.outputFile == StandardOutputName) {
-            writeOut(pictureBytes(request, made));
+            writeStandardOutput(pictureBytes(request, made));
             return 0;
         }
         if (request.pictureFormat == PictureFormat::Svg) {

@@ -77,10 +77,12 @@ UserError cannotWriteError(const std::string& path, int reason) {
     return withReason(userText(TINTLACE_TEXT("UserError", "%1 に書き込めません"), {path}), reason);
 }
 UserError cannotCreateFileError(const std::string& path, int reason) {
-    return withReason(userText(TINTLACE_TEXT("UserError", "ファイル %1 を作成できません"), {path}), reason);
+    return withReason(userText(TINTLACE_TEXT("UserError", "ファイル %1 を作成できません"), {path}),
+                      reason);
 }
 UserError cannotOpenFileError(const std::string& path, int reason) {
-    return withReason(userText(TINTLACE_TEXT("UserError", "ファイル %1 は開けません"), {path}), reason);
+    return withReason(userText(TINTLACE_TEXT("UserError", "ファイル %1 は開けません"), {path}),
+                      reason);
 }
 UserError listIndexError(int index) {
     return error(TINTLACE_TEXT("UserError", "リストのインデックスが範囲を超えています (%1)"),

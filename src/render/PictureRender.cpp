@@ -197,7 +197,7 @@ void setUpExport(TPNGGraphic& graphic, Picture& picture) {
 // The further frames lent to the graphic, which shows the first as its image.
 void setUpAnimation(TPNGGraphic& graphic, std::vector<Picture>& frames, int frameMs) {
     if (frames.empty())
-        throw UserError(NoPictureMessage);
+        throw UserError(userText(NoPictureMessage));
     setUpExport(graphic, frames.front());
     // Every frame takes the interlace of the file, and readers of animated PNGs that handle
     // interlaced frames are few (Pillow 9 fails on them): animations go row by row.

@@ -121,7 +121,6 @@ void expectPicture(const Decoded& decoded, const Picture& picture) {
 Design movingDesign(bool transparent, int scale) {
     Design d;
     d.text = "Moving colours";
-    d.tab = OutputTab::Graphic;
     d.picture.transparent = transparent;
     d.picture.scale = scale;
     d.animation = {true, 12, 80};
