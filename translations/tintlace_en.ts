@@ -154,6 +154,18 @@
         <translation>&apos;%1&apos; is not an integer</translation>
     </message>
     <message>
+        <source>配色「%1」は壊れています（%2行は20, 24, 30, 31行のどれでもありません）</source>
+        <translation>scheme %1: expected 20, 24, 30 or 31 lines, found %2</translation>
+    </message>
+    <message>
+        <source>配色「%1」は壊れています（%2行目 &apos;%3&apos; は [ ] で囲んだ見出しではありません）</source>
+        <translation>scheme %1 line %2: expected a label in brackets, found &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>配色「%1」は壊れています（%2行目 &apos;%3&apos; は整数ではありません）</source>
+        <translation>scheme %1 line %2: expected a number, found &apos;%3&apos;</translation>
+    </message>
+    <message>
         <source>クリップボードを開くことができません</source>
         <translation>Cannot open the clipboard</translation>
     </message>

@@ -1,6 +1,7 @@
 #include "store/SchemeCheck.h"
 
 #include "platform/PrintableText.h"
+#include "platform/UserText.h"
 #include "platform/Utf8.h"
 #include "store/DecimalInt.h"
 #include "store/SchemeFile.h"
@@ -35,17 +36,24 @@ std::string quotedValue(const std::string& line) {
 }
 
 std::string windowMessage(const std::string& name, const SchemeFault& f) {
-    const std::string head = "配色「" + printableLine(name) + "」は壊れています（";
+    const std::string shownName = printableLine(name);
     const std::string line = std::to_string(f.line);
     switch (f.kind) {
     case SchemeFault::Kind::LineCount:
-        return head + line + "行は20, 24, 30, 31行のどれでもありません）";
+        return userText(
+            TINTLACE_TEXT("UserError",
+                          "配色「%1」は壊れています（%2行は20, 24, 30, 31行のどれでもありません）"),
+            {shownName, line});
     case SchemeFault::Kind::NoLabel:
-        return head + line + "行目 '" + f.value + "' は [ ] で囲んだ見出しではありません）";
+        return userText(TINTLACE_TEXT("UserError", "配色「%1」は壊れています（%2行目 '%3' は [ ] "
+                                                   "で囲んだ見出しではありません）"),
+                        {shownName, line, f.value});
     case SchemeFault::Kind::NotANumber:
         break;
     }
-    return head + line + "行目 '" + f.value + "' は整数ではありません）";
+    return userText(
+        TINTLACE_TEXT("UserError", "配色「%1」は壊れています（%2行目 '%3' は整数ではありません）"),
+        {shownName, line, f.value});
 }
 
 std::string commandLineText(const std::string& name, const SchemeFault& f) {

@@ -29,7 +29,8 @@ struct SchemeFault {
 // sRGB). The lines are looked at in order: the first fault is given.
 std::optional<SchemeFault> findSchemeFault(const std::vector<std::string>& lines);
 
-// A scheme that is not loaded because its file is damaged. The message, in the window's words:
+// A scheme that is not loaded because its file is damaged. The message, in the window's words
+// and the user interface's language:
 //   配色「NAME」は壊れています（N行目 'VALUE' は整数ではありません）
 class DamagedSchemeError : public UserError {
 public:
