@@ -54,8 +54,8 @@ const std::array<MarkupFormatInfo, 8> Formats = {{
      TINTLACE_TEXT("MarkupFormat", "Web (HTML5)"), true, web},
     {MarkupFormat::CssGradient, "css-gradient",
      "gradient text for the web: one element, a CSS gradient\n"
-     "                                through the stops clipped to its text (impact and neon\n"
-     "                                patterns: as --web, a colour per character)",
+     "through the stops clipped to its text (impact and neon\n"
+     "patterns: as --web, a colour per character)",
      TINTLACE_TEXT("MarkupFormat", "CSSグラデーション"), true, cssGradient},
     {MarkupFormat::BBCode, "bbcode", "BBCode for forums", TINTLACE_TEXT("MarkupFormat", "BBCode"),
      true, bbcode},
