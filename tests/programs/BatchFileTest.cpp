@@ -22,15 +22,6 @@ namespace {
 namespace fs = std::filesystem;
 using Args = std::vector<std::string>;
 
-std::string readBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void writeBytes(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
-
 // The chunks of a PNG file, type and data, without tIME: the time of writing is the one part
 // that two runs made a second apart may not share.
 std::vector<std::pair<std::string, std::string>> pngChunksBesideTime(const std::string& png) {

@@ -137,4 +137,14 @@ private:
     std::string m_errPath;
 };
 
+// The whole file, or nothing when it cannot be read.
+inline std::string readBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+inline void writeBytes(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
 } // namespace tintlace::testing
