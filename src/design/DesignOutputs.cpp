@@ -74,10 +74,8 @@ MarkupOptions markupOptionsOf(const Design& design) {
 }
 
 std::string previewFaceName(const std::string& fontEntry) {
-    if (fontEntry == noFontEntry()) {
-        static const std::string defaultFace = "ＭＳ Ｐゴシック";
-        return defaultFace;
-    }
+    if (fontEntry == noFontEntry())
+        return std::string(GothicFace);
     return DisplayFontName(fontEntry);
 }
 
