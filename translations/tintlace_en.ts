@@ -96,7 +96,7 @@
     </message>
     <message>
         <source>実行中のファイルです</source>
-        <translation>A running program's file</translation>
+        <translation>A running program&apos;s file</translation>
     </message>
     <message>
         <source>別のファイルシステムです</source>

@@ -1,14 +1,11 @@
 // TINTLACE: opens the window, or with --html, --css (and the other batch options) prints the
-// markup that the same window logic makes, without a display.
-#include "app/FontConfiguration.h"
+// markup that the same window logic makes, without a display. The window and the pictures are
+// drawn by the Qt GUI module (QtGuiModule.h), loaded only when a run needs it.
+#include "app/QtGuiModule.h"
 #include "cli/BatchMode.h"
-#include "gui/Application.h"
 #include "platform/StandardStreams.h"
 
-#include <QApplication>
-
 #include <csignal>
-#include <malloc.h>
 
 int main(int argc, char** argv) {
     using namespace tintlace;
@@ -19,14 +16,6 @@ int main(int argc, char** argv) {
     // writer reports it and removes the temporary like any other write error.
     std::signal(SIGXFSZ, SIG_IGN);
     if (isBatchInvocation(argc, argv))
-        return runBatch(argc, argv);
-    // The window allocates on one thread; with one malloc arena, the start-up thread below and
-    // Qt's event reader allocate there too instead of each mapping a heap of its own while the
-    // main thread is loading Qt's platform plugin.
-    mallopt(M_ARENA_MAX, 1);
-    std::jthread fontConfiguration = startReadingFontConfiguration();
-    QApplication app(argc, argv);
-    fontConfiguration.join();
-    setUpApplication(app);
-    return runWindow(app);
+        return runBatch(argc, argv, startDrawingFromModule);
+    return runWindowFromModule(argc, argv);
 }

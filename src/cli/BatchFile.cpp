@@ -2,11 +2,12 @@
 
 #include "cli/BatchLines.h"
 #include "cli/BatchMode.h"
+#include "image/ExportName.h"
 #include "platform/FileSink.h"
 #include "platform/PrintableText.h"
 #include "platform/StandardStreams.h"
 #include "platform/UserError.h"
-#include "render/PictureRender.h"
+#include "platform/UserText.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -110,87 +111,119 @@ int refuseLine(int number, const std::exception& error) {
     return 2;
 }
 
-struct CheckedLine {
-    int number;
-    BatchLine line;
+// The lines of a batch file in turn, numbered from 1, each without its line feed.
+class SourceLines {
+public:
+    explicit SourceLines(const std::string& source) : m_source(source) {}
+
+    // The next line, or false after the last.
+    bool next(std::string& text) {
+        if (m_at >= m_source.size())
+            return false;
+        std::size_t end = m_source.find('\n', m_at);
+        if (end == std::string::npos)
+            end = m_source.size();
+        text.assign(m_source, m_at, end - m_at);
+        m_at = end + 1;
+        ++m_number;
+        return true;
+    }
+    int number() const { return m_number; }
+
+private:
+    const std::string& m_source;
+    std::size_t m_at = 0;
+    int m_number = 0;
 };
+
+// The line as it is run: `scheme` where it names none of its own (the run `--scheme S` and
+// its own options, a scheme of its own winning). Throws BatchUsageError.
+std::optional<BatchLine> runLine(const std::string& text,
+                                 const std::optional<std::string>& scheme) {
+    std::optional<BatchLine> line = parseBatchLine(text);
+    if (line && !line->request.scheme)
+        line->request.scheme = scheme;
+    return line;
+}
 
 } // namespace
 
-int runBatchFile(const BatchRequest& batch) {
+int runBatchFile(const BatchRequest& batch, DrawingOnDemand& drawing) {
     const std::string source = readBatchSource(batch.batchFile);
-    const FontEntryFinder findFontEntry = setUpFonts();
+    const FontEntryFinder findFontEntry = drawing.fontFinder();
     StartingPoints starts(findFontEntry);
     if (batch.scheme)
         starts.of(batch.scheme); // a bad scheme is the command line's fault, not a line's
+    // One table for the markup of every line, refilled for each.
+    CharTable table;
+    std::string text;
 
-    // Every line is checked before anything is written.
-    std::vector<CheckedLine> lines;
-    std::map<std::string, int> writers; // folder entry -> the line that writes it
-    int number = 0;
-    for (std::size_t at = 0; at < source.size();) {
-        std::size_t end = source.find('\n', at);
-        if (end == std::string::npos)
-            end = source.size();
-        const std::string text = source.substr(at, end - at);
-        at = end + 1;
-        ++number;
-        try {
-            std::optional<BatchLine> line = parseBatchLine(text);
-            if (!line)
-                continue;
-            // The line is the run `--scheme S` and its own options: a scheme of its own wins.
-            if (!line->request.scheme)
-                line->request.scheme = batch.scheme;
-            withRequest(starts.of(line->request.scheme), line->request, findFontEntry);
-            if (const std::optional<std::string> file = fileOf(*line)) {
-                const auto [writer, first] = writers.emplace(entryOf(*file), number);
-                if (!first)
-                    throw BatchUsageError(*file + " is written by line " +
-                                          std::to_string(writer->second) + " too");
+    // Every line is checked before anything is written. What is kept of a line is only the
+    // file it writes, so that the memory of a run grows with the batch file alone.
+    {
+        std::map<std::string, int> writers; // folder entry -> the line that writes it
+        SourceLines lines(source);
+        while (lines.next(text)) {
+            try {
+                const std::optional<BatchLine> line = runLine(text, batch.scheme);
+                if (!line)
+                    continue;
+                const BatchRequest& request = line->request;
+                const Design made = withRequest(starts.of(request.scheme), request, findFontEntry);
+                if (const std::optional<std::string> file = fileOf(*line)) {
+                    const auto [writer, first] = writers.emplace(entryOf(*file), lines.number());
+                    if (!first)
+                        throw BatchUsageError(*file + " is written by line " +
+                                              std::to_string(writer->second) + " too");
+                }
+                // The faults of the input that making the output would find.
+                if (request.output == BatchOutput::Picture && made.text.empty())
+                    throw UserError(userText(NoPictureMessage));
+                if (request.output == BatchOutput::Markup && request.cp932Output)
+                    markupBytes(request, made, table);
+            } catch (const std::exception& error) {
+                return refuseLine(lines.number(), error);
             }
-            lines.push_back({number, std::move(*line)});
-        } catch (const std::exception& error) {
-            return refuseLine(number, error);
         }
     }
 
-    // Every output is made before any file is renamed into place or anything is printed.
+    // Each line is made and written in turn: standard output gets its bytes at once, a file is
+    // staged and put in place with the others at the end.
     StagedFiles files;
-    std::string printed;
-    for (CheckedLine& checked : lines) {
-        const BatchRequest& request = checked.line.request;
+    SourceLines lines(source);
+    while (lines.next(text)) {
         try {
+            const std::optional<BatchLine> line = runLine(text, batch.scheme);
+            if (!line)
+                continue;
+            const BatchRequest& request = line->request;
             const Design made = withRequest(starts.of(request.scheme), request, findFontEntry);
             if (request.output == BatchOutput::Picture) {
                 if (request.outputFile == StandardOutputName) {
-                    printed += pictureBytes(request, made);
+                    MemorySink sink;
+                    drawing.get().encodePicture(made, request.pictureFormat, sink);
+                    writeStandardOutput(std::string_view(
+                        reinterpret_cast<const char*>(sink.bytes().data()), sink.bytes().size()));
                     continue;
                 }
-                if (request.pictureFormat == PictureFormat::Svg) {
-                    const std::string svg = svgOf(made);
-                    files.stage(request.outputFile,
-                                [&](ByteSink& file) { file.write(svg.data(), svg.size()); });
-                    continue;
-                }
-                Picture picture = pictureOf(made);
                 files.stage(request.outputFile, [&](ByteSink& file) {
-                    encodePicture(picture, request.pictureFormat, file);
+                    drawing.get().encodePicture(made, request.pictureFormat, file);
                 });
                 continue;
             }
-            const std::string markup = markupBytes(request, made);
-            if (checked.line.out)
-                files.stage(*checked.line.out,
+            const std::string markup = markupBytes(request, made, table);
+            if (line->out)
+                files.stage(*line->out,
                             [&](ByteSink& file) { file.write(markup.data(), markup.size()); });
             else
-                printed += markup;
+                writeStandardOutput(markup);
+        } catch (const StandardOutputError&) {
+            throw;
         } catch (const std::exception& error) {
-            return refuseLine(checked.number, error);
+            return refuseLine(lines.number(), error);
         }
     }
     files.commit();
-    writeStandardOutput(printed);
     return 0;
 }
 

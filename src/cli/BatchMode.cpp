@@ -3,26 +3,22 @@
 #include "cli/BatchFile.h"
 #include "cli/BatchOptions.h"
 #include "design/DesignOutputs.h"
-#include "markup/FontNames.h"
+#include "platform/ByteSink.h"
 #include "platform/Cp932.h"
 #include "platform/Interruptions.h"
 #include "platform/PrintableText.h"
 #include "platform/StandardStreams.h"
 #include "platform/UserError.h"
 #include "platform/UserText.h"
-#include "render/FontList.h"
-#include "render/FontSetup.h"
-#include "render/PictureRender.h"
 #include "store/DataDir.h"
 #include "store/SchemeCheck.h"
 #include "store/SchemeDesign.h"
 #include "store/SchemeFolder.h"
 #include "translation/UiLanguage.h"
 
-#include <QGuiApplication>
+#include <QtGlobal>
 
 #include <iostream>
-#include <memory>
 
 namespace tintlace {
 
@@ -49,8 +45,12 @@ std::string schemePath(const std::string& scheme) {
     return schemeFilePath(openProgramDataFolders().schemeDir, scheme);
 }
 
-int runRequest(const BatchRequest& request) {
-    const FontEntryFinder findFontEntry = setUpFonts();
+int runRequest(const BatchRequest& request, DrawingOnDemand& drawing) {
+    // A picture needs the drawing whatever else the run asks for: it starts first, so that the
+    // font list is read before any scheme or font name is looked up, as it always was.
+    if (request.output == BatchOutput::Picture)
+        drawing.get();
+    const FontEntryFinder findFontEntry = drawing.fontFinder();
     Design start = firstStartDesign();
     if (request.scheme)
         start = withScheme(std::move(start), *request.scheme, findFontEntry);
@@ -58,32 +58,21 @@ int runRequest(const BatchRequest& request) {
 
     if (request.output == BatchOutput::Picture) {
         if (request.outputFile == StandardOutputName) {
-            writeStandardOutput(pictureBytes(request, made));
+            MemorySink sink;
+            drawing.get().encodePicture(made, request.pictureFormat, sink);
+            writeStandardOutput(std::string_view(reinterpret_cast<const char*>(sink.bytes().data()),
+                                                 sink.bytes().size()));
             return 0;
         }
-        if (request.pictureFormat == PictureFormat::Svg) {
-            writeSvgPicture(svgOf(made), request.outputFile);
-            return 0;
-        }
-        Picture picture = pictureOf(made);
-        writePicture(picture, request.outputFile, request.pictureFormat);
+        drawing.get().writePicture(made, request.pictureFormat, request.outputFile);
         return 0;
     }
-    writeStandardOutput(markupBytes(request, made));
+    CharTable table;
+    writeStandardOutput(markupBytes(request, made, table));
     return 0;
 }
 
 } // namespace
-
-FontEntryFinder setUpFonts() {
-    installFontSubstitutions();
-    auto fontList = std::make_shared<const std::vector<std::string>>(installedFontList());
-    return [fontList](const std::string& name) {
-        const int index = indexOfBareName(*fontList, name);
-        return index < 0 ? std::nullopt
-                         : std::optional<std::string>((*fontList)[static_cast<std::size_t>(index)]);
-    };
-}
 
 Design firstStartDesign() {
     return settledDesign(Design{});
@@ -106,31 +95,8 @@ Design withRequest(Design start, const BatchRequest& request,
     return settledDesign(withSettings(std::move(start), request, findFontEntry));
 }
 
-Picture pictureOf(const Design& design) {
-    std::optional<Picture> picture = renderPicture(design);
-    if (!picture)
-        throw UserError(userText(NoPictureMessage));
-    return std::move(*picture);
-}
-
-std::string svgOf(const Design& design) {
-    std::optional<std::string> svg = renderSvgPicture(design);
-    if (!svg)
-        throw UserError(userText(NoPictureMessage));
-    return std::move(*svg);
-}
-
-std::string pictureBytes(const BatchRequest& request, const Design& design) {
-    if (request.pictureFormat == PictureFormat::Svg)
-        return svgOf(design);
-    Picture picture = pictureOf(design);
-    MemorySink sink;
-    encodePicture(picture, request.pictureFormat, sink);
-    return std::string(sink.bytes().begin(), sink.bytes().end());
-}
-
-std::string markupBytes(const BatchRequest& request, const Design& design) {
-    const std::string markup = buildMarkup(request.markupFormat, design);
+std::string markupBytes(const BatchRequest& request, const Design& design, CharTable& table) {
+    std::string markup = buildMarkup(request.markupFormat, design, table);
     if (!request.cp932Output)
         return markup;
     const std::optional<std::string> cp932 = utf8ToCp932(markup);
@@ -143,7 +109,7 @@ bool isBatchInvocation(int argc, char** argv) {
     return isBatchArguments(arguments(argc, argv));
 }
 
-int runBatch(int argc, char** argv) {
+int runBatch(int& argc, char** argv, DrawingStarter startDrawing) {
     BatchRequest request;
     try {
         request = parseBatchArguments(arguments(argc, argv));
@@ -162,14 +128,12 @@ int runBatch(int argc, char** argv) {
     }
     // Before Qt starts threads of its own: they inherit the blocked signals.
     endCleanlyOnInterruption();
-    qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(dropQtDiagnostics);
-    // Fonts and painting need a GUI application; no widget is ever made.
-    QGuiApplication app(argc, argv);
-    app.setApplicationName("TINTLACE");
-    installUiLanguage(app, systemUiLanguage());
+    installTextLanguage(systemUiLanguage());
+    DrawingOnDemand drawing(argc, argv, startDrawing);
     try {
-        return request.output == BatchOutput::Lines ? runBatchFile(request) : runRequest(request);
+        return request.output == BatchOutput::Lines ? runBatchFile(request, drawing)
+                                                    : runRequest(request, drawing);
     } catch (const StandardOutputError& error) {
         // A fault of the system, not of the input.
         std::cerr << "tintlace: " << error.what() << '\n';

@@ -529,8 +529,10 @@ key of its own replaces it), and makes what the same options make in a run of th
 goes to standard output, line after line. A file holds at most 1000000 lines of at most
 1 MiB each. Every line is checked before anything is written: a bad one (bad JSON, an
 unknown key, a bad value, a missing font or scheme, a file that another line writes too)
-writes nothing, and the message names its line number. Files are replaced only once every
-line's output is made.
+writes nothing, and the message names its line number. Then the lines are made in turn,
+each line's output going to standard output as soon as it is made; should a line still fail
+there (a file that cannot be written), what the lines before it printed stays printed and no
+file is replaced. Files are replaced only once every line's output is made.
 
 Exit status: 0 on success, 2 on bad input (with a one-line message on standard error).
 )";

@@ -84,6 +84,11 @@ std::string buildMarkup(MarkupFormat format, const Design& design) {
     return markupFormatInfo(format).generate(charTableOf(design), design);
 }
 
+std::string buildMarkup(MarkupFormat format, const Design& design, CharTable& table) {
+    fillCharTable(table, design);
+    return markupFormatInfo(format).generate(table, design);
+}
+
 bool animatesAsLines(MarkupFormat format) {
     return format == MarkupFormat::MiniMessage || format == MarkupFormat::BBCode ||
            format == MarkupFormat::Ansi;

@@ -37,6 +37,9 @@ const MarkupFormatInfo& markupFormatInfo(MarkupFormat format);
 
 // The markup of the design in the given format; UTF-8 text.
 std::string buildMarkup(MarkupFormat format, const Design& design);
+// The same, with `table` refilled from the design rather than a table made for it: for whoever
+// makes markup again and again, such as the lines of a batch file.
+std::string buildMarkup(MarkupFormat format, const Design& design, CharTable& table);
 
 // True for the formats that show an animation as one line a frame, for the game servers and
 // terminals that cycle through lines: MiniMessage, BBCode and ANSI.

@@ -8,6 +8,9 @@
 
 namespace tintlace {
 
+const TextSource NoPictureMessage =
+    TINTLACE_TEXT("UserError", "画像がありません。表示する文字列を入力してください。");
+
 namespace {
 
 constexpr std::size_t MaxBaseNameBytes = 8;

@@ -1,10 +1,15 @@
 #pragma once
 // The base name of an exported picture file, taken from the text.
+#include "platform/UserText.h"
+
 #include <functional>
 #include <string>
 #include <string_view>
 
 namespace tintlace {
+
+// The message of an export without a picture.
+extern const TextSource NoPictureMessage;
 
 // UTF-8 in and out. For a text that code page 932 holds, the name its pictures have always had,
 // so that a folder of them keeps one naming: the first word

@@ -15,9 +15,6 @@
 
 namespace tintlace {
 
-const TextSource NoPictureMessage =
-    TINTLACE_TEXT("UserError", "画像がありません。表示する文字列を入力してください。");
-
 namespace {
 
 // Draws the text of a picture; the box is kept within `imageWidth`.

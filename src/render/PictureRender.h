@@ -2,6 +2,7 @@
 // The preview image of a design and the pictures made from it: shared by the window and batch
 // mode, so that a picture made either way is the same.
 #include "design/Design.h"
+#include "image/ExportName.h"
 #include "image/Rect.h"
 #include "platform/Bitmap.h"
 #include "platform/ByteSink.h"
@@ -15,9 +16,6 @@
 #include <vector>
 
 namespace tintlace {
-
-// The message of an export without a picture.
-extern const TextSource NoPictureMessage;
 
 // Fills the canvas with the background and draws the table (filled from the design) as the
 // design says, as the tab `shown` shows it; returns the box that holds the text. The window's

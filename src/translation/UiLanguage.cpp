@@ -52,6 +52,31 @@ std::string translatedText(TextSource source) {
     return QCoreApplication::translate(source.context, source.text).toStdString();
 }
 
+namespace {
+
+// The translation installTextLanguage loaded; it lives as long as the program.
+QTranslator& textTranslator() {
+    static QTranslator translator;
+    return translator;
+}
+
+std::string textTranslatorText(TextSource source) {
+    const QString text = textTranslator().translate(source.context, source.text);
+    return text.isEmpty() ? std::string(source.text) : text.toStdString();
+}
+
+} // namespace
+
+void installTextLanguage(UiLanguage language) {
+    installedLanguage = language;
+    // The texts are written in Japanese: only English needs a translation.
+    if (language == UiLanguage::English &&
+        textTranslator().load(QStringLiteral("tintlace_en"), QStringLiteral(":/translations")))
+        setTextTranslator(textTranslatorText);
+    else
+        setTextTranslator(nullptr);
+}
+
 UiLanguage installedUiLanguage() {
     return installedLanguage;
 }

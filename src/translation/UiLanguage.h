@@ -26,6 +26,11 @@ void installUiLanguage(QCoreApplication& app, UiLanguage language);
 // A text made without Qt in the language of the translators installed on the application.
 std::string translatedText(TextSource source);
 
+// Loads the program's translation for `language` without an application and makes it the
+// translator of the texts made without Qt, for a command line that only writes markup and so
+// makes no application at all. Qt's own texts stay untranslated: such a run shows no dialog.
+void installTextLanguage(UiLanguage language);
+
 // The language installUiLanguage installed; Japanese, the texts as written, before it is.
 UiLanguage installedUiLanguage();
 

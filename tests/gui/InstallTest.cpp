@@ -68,6 +68,11 @@ TEST(Install, PutsEveryFileWhereTheDesktopAndTheProgramLookForIt) {
     const fs::path program = prefix / "bin/tintlace";
     EXPECT_TRUE(fs::is_regular_file(program));
     EXPECT_NE(fs::status(program).permissions() & fs::perms::owner_exec, fs::perms::none);
+    // It finds the module it draws pictures with where it is installed.
+    const Finished picture =
+        run(QString::fromStdString(program.string()), {"--svg", "-", "--text", "x"});
+    EXPECT_EQ(picture.exitCode, 0) << picture.output;
+    EXPECT_NE(picture.output.find("<svg"), std::string::npos) << picture.output;
 
     // The help pages: configured, and found from the installed executable in either language.
     for (const auto& [language, page, lang] :

@@ -141,6 +141,8 @@ TEST(BatchFile, ABadLineWritesNothingAndIsNamed) {
         {"a file that line 1 writes too", R"({"html": true, "out": "./sub/../a.png"})"},
         {"a link to the file that line 1 writes", R"({"html": true, "out": "sub/link.png"})"},
         {"no picture for an empty text", R"({"png": "e.png", "text": ""})"},
+        {"markup that code page 932 cannot hold",
+         R"({"html": true, "text": "😀", "encoding": "cp932"})"},
         {"a NUL byte after the object", std::string(R"({"html": true})") + '\0' + "x"},
         {"a text given as a number", R"({"html": true, "text": 12345678901234567890123})"},
     };
@@ -152,8 +154,8 @@ TEST(BatchFile, ABadLineWritesNothingAndIsNamed) {
         fs::create_symlink("../a.png", dir + "/sub/link.png");
         writeBytes(dir + "/a.png", "old picture");
         writeBytes(dir + "/banners.jsonl",
-                   lines({R"({"png": "a.png", "text": "A"})", R"({"css": true, "out": "b.html"})",
-                          c.line3, R"({"html": true})", R"({"bmp": "d.bmp"})"}));
+                   lines({R"({"png": "a.png", "text": "A"})", R"({"html": true})", c.line3,
+                          R"({"css": true, "out": "b.html"})", R"({"bmp": "d.bmp"})"}));
         // Relative names are relative to the folder the run starts in.
         const ProcessResult run = runTintlace({"--batch", "banners.jsonl"}, "", dir);
 
@@ -169,6 +171,25 @@ TEST(BatchFile, ABadLineWritesNothingAndIsNamed) {
         EXPECT_EQ(names, (std::vector<std::string>{"a.png", "banners.jsonl", "sub"}))
             << "no new file, no temporary";
     }
+}
+
+// Standard output gets each line's markup as it is made; files are put in place only at the end.
+TEST(BatchFile, ALineThatFailsWhileMadeKeepsWhatWasPrintedAndReplacesNoFile) {
+    QTemporaryDir tmp;
+    const std::string dir = tmp.path().toStdString();
+    writeBytes(dir + "/a.html", "old page");
+    writeBytes(dir + "/batch.jsonl",
+               lines({R"({"html": true, "text": "A", "out": "a.html"})",
+                      R"({"bbcode": true, "text": "B"})",
+                      R"({"html": true, "text": "C", "out": "no folder/c.html"})"}));
+    const ProcessResult run = runTintlace({"--batch", "batch.jsonl"}, "", dir);
+
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.out, runTintlace({"--bbcode", "--text", "B"}).out);
+    EXPECT_TRUE(run.err.starts_with("tintlace: line 3: ")) << run.err;
+    EXPECT_EQ(readBytes(dir + "/a.html"), "old page");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 2)
+        << "no temporary left";
 }
 
 TEST(BatchFile, ReadsStandardInputForADash) {

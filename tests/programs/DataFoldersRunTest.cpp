@@ -51,14 +51,15 @@ TEST(DataFoldersRun, BatchModeFindsSchemeNamesInTheChosenFolder) {
          "home/.local/share/tintlace/tlcdata/s.tlc"},
         {"portable", "data", true, "bin/tlcdata/s.tlc", "bin/tlcdata/s.tlc"},
     };
-    const fs::path built =
-        fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "tintlace";
+    const fs::path buildFolder = fs::read_symlink("/proc/self/exe").parent_path().parent_path();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         QTemporaryDir dir;
         const std::string root = dir.path().toStdString() + "/";
         fs::create_directories(root + "bin");
-        fs::copy_file(built, root + "bin/tintlace");
+        // The program and the module it loads to read the font list.
+        fs::copy_file(buildFolder / "tintlace", root + "bin/tintlace");
+        fs::copy_file(buildFolder / "tintlace-qtgui.so", root + "bin/tintlace-qtgui.so");
         if (c.portable)
             std::ofstream(root + "bin/tintlace.ini") << "[Position]\n";
         writeScheme(root + c.schemeAt, "S");
