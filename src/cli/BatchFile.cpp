@@ -173,6 +173,13 @@ int runBatchFile(const BatchRequest& batch) {
                                 [&](ByteSink& file) { file.write(svg.data(), svg.size()); });
                     continue;
                 }
+                if (picturesAnimation(request, made)) {
+                    std::vector<Picture> frames = framePicturesOf(made);
+                    files.stage(request.outputFile, [&](ByteSink& file) {
+                        encodeAnimatedPng(frames, made.animation.frameMs, file);
+                    });
+                    continue;
+                }
                 Picture picture = pictureOf(made);
                 files.stage(request.outputFile, [&](ByteSink& file) {
                     encodePicture(picture, request.pictureFormat, file);

@@ -65,6 +65,11 @@ int runRequest(const BatchRequest& request) {
             writeSvgPicture(svgOf(made), request.outputFile);
             return 0;
         }
+        if (picturesAnimation(request, made)) {
+            std::vector<Picture> frames = framePicturesOf(made);
+            writeAnimatedPng(frames, made.animation.frameMs, request.outputFile);
+            return 0;
+        }
         Picture picture = pictureOf(made);
         writePicture(picture, request.outputFile, request.pictureFormat);
         return 0;
@@ -113,6 +118,17 @@ Picture pictureOf(const Design& design) {
     return std::move(*picture);
 }
 
+bool picturesAnimation(const BatchRequest& request, const Design& design) {
+    return request.pictureFormat == PictureFormat::Png && design.animation.on;
+}
+
+std::vector<Picture> framePicturesOf(const Design& design) {
+    std::vector<Picture> frames = renderAnimationFrames(design);
+    if (frames.empty())
+        throw UserError(userText(NoPictureMessage));
+    return frames;
+}
+
 std::string svgOf(const Design& design) {
     std::optional<std::string> svg = renderSvgPicture(design);
     if (!svg)
@@ -123,14 +139,23 @@ std::string svgOf(const Design& design) {
 std::string pictureBytes(const BatchRequest& request, const Design& design) {
     if (request.pictureFormat == PictureFormat::Svg)
         return svgOf(design);
-    Picture picture = pictureOf(design);
     MemorySink sink;
-    encodePicture(picture, request.pictureFormat, sink);
+    if (picturesAnimation(request, design)) {
+        std::vector<Picture> frames = framePicturesOf(design);
+        encodeAnimatedPng(frames, design.animation.frameMs, sink);
+    } else {
+        Picture picture = pictureOf(design);
+        encodePicture(picture, request.pictureFormat, sink);
+    }
     return std::string(sink.bytes().begin(), sink.bytes().end());
 }
 
 std::string markupBytes(const BatchRequest& request, const Design& design) {
-    const std::string markup = buildMarkup(request.markupFormat, design);
+    const std::string markup =
+        design.animation.on && animates(request.markupFormat)
+            ? buildMovingMarkup(request.markupFormat, design,
+                                request.cp932Output ? "shift_jis" : "utf-8")
+            : buildMarkup(request.markupFormat, design);
     if (!request.cp932Output)
         return markup;
     const std::optional<std::string> cp932 = utf8ToCp932(markup);

@@ -6,6 +6,7 @@
 #include "render/PictureRender.h"
 
 #include <string>
+#include <vector>
 
 namespace tintlace {
 
@@ -32,12 +33,19 @@ Design withRequest(Design start, const BatchRequest& request, const FontEntryFin
 // The picture the design makes (at its scale, transparent or not); throws UserError when the
 // text is empty.
 Picture pictureOf(const Design& design);
+// True when the request's picture is the design's animation: a PNG of a design whose
+// animation is on.
+bool picturesAnimation(const BatchRequest& request, const Design& design);
+// The pictures of every frame of the design's animation; throws UserError when the text is
+// empty.
+std::vector<Picture> framePicturesOf(const Design& design);
 // The SVG picture the design makes; throws UserError when the text is empty.
 std::string svgOf(const Design& design);
 // The file of the request's picture format, as bytes for standard output; throws UserError
 // when the text is empty.
 std::string pictureBytes(const BatchRequest& request, const Design& design);
-// The markup of the request's format as it is printed, in the request's encoding. Throws
+// The markup of the request's format as it is printed, in the request's encoding: the
+// animation's (buildMovingMarkup) when it is on and the format animates. Throws
 // BatchUsageError for code page 932 and a text beyond it.
 std::string markupBytes(const BatchRequest& request, const Design& design);
 

@@ -112,14 +112,14 @@ TEST(SchemeDesign, ADamagedFileLoadsNothingAndItsMessageNamesTheSchemeAndTheFaul
     };
     const Case cases[] = {
         {"an empty file", "",
-         "配色「s」は壊れています（0行は20, 24, 30, 31行のどれでもありません）",
-         "scheme s: expected 20, 24, 30 or 31 lines, found 0"},
+         "配色「s」は壊れています（0行は20, 24, 30, 31, 32行のどれでもありません）",
+         "scheme s: expected 20, 24, 30, 31 or 32 lines, found 0"},
         {"two lines", cut(2),
-         "配色「s」は壊れています（2行は20, 24, 30, 31行のどれでもありません）",
-         "scheme s: expected 20, 24, 30 or 31 lines, found 2"},
+         "配色「s」は壊れています（2行は20, 24, 30, 31, 32行のどれでもありません）",
+         "scheme s: expected 20, 24, 30, 31 or 32 lines, found 2"},
         {"27 lines", cut(27),
-         "配色「s」は壊れています（27行は20, 24, 30, 31行のどれでもありません）",
-         "scheme s: expected 20, 24, 30 or 31 lines, found 27"},
+         "配色「s」は壊れています（27行は20, 24, 30, 31, 32行のどれでもありません）",
+         "scheme s: expected 20, 24, 30, 31 or 32 lines, found 27"},
         {"a text file of another kind", "root:x:0:0:root:/root:/bin/bash\n",
          "配色「s」は壊れています（1行目 'root:x:0:0:root:/roo...' は [ ] "
          "で囲んだ見出しではありません）",
