@@ -151,13 +151,14 @@ std::string pictureBytes(const BatchRequest& request, const Design& design) {
 }
 
 std::string markupBytes(const BatchRequest& request, const Design& design) {
-    const std::string markup =
-        design.animation.on && animates(request.markupFormat)
-            ? buildMovingMarkup(request.markupFormat, design,
-                                request.cp932Output ? "shift_jis" : "utf-8")
-            : buildMarkup(request.markupFormat, design);
+    const bool moving = design.animation.on && animates(request.markupFormat);
+    const std::string markup = moving ? buildMovingMarkup(request.markupFormat, design)
+                                      : buildMarkup(request.markupFormat, design);
     if (!request.cp932Output)
         return markup;
+    if (moving && !animatesAsLines(request.markupFormat))
+        throw BatchUsageError("--encoding cp932: the moving web output is an HTML document, "
+                              "which is UTF-8");
     const std::optional<std::string> cp932 = utf8ToCp932(markup);
     if (!cp932)
         throw BatchUsageError("--encoding cp932: the text holds characters beyond code page 932");

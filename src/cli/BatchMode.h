@@ -46,7 +46,7 @@ std::string svgOf(const Design& design);
 std::string pictureBytes(const BatchRequest& request, const Design& design);
 // The markup of the request's format as it is printed, in the request's encoding: the
 // animation's (buildMovingMarkup) when it is on and the format animates. Throws
-// BatchUsageError for code page 932 and a text beyond it.
+// BatchUsageError for code page 932 and a text beyond it or the animated web document.
 std::string markupBytes(const BatchRequest& request, const Design& design);
 
 } // namespace tintlace

@@ -371,7 +371,7 @@ std::vector<CommandOption> makeRows() {
     encoding.kind = ArgumentKind::Choice;
     encoding.choices = EncodingChoices;
     encoding.help = "bytes of the printed markup (default {}); cp932 fails for a\n"
-                    "text beyond code page 932";
+                    "text beyond code page 932 and for the animated web document";
     encoding.defaultText = [](const Design&) {
         return choiceName(EncodingChoices, BatchRequest{}.cp932Output ? 1 : 0);
     };
@@ -413,15 +413,16 @@ std::vector<CommandOption> makeRows() {
 
     CommandOption animate = flag(
         "animate",
-        "the gradient moves along the text, a step a frame, and loops\n"
-        "(default {}): --png writes an animated PNG whose first frame is\n"
-        "the still picture; --minimessage, --bbcode and --ansi print a\n"
-        "line per frame, the first the still markup; --web and\n"
+        "the gradient moves along the text, a step a frame, in a loop\n"
+        "(default {}): --png writes an animated PNG whose first frame\n"
+        "is the still picture; --minimessage, --bbcode and --ansi print\n"
+        "a line per frame, the first the still markup; --web and\n"
         "--css-gradient print a small HTML document whose style sheet\n"
-        "moves the colours (off under prefers-reduced-motion): its\n"
-        "<style> belongs in a page's head, its element in the body.\n"
-        "The other outputs do not move and refuse --animate; a scheme\n"
-        "saved with its animation on gives them their still",
+        "moves the colours, except under prefers-reduced-motion (put\n"
+        "its <style> in a page's head, its element in the body); the\n"
+        "other outputs cannot move and refuse --animate. A scheme\n"
+        "saved with its animation on moves what can move and leaves\n"
+        "the rest still; --no-animate makes the still",
         [](Design& d) { d.animation.on = true; },
         [](const Design& d) { return onOff(d.animation.on); });
     animate.animationOnly = true;

@@ -106,13 +106,11 @@ bool animates(MarkupFormat format) {
            format == MarkupFormat::CssGradient;
 }
 
-std::string buildMovingMarkup(MarkupFormat format, const Design& design,
-                              const std::string& charset) {
+std::string buildMovingMarkup(MarkupFormat format, const Design& design) {
     if (animatesAsLines(format))
         return buildFrameLines(format, design);
     MovingPage page;
     page.frameMs = design.animation.frameMs;
-    page.charset = charset;
     for (int k = 0; k < design.animation.frames; ++k) {
         const CharTable frame = frameCharTableOf(design, k);
         page.frameColors.emplace_back(frame.Colors.begin() + 1,

@@ -51,9 +51,7 @@ std::string buildFrameLines(MarkupFormat format, const Design& design);
 bool animates(MarkupFormat format);
 
 // The markup of the design's animation in a format that animates: the frame lines, or for
-// the web markup and the CSS gradient a small HTML document (MovingWeb.h) declaring
-// `charset`. UTF-8 text.
-std::string buildMovingMarkup(MarkupFormat format, const Design& design,
-                              const std::string& charset = "utf-8");
+// the web markup and the CSS gradient a small HTML document (MovingWeb.h). UTF-8 text.
+std::string buildMovingMarkup(MarkupFormat format, const Design& design);
 
 } // namespace tintlace

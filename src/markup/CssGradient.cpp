@@ -49,8 +49,8 @@ std::string cssGradientDeclarations(const GradientStops& stops) {
 }
 
 std::string cssLoopGradientDeclarations(const GradientStops& stops) {
-    return gradientDeclarations(
-               {stops.left, stops.center, stops.right, stops.center, stops.left}, stops.space) +
+    return gradientDeclarations({stops.left, stops.center, stops.right, stops.center, stops.left},
+                                stops.space) +
            ";background-size:200% 100%";
 }
 
@@ -60,7 +60,8 @@ std::string cssGradientElement(const CharTable& table, const MarkupOptions& o,
     std::string style = "display:inline-block;white-space:pre";
     if (const std::string font = webFontDeclarations(table, o); !font.empty())
         style += ";" + font;
-    style += ";" + background + ";-webkit-background-clip:text;background-clip:text;color:transparent";
+    style +=
+        ";" + background + ";-webkit-background-clip:text;background-clip:text;color:transparent";
 
     std::string text = "<span" + (className.empty() ? "" : " class=\"" + className + "\"") +
                        " style=\"" + style + "\">";

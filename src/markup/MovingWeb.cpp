@@ -8,8 +8,8 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <functional>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <optional>
 
@@ -53,12 +53,11 @@ std::string titleOf(const CharTable& table) {
 }
 
 // The document around the style sheet and the element, every placeholder named after it.
-std::string document(const CharTable& still, const MovingPage& page, const std::string& sheet,
-                     const std::string& element) {
-    std::string text = "<!DOCTYPE html>\r\n<html>\r\n<head>\r\n<meta charset=\"" +
-                       escapeXml(page.charset) + "\">\r\n<title>" + titleOf(still) +
-                       "</title>\r\n<style>\r\n" + sheet + "</style>\r\n</head>\r\n<body>\r\n" +
-                       element + "</body>\r\n</html>\r\n";
+std::string document(const CharTable& still, const std::string& sheet, const std::string& element) {
+    std::string text =
+        "<!DOCTYPE html>\r\n<html>\r\n<head>\r\n<meta charset=\"utf-8\">\r\n<title>" +
+        titleOf(still) + "</title>\r\n<style>\r\n" + sheet + "</style>\r\n</head>\r\n<body>\r\n" +
+        element + "</body>\r\n</html>\r\n";
     const std::string name = "tintlace-" + hashHex(text);
     std::string named;
     for (const char c : text) {
@@ -165,14 +164,14 @@ std::string buildMovingWebMarkup(const CharTable& still, const MarkupOptions& o,
                     "\"";
         if (!style.empty())
             text += " style=\"" + style + "\"";
-        text += ">" + withHardBlanks(escapeXml(run.text)) + "</span" + layout.nl + layout.indent2 +
-                ">";
+        text +=
+            ">" + withHardBlanks(escapeXml(run.text)) + "</span" + layout.nl + layout.indent2 + ">";
     }
     text += layout.nl + "</span></span>";
     if (o.finalBreak)
         text += "<br>";
     text += "\r\n";
-    return document(still, page, sheet, text);
+    return document(still, sheet, text);
 }
 
 std::string buildMovingCssGradient(const CharTable& still, const MarkupOptions& o,
@@ -182,13 +181,13 @@ std::string buildMovingCssGradient(const CharTable& still, const MarkupOptions& 
     const std::string name(1, NamePlaceholder);
     // Moving the loop gradient by its own width to the right: a percentage of the background
     // position counts the element's width less the gradient's, here minus the element's.
-    const std::string sheet =
-        "." + name + "{animation:" + name + " " + loopMs(page) + " steps(" +
-        std::to_string(page.frameColors.size()) + ") infinite}\r\n@keyframes " + name +
-        "{from{background-position:0 0}to{background-position:-200% 0}}\r\n"
-        "@media (prefers-reduced-motion:reduce){." +
-        name + "{animation:none}}\r\n";
-    return document(still, page, sheet,
+    const std::string sheet = "." + name + "{animation:" + name + " " + loopMs(page) + " steps(" +
+                              std::to_string(page.frameColors.size()) +
+                              ") infinite}\r\n@keyframes " + name +
+                              "{from{background-position:0 0}to{background-position:-200% 0}}\r\n"
+                              "@media (prefers-reduced-motion:reduce){." +
+                              name + "{animation:none}}\r\n";
+    return document(still, sheet,
                     cssGradientElement(still, o, cssLoopGradientDeclarations(stops), name));
 }
 

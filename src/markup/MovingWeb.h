@@ -2,8 +2,9 @@
 // The web outputs of an animation: a small HTML document whose style sheet moves the colours
 // with a CSS animation that steps through the frames and loops. A style sheet may stand only
 // in a page's head (and an inline style cannot hold @keyframes), so the output is a whole
-// document: its <style> goes into the head of the page it is pasted into, its element into
-// the body. Under `prefers-reduced-motion: reduce` nothing moves and the still colours show.
+// document, in UTF-8 as HTML requires: its <style> goes into the head of the page it is pasted
+// into, its element into the body. Under `prefers-reduced-motion: reduce` nothing moves and the
+// still colours show.
 //
 //   <!DOCTYPE html> <html> <head> <meta charset> <title>text</title>
 //   <style> .tintlace-1a2b3c4d ... @keyframes ... @media (prefers-reduced-motion:reduce) ...
@@ -23,8 +24,7 @@ namespace tintlace {
 struct MovingPage {
     // Frame k (from 0, the still): the colours of characters 1..Count.
     std::vector<std::vector<Color>> frameColors;
-    int frameMs = 80;              // how long each frame shows
-    std::string charset = "utf-8"; // declared by the document, as its bytes will be
+    int frameMs = 80; // how long each frame shows
 };
 
 // The web markup's element (buildWebMarkup) with each character, or each run of characters

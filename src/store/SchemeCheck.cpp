@@ -41,8 +41,9 @@ std::string windowMessage(const std::string& name, const SchemeFault& f) {
     switch (f.kind) {
     case SchemeFault::Kind::LineCount:
         return userText(
-            TINTLACE_TEXT("UserError",
-                          "配色「%1」は壊れています（%2行は20, 24, 30, 31, 32行のどれでもありません）"),
+            TINTLACE_TEXT(
+                "UserError",
+                "配色「%1」は壊れています（%2行は20, 24, 30, 31, 32行のどれでもありません）"),
             {shownName, line});
     case SchemeFault::Kind::NoLabel:
         return userText(TINTLACE_TEXT("UserError", "配色「%1」は壊れています（%2行目 '%3' は [ ] "

@@ -26,7 +26,8 @@ struct SchemeFault {
 // ("[...]", the header first) a label in brackets, every number line a decimal integer.
 // Values outside a control's range are no fault: the load clamps or passes over them, as it
 // always has. Lines 31 and 32 may hold anything (a colour space this program does not know
-// reads as sRGB, an animation line it cannot read as no animation). The lines are looked at in order: the first fault is given.
+// reads as sRGB, an animation line it cannot read as no animation). The lines are looked at in
+// order: the first fault is given.
 std::optional<SchemeFault> findSchemeFault(const std::vector<std::string>& lines);
 
 // A scheme that is not loaded because its file is damaged. The message, in the window's words

@@ -117,8 +117,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::vector<std::string> saved = schemeFileLines(schemeDataOf(loaded));
     // Line 31 names the interpolation when it is not sRGB or an animation line follows it.
     const std::size_t savedLines =
-        SchemeLinesWithGraphic +
-        (loaded.interpolation != ColorSpace::Srgb || loaded.animation.on) + loaded.animation.on;
+        SchemeLinesWithGraphic + (loaded.interpolation != ColorSpace::Srgb || loaded.animation.on) +
+        loaded.animation.on;
     require(saved.size() == savedLines,
             "a saved scheme has 30 lines, 31 beyond sRGB, 32 with its animation on", input);
     const std::string savedPath = fuzz::ScratchFolder::get() / "saved.tlc";
