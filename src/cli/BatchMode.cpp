@@ -96,9 +96,14 @@ Design withRequest(Design start, const BatchRequest& request,
 }
 
 std::string markupBytes(const BatchRequest& request, const Design& design, CharTable& table) {
-    std::string markup = buildMarkup(request.markupFormat, design, table);
+    const bool moving = design.animation.on && animates(request.markupFormat);
+    const std::string markup = moving ? buildMovingMarkup(request.markupFormat, design)
+                                      : buildMarkup(request.markupFormat, design, table);
     if (!request.cp932Output)
         return markup;
+    if (moving && !animatesAsLines(request.markupFormat))
+        throw BatchUsageError("--encoding cp932: the moving web output is an HTML document, "
+                              "which is UTF-8");
     const std::optional<std::string> cp932 = utf8ToCp932(markup);
     if (!cp932)
         throw BatchUsageError("--encoding cp932: the text holds characters beyond code page 932");

@@ -6,6 +6,7 @@
 #include "engine/CharTable.h"
 
 #include <string>
+#include <vector>
 
 namespace tintlace {
 
@@ -25,7 +26,8 @@ Design withScheme(Design start, const std::string& scheme, const FontEntryFinder
 Design withRequest(Design start, const BatchRequest& request, const FontEntryFinder& findFontEntry);
 
 // The markup of the request's format as it is printed, in the request's encoding, made in
-// `table`. Throws BatchUsageError for code page 932 and a text beyond it.
+// `table`: the animation's (buildMovingMarkup) when it is on and the format animates. Throws
+// BatchUsageError for code page 932 and a text beyond it or the animated web document.
 std::string markupBytes(const BatchRequest& request, const Design& design, CharTable& table);
 
 } // namespace tintlace

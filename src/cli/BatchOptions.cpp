@@ -39,6 +39,20 @@ std::string groupConflict(OptionGroup group, const std::string& option) {
     return "only one of " + names + " may be given";
 }
 
+// True when the request's output can show the design's animation.
+bool outputMoves(const BatchRequest& request) {
+    if (request.output == BatchOutput::Picture)
+        return request.pictureFormat == PictureFormat::Png;
+    return request.output != BatchOutput::Markup || animates(request.markupFormat);
+}
+
+// The option that chose the output, as given: "--bmp".
+std::string outputOption(const BatchRequest& request) {
+    if (request.output == BatchOutput::Picture)
+        return request.pictureFormat == PictureFormat::Bmp ? "--bmp" : "--svg";
+    return std::string("--") + markupFormatInfo(request.markupFormat).option;
+}
+
 } // namespace
 
 bool isBatchArguments(const std::vector<std::string>& args) {
@@ -82,6 +96,13 @@ BatchRequest parseBatchOptions(OptionReader& reader) {
     if (!chosen.contains(OptionGroup::Output))
         throw BatchUsageError("choose an output: --html, --css, --web, --png FILE, --svg FILE, ... "
                               "(see tintlace --help)");
+    if (!outputMoves(request))
+        for (const DesignSetting& setting : request.settings)
+            if (setting.option->animationOnly)
+                throw BatchUsageError(outputOption(request) + " does not move: --" +
+                                      setting.option->name +
+                                      " is for --png, --web, --css-gradient, --minimessage, "
+                                      "--bbcode and --ansi");
     if (request.output == BatchOutput::Lines && besideBatch)
         throw BatchUsageError(*besideBatch + " belongs in the lines of the batch file: beside "
                                              "--batch only --scheme is taken");
@@ -93,6 +114,12 @@ Design withSettings(Design d, const BatchRequest& request, const FontEntryFinder
         d.picture.format = request.pictureFormat;
     for (const DesignSetting& setting : request.settings)
         setting.option->toDesign(d, setting.value, findFontEntry);
+    // A frame count or time that nothing would show is a mistake rather than a wish.
+    if (!d.animation.on)
+        for (const DesignSetting& setting : request.settings)
+            if (setting.option->animationOnly && setting.option->kind != ArgumentKind::Flag)
+                throw BatchUsageError("--" + setting.option->name +
+                                      " is for an animation, which is off: add --animate");
     return d;
 }
 

@@ -371,7 +371,7 @@ std::vector<CommandOption> makeRows() {
     encoding.kind = ArgumentKind::Choice;
     encoding.choices = EncodingChoices;
     encoding.help = "bytes of the printed markup (default {}); cp932 fails for a\n"
-                    "text beyond code page 932";
+                    "text beyond code page 932 and for the animated web document";
     encoding.defaultText = [](const Design&) {
         return choiceName(EncodingChoices, BatchRequest{}.cp932Output ? 1 : 0);
     };
@@ -410,6 +410,44 @@ std::vector<CommandOption> makeRows() {
         [](const Design& d) { return std::to_string(d.picture.scale); });
     scale.helpArgument = "1|2|3";
     rows.push_back(scale);
+
+    CommandOption animate = flag(
+        "animate",
+        "the gradient moves along the text, a step a frame, in a loop\n"
+        "(default {}): --png writes an animated PNG whose first frame\n"
+        "is the still picture; --minimessage, --bbcode and --ansi print\n"
+        "a line per frame, the first the still markup; --web and\n"
+        "--css-gradient print a small HTML document whose style sheet\n"
+        "moves the colours, except under prefers-reduced-motion (put\n"
+        "its <style> in a page's head, its element in the body); the\n"
+        "other outputs cannot move and refuse --animate. A scheme\n"
+        "saved with its animation on moves what can move and leaves\n"
+        "the rest still; --no-animate makes the still",
+        [](Design& d) { d.animation.on = true; },
+        [](const Design& d) { return onOff(d.animation.on); });
+    animate.animationOnly = true;
+    rows.push_back(animate);
+    rows.push_back(joined(flag("no-animate", "", [](Design& d) { d.animation.on = false; }),
+                          HelpJoin::AfterBar));
+    CommandOption frames = whole(
+        "frames", AnimationOptions::MinFrames, AnimationOptions::MaxFrames,
+        "frames of one loop of the animation (default {})",
+        [](Design& d, const OptionValue& v, const FontEntryFinder&) {
+            d.animation.frames = as<int>(v);
+        },
+        [](const Design& d) { return std::to_string(d.animation.frames); });
+    frames.animationOnly = true;
+    rows.push_back(frames);
+    CommandOption frameMs = whole(
+        "frame-ms", AnimationOptions::MinFrameMs, AnimationOptions::MaxFrameMs,
+        "milliseconds each frame shows (default {}); --frames and\n"
+        "--frame-ms need the animation on (--animate, or a scheme)",
+        [](Design& d, const OptionValue& v, const FontEntryFinder&) {
+            d.animation.frameMs = as<int>(v);
+        },
+        [](const Design& d) { return std::to_string(d.animation.frameMs); });
+    frameMs.animationOnly = true;
+    rows.push_back(frameMs);
     return rows;
 }
 

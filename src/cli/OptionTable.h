@@ -58,6 +58,9 @@ struct CommandOption {
     int low = 0, high = 0;             // Whole
     std::vector<OptionChoice> choices; // Choice, in the order --help lists them
     OptionGroup group = OptionGroup::None;
+    // Only for an animation: refused beside an output that cannot move (--html, --bmp, ...),
+    // and an option that sets the animation's values is refused when the animation is off.
+    bool animationOnly = false;
     // --help: what follows the name in the left column ("1..7"; a choice lists its names), the
     // description ("{}" stands for the default, "\n" starts a further line), and where the
     // description starts when the left column is too wide for the usual one (0: the line

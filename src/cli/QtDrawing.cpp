@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 
 #include <optional>
+#include <vector>
 
 namespace tintlace {
 
@@ -29,6 +30,11 @@ public:
             sink.write(svg.data(), svg.size());
             return;
         }
+        if (isAnimatedPng(design, format)) {
+            std::vector<Picture> frames = framesOf(design);
+            encodeAnimatedPng(frames, design.animation.frameMs, sink);
+            return;
+        }
         Picture picture = pictureOf(design);
         tintlace::encodePicture(picture, format, sink);
     }
@@ -39,11 +45,28 @@ public:
             writeSvgPicture(svgOf(design), utf8Path);
             return;
         }
+        if (isAnimatedPng(design, format)) {
+            std::vector<Picture> frames = framesOf(design);
+            writeAnimatedPng(frames, design.animation.frameMs, utf8Path);
+            return;
+        }
         Picture picture = pictureOf(design);
         tintlace::writePicture(picture, utf8Path, format);
     }
 
 private:
+    // A design whose animation is on makes an animated PNG; the other formats cannot move.
+    static bool isAnimatedPng(const Design& design, PictureFormat format) {
+        return format == PictureFormat::Png && design.animation.on;
+    }
+
+    static std::vector<Picture> framesOf(const Design& design) {
+        std::vector<Picture> frames = renderAnimationFrames(design);
+        if (frames.empty())
+            throw UserError(userText(NoPictureMessage));
+        return frames;
+    }
+
     static Picture pictureOf(const Design& design) {
         std::optional<Picture> picture = renderPicture(design);
         if (!picture)

@@ -7,6 +7,7 @@
 #include "markup/CssGradient.h"
 #include "markup/HtmlTags.h"
 #include "markup/MiniMessage.h"
+#include "markup/MovingWeb.h"
 #include "markup/StyleSpans.h"
 #include "markup/WebMarkup.h"
 
@@ -25,12 +26,13 @@ std::string css(const CharTable& t, const Design& d) {
 std::string web(const CharTable& t, const Design& d) {
     return buildWebMarkup(t, markupOptionsOf(d));
 }
-std::string cssGradient(const CharTable& t, const Design& d) {
+GradientStops gradientStopsOf(const Design& d) {
     const StopChannels stops = applyAutoStopMode(d.channels, d.autoMode, d.interpolation);
-    return buildCssGradient(t, markupOptionsOf(d),
-                            {d.pattern, stopColor(stops, Stop::Left),
-                             stopColor(stops, Stop::Center), stopColor(stops, Stop::Right),
-                             d.interpolation});
+    return {d.pattern, stopColor(stops, Stop::Left), stopColor(stops, Stop::Center),
+            stopColor(stops, Stop::Right), d.interpolation};
+}
+std::string cssGradient(const CharTable& t, const Design& d) {
+    return buildCssGradient(t, markupOptionsOf(d), gradientStopsOf(d));
 }
 std::string bbcode(const CharTable& t, const Design& d) {
     return buildBBCode(t, markupOptionsOf(d));
@@ -102,6 +104,28 @@ std::string buildFrameLines(MarkupFormat format, const Design& design) {
             lines += '\n';
     }
     return lines;
+}
+
+bool animates(MarkupFormat format) {
+    return animatesAsLines(format) || format == MarkupFormat::Web ||
+           format == MarkupFormat::CssGradient;
+}
+
+std::string buildMovingMarkup(MarkupFormat format, const Design& design) {
+    if (animatesAsLines(format))
+        return buildFrameLines(format, design);
+    MovingPage page;
+    page.frameMs = design.animation.frameMs;
+    for (int k = 0; k < design.animation.frames; ++k) {
+        const CharTable frame = frameCharTableOf(design, k);
+        page.frameColors.emplace_back(frame.Colors.begin() + 1,
+                                      frame.Colors.begin() + 1 + frame.Count);
+    }
+    const CharTable still = charTableOf(design);
+    if (format == MarkupFormat::CssGradient)
+        return buildMovingCssGradient(still, markupOptionsOf(design), gradientStopsOf(design),
+                                      page);
+    return buildMovingWebMarkup(still, markupOptionsOf(design), page);
 }
 
 } // namespace tintlace

@@ -49,4 +49,12 @@ bool animatesAsLines(MarkupFormat format);
 // of its own ending in "\n"; the first line is the still markup.
 std::string buildFrameLines(MarkupFormat format, const Design& design);
 
+// True for the formats that can show the animation: the frame lines (animatesAsLines), and
+// the web markup and the CSS gradient, as a CSS animation.
+bool animates(MarkupFormat format);
+
+// The markup of the design's animation in a format that animates: the frame lines, or for
+// the web markup and the CSS gradient a small HTML document (MovingWeb.h). UTF-8 text.
+std::string buildMovingMarkup(MarkupFormat format, const Design& design);
+
 } // namespace tintlace

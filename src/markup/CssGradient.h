@@ -28,6 +28,16 @@ struct GradientStops {
 // Color 4 drop for the first.
 std::string cssGradientDeclarations(const GradientStops& stops);
 
+// The gradient of the animation: Left, Center, Right, Center, Left across twice the element's
+// width (`background-size:200% 100%` is part of it), so that its left half is the still
+// gradient and moving it by its own width loops without a jump.
+std::string cssLoopGradientDeclarations(const GradientStops& stops);
+
+// The element of the Gradation pattern with `background` as its background declarations and,
+// when `className` is not empty, that class.
+std::string cssGradientElement(const CharTable& table, const MarkupOptions& options,
+                               const std::string& background, const std::string& className);
+
 // UTF-8 text ending in CRLF (after "<br>" with the final break). The element carries family,
 // weight, style and, under NoStyle, the common size; under a size style the characters keep
 // their sizes in runs shown beside a copy for screen readers, as the web markup does.

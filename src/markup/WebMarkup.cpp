@@ -10,16 +10,11 @@ namespace tintlace {
 const char* const VisuallyHiddenStyle = "position:absolute;width:1px;height:1px;overflow:hidden;"
                                         "clip-path:inset(50%);white-space:nowrap";
 
-namespace {
-
-// The visual runs write blanks as "&nbsp;", so that every blank stays as typed.
 std::string withHardBlanks(std::string text) {
     for (std::size_t at; (at = text.find(' ')) != std::string::npos;)
         text.replace(at, 1, "&nbsp;");
     return text;
 }
-
-} // namespace
 
 std::string webFontDeclarations(const CharTable& table, const MarkupOptions& o) {
     std::string wrapperStyle;

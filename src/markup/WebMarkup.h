@@ -15,6 +15,10 @@ namespace tintlace {
 // Hides an element from sight but not from screen readers.
 extern const char* const VisuallyHiddenStyle;
 
+// The text with every blank as "&nbsp;", as the visual runs write them so that every blank
+// stays as typed.
+std::string withHardBlanks(std::string text);
+
 // The declarations of the whole text, joined by ";": family, weight, style and, under NoStyle,
 // the common size; empty when there are none.
 std::string webFontDeclarations(const CharTable& table, const MarkupOptions& options);

@@ -13,7 +13,7 @@ namespace tintlace {
 namespace {
 
 bool isKnownLineCount(std::size_t count) {
-    return count == 20 || count == 24 || count == 30 || count == 31;
+    return count == 20 || count == 24 || count == 30 || count == 31 || count == 32;
 }
 
 bool isLabel(const std::string& line) {
@@ -41,8 +41,9 @@ std::string windowMessage(const std::string& name, const SchemeFault& f) {
     switch (f.kind) {
     case SchemeFault::Kind::LineCount:
         return userText(
-            TINTLACE_TEXT("UserError",
-                          "配色「%1」は壊れています（%2行は20, 24, 30, 31行のどれでもありません）"),
+            TINTLACE_TEXT(
+                "UserError",
+                "配色「%1」は壊れています（%2行は20, 24, 30, 31, 32行のどれでもありません）"),
             {shownName, line});
     case SchemeFault::Kind::NoLabel:
         return userText(TINTLACE_TEXT("UserError", "配色「%1」は壊れています（%2行目 '%3' は [ ] "
@@ -61,7 +62,7 @@ std::string commandLineText(const std::string& name, const SchemeFault& f) {
     const std::string line = std::to_string(f.line);
     switch (f.kind) {
     case SchemeFault::Kind::LineCount:
-        return scheme + ": expected 20, 24, 30 or 31 lines, found " + line;
+        return scheme + ": expected 20, 24, 30, 31 or 32 lines, found " + line;
     case SchemeFault::Kind::NoLabel:
         return scheme + " line " + line + ": expected a label in brackets, found '" + f.value + "'";
     case SchemeFault::Kind::NotANumber:

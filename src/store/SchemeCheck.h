@@ -13,7 +13,7 @@ namespace tintlace {
 // The first fault of a scheme file's lines.
 struct SchemeFault {
     enum class Kind {
-        LineCount,  // not 20, 24, 30 or 31 lines
+        LineCount,  // not 20, 24, 30, 31 or 32 lines
         NoLabel,    // a label line (the header first) that is no label in brackets
         NotANumber, // a number line that strToInt refuses
     };
@@ -22,11 +22,12 @@ struct SchemeFault {
     std::string value; // the line as found, cut to a few characters, controls escaped
 };
 
-// Nothing when the lines are those of a scheme: 20, 24, 30 or 31 of them, every label line
+// Nothing when the lines are those of a scheme: 20, 24, 30, 31 or 32 of them, every label line
 // ("[...]", the header first) a label in brackets, every number line a decimal integer.
 // Values outside a control's range are no fault: the load clamps or passes over them, as it
-// always has. Line 31 may hold anything (a colour space this program does not know reads as
-// sRGB). The lines are looked at in order: the first fault is given.
+// always has. Lines 31 and 32 may hold anything (a colour space this program does not know
+// reads as sRGB, an animation line it cannot read as no animation). The lines are looked at in
+// order: the first fault is given.
 std::optional<SchemeFault> findSchemeFault(const std::vector<std::string>& lines);
 
 // A scheme that is not loaded because its file is damaged. The message, in the window's words

@@ -26,6 +26,9 @@ SchemeData schemeDataOf(const Design& design) {
     scheme.lightEdgeColor = design.picture.lightEdgeColor;
     scheme.darkEdgeColor = design.picture.darkEdgeColor;
     scheme.interpolationNumber = static_cast<int>(design.interpolation);
+    scheme.animated = design.animation.on;
+    scheme.frames = design.animation.frames;
+    scheme.frameMs = design.animation.frameMs;
     return scheme;
 }
 
@@ -94,6 +97,15 @@ void loadSchemeLines(const std::vector<std::string>& lines, const std::string& s
             design.interpolation = ColorSpace::Oklab;
         else if (space == 2)
             design.interpolation = ColorSpace::Oklch;
+    }
+    design.animation = AnimationOptions{};
+    if (lines.size() > static_cast<std::size_t>(SchemeLine::Animation)) {
+        // A line this program cannot read leaves the animation off rather than failing the
+        // load; numbers beyond the ranges are clamped like the channels.
+        using A = AnimationOptions;
+        if (const auto animation = parseAnimationLine(lines[SchemeLine::Animation]))
+            design.animation = {true, std::clamp(animation->first, A::MinFrames, A::MaxFrames),
+                                std::clamp(animation->second, A::MinFrameMs, A::MaxFrameMs)};
     }
     if (fontName) {
         if (std::optional<std::string> entry = findFontEntry(*fontName))

@@ -29,10 +29,11 @@ void loadSchemeFile(const std::string& utf8Path, Design& design, bool keepText,
 // the text, size, bold, italic and background; the nine channels (clamped to 0..255); pattern,
 // style and amount from files of 24 lines or more; shadow, edge and their colours from files of
 // 30 lines (their defaults otherwise); the pattern and style; the colour space of the gradation
-// from line 31 (sRGB without one); last the font, when `keepText` is off and the list holds
-// it. A size or amount outside its list is ignored. The four colours (background, shadow,
-// light and dark edge) are clamped to 0..0xFFFFFF, so that a design saved after loading always
-// loads again.
+// from line 31 (sRGB without one); the animation from line 32 (off without one, or with a
+// line that is no "frames,ms"; its numbers clamped to their ranges); last the font, when `keepText`
+// is off and the list holds it. A size or amount outside its list is ignored. The four colours
+// (background, shadow, light and dark edge) are clamped to 0..0xFFFFFF, so that a design saved
+// after loading always loads again.
 void loadSchemeLines(const std::vector<std::string>& lines, const std::string& schemeName,
                      Design& design, bool keepText, const FontEntryLookup& findFontEntry);
 

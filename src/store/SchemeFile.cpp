@@ -94,9 +94,11 @@ std::vector<std::string> schemeFileLines(const SchemeData& s) {
         number(s.lightEdgeColor),
         number(s.darkEdgeColor),
     };
-    // Schemes mixed in sRGB stay the 30 lines they have always been.
-    if (s.interpolationNumber != 0)
+    // Schemes mixed in sRGB and still stay the 30 lines they have always been.
+    if (s.interpolationNumber != 0 || s.animated)
         lines.push_back(number(s.interpolationNumber));
+    if (s.animated)
+        lines.push_back(animationLine(s.frames, s.frameMs));
     return lines;
 }
 
@@ -176,6 +178,21 @@ std::optional<int> optionalSchemeNumber(const std::vector<std::string>& lines, i
     if (index < 0 || static_cast<std::size_t>(index) >= lines.size())
         return std::nullopt;
     return parseDecimalInt(lines[static_cast<std::size_t>(index)]);
+}
+
+std::string animationLine(int frames, int frameMs) {
+    return number(frames) + "," + number(frameMs);
+}
+
+std::optional<std::pair<int, int>> parseAnimationLine(const std::string& line) {
+    const std::size_t comma = line.find(',');
+    if (comma == std::string::npos)
+        return std::nullopt;
+    const std::optional<int> frames = parseDecimalInt(line.substr(0, comma));
+    const std::optional<int> frameMs = parseDecimalInt(line.substr(comma + 1));
+    if (!frames || !frameMs)
+        return std::nullopt;
+    return std::pair(*frames, *frameMs);
 }
 
 } // namespace tintlace

@@ -1,10 +1,11 @@
 #pragma once
-// The colour scheme file: 30 lines of text, each ending in CR LF, found by position, and a 31st
-// for a gradation mixed in OKLab or OKLCH. The file is in code page 932 when that holds the text
-// and the font name, so that files shared with earlier versions read the same in both
-// directions, otherwise in UTF-8 behind a byte-order mark. The lines in this program are UTF-8
-// either way. Lines 1, 2, 9, 13, 17, 21 and 25 are labels that are written and never read. Files of
-// 20 lines (up to the Right colour) and of 24 lines (up to the amount) are loaded too.
+// The colour scheme file: 30 lines of text, each ending in CR LF, found by position, a 31st
+// for a gradation mixed in OKLab or OKLCH, and a 32nd for a design whose animation is on. The
+// file is in code page 932 when that holds the text and the font name, so that files shared
+// with earlier versions read the same in both directions, otherwise in UTF-8 behind a
+// byte-order mark. The lines in this program are UTF-8 either way. Lines 1, 2, 9, 13, 17, 21
+// and 25 are labels that are written and never read. Files of 20 lines (up to the Right
+// colour) and of 24 lines (up to the amount) are loaded too.
 //
 // A scheme is checked whole before any of it loads (SchemeCheck.h).
 #include "engine/CharTable.h"
@@ -13,6 +14,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tintlace {
@@ -37,8 +39,11 @@ inline constexpr int ShadowColor = 26;
 inline constexpr int Edge = 27;
 inline constexpr int LightEdgeColor = 28;
 inline constexpr int DarkEdgeColor = 29;
-// Written only when the gradation is not mixed in sRGB: 1 OKLab, 2 OKLCH.
+// Written when the gradation is not mixed in sRGB (1 OKLab, 2 OKLCH), or as 0 before the
+// animation line.
 inline constexpr int Interpolation = 30;
+// Written only when the animation is on: its frames and the milliseconds of a frame, "24,80".
+inline constexpr int Animation = 31;
 } // namespace SchemeLine
 
 // A file with at least this many lines holds the pattern, style and amount ...
@@ -66,10 +71,13 @@ struct SchemeData {
     bool edge = true;
     Color lightEdgeColor = defaults::LightEdgeColor;
     Color darkEdgeColor = defaults::DarkEdgeColor;
-    int interpolationNumber = 0; // ColorSpace as a number; 0 (sRGB) writes no line 31
+    int interpolationNumber = 0; // ColorSpace as a number; 0 (sRGB) writes no line 31 ...
+    bool animated = false;       // ... unless the animation line follows it
+    int frames = 0;
+    int frameMs = 0;
 };
 
-// The 30 (or 31) lines of a scheme file, without line ends. Line 24 holds NoStyleAmount whenever
+// The 30 (31, 32) lines of a scheme file, without line ends. Line 24 holds NoStyleAmount whenever
 // the style is NoStyle. A CR or LF inside the text or the font name becomes a blank, so that it
 // cannot shift the lines that follow.
 std::vector<std::string> schemeFileLines(const SchemeData& scheme);
@@ -101,5 +109,10 @@ const std::string& schemeLine(const std::vector<std::string>& lines, int index);
 int schemeNumber(const std::vector<std::string>& lines, int index);
 // The number on line `index`, or nullopt when the file lacks the line or it holds no number.
 std::optional<int> optionalSchemeNumber(const std::vector<std::string>& lines, int index);
+
+// The animation line: frames and milliseconds as "24,80".
+std::string animationLine(int frames, int frameMs);
+// The two numbers of an animation line, or nullopt for any other line.
+std::optional<std::pair<int, int>> parseAnimationLine(const std::string& line);
 
 } // namespace tintlace

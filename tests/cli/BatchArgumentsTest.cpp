@@ -55,6 +55,20 @@ TEST(BatchArguments, RefusalsAreOneLineNamingTheProblem) {
         {"two automatic modes", {"--rainbow", "--html", "--auto-center"}, "only one of"},
         {"missing value", {"--html", "--text"}, "--text needs a value"},
         {"no output", {"--bold"}, "choose an output"},
+        {"one frame",
+         {"--png", "a.png", "--animate", "--frames", "1"},
+         "--frames takes a whole number from 2 to 120"},
+        {"a frame too long",
+         {"--ansi", "--animate", "--frame-ms", "1001"},
+         "--frame-ms takes a whole number from 20 to 1000"},
+        {"a BMP that would move", {"--bmp", "a.bmp", "--animate"}, "--bmp does not move"},
+        {"an SVG that would move", {"--animate", "--svg", "a.svg"}, "--svg does not move"},
+        {"FONT tags that would move",
+         {"--html", "--frames", "5"},
+         "--html does not move: --frames"},
+        {"a contrast report that would move",
+         {"--contrast-report", "--frame-ms", "30"},
+         "--contrast-report does not move"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -100,6 +114,37 @@ TEST(BatchArguments, ValuesReachTheDesign) {
     EXPECT_FALSE(designOf({"--html", "--shadow", "--no-shadow"}).picture.shadow) << "last wins";
 }
 
+TEST(BatchArguments, TheAnimationAndItsValues) {
+    EXPECT_EQ(
+        designOf({"--frame-ms", "40", "--minimessage", "--animate", "--frames", "5"}).animation,
+        (AnimationOptions{true, 5, 40}));
+    EXPECT_EQ(designOf({"--png", "a.png", "--animate"}).animation,
+              (AnimationOptions{true, 24, 80}));
+    EXPECT_EQ(designOf({"--web", "--animate", "--no-animate"}).animation, AnimationOptions{});
+    // --no-animate makes the still of any output, whatever animation a scheme brought.
+    EXPECT_EQ(designOf({"--bmp", "a.bmp", "--no-animate"}).animation, AnimationOptions{});
+
+    // Frames or a time that nothing would show: the animation is off (never turned on, or
+    // turned off again), so the options are a mistake rather than a wish.
+    for (const Args& args : {Args{"--png", "a.png", "--frames", "5"},
+                             Args{"--ansi", "--animate", "--no-animate", "--frame-ms", "40"}}) {
+        try {
+            designOf(args);
+            ADD_FAILURE() << args[2] << " accepted";
+        } catch (const BatchUsageError& error) {
+            EXPECT_NE(std::string(error.what()).find("which is off: add --animate"),
+                      std::string::npos)
+                << error.what();
+        }
+    }
+    // An animation that a scheme turned on takes them without --animate.
+    Design animated;
+    animated.animation.on = true;
+    EXPECT_EQ(withSettings(animated, parseBatchArguments({"--web", "--frames", "6"}), nullptr)
+                  .animation.frames,
+              6);
+}
+
 // Tabs and line breaks become blanks, as they do when such a text is pasted; any other
 // control character (C1 ones, which terminals act on, too) or a noncharacter is refused rather
 // than dropped.
@@ -139,6 +184,7 @@ TEST(BatchHelp, ListsEveryOptionWithTheFirstStartDefaults) {
           "  --auto-center | --rainbow | --right-follows-left\n"
           "                          one automatic colour-stop mode (default none)\n",
           "  --dark-edge-color RRGGBB   (default 606060)\n",
+          "  --frames 2..120         frames of one loop of the animation (default 24)\n",
           "  tintlace --png FILE [options] writes the picture of the graphic tab as PNG\n"})
         EXPECT_NE(help.find(line), std::string::npos) << line;
 }

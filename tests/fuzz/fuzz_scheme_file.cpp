@@ -75,6 +75,10 @@ void checkValid(const Design& d, std::string_view input) {
             "the loaded style is one of the list", input);
     require(std::find(fontList().begin(), fontList().end(), d.fontEntry) != fontList().end(),
             "the loaded font is an entry of the list", input);
+    using A = AnimationOptions;
+    require(d.animation.frames >= A::MinFrames && d.animation.frames <= A::MaxFrames &&
+                d.animation.frameMs >= A::MinFrameMs && d.animation.frameMs <= A::MaxFrameMs,
+            "the loaded animation has frames and times of its ranges", input);
 }
 
 } // namespace
@@ -111,10 +115,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // What is saved must load, and load back to the same design.
     const std::vector<std::string> saved = schemeFileLines(schemeDataOf(loaded));
-    // Line 31 names the interpolation when it is not sRGB.
+    // Line 31 names the interpolation when it is not sRGB or an animation line follows it.
     const std::size_t savedLines =
-        SchemeLinesWithGraphic + (loaded.interpolation != ColorSpace::Srgb);
-    require(saved.size() == savedLines, "a saved scheme has 30 lines, 31 beyond sRGB", input);
+        SchemeLinesWithGraphic + (loaded.interpolation != ColorSpace::Srgb || loaded.animation.on) +
+        loaded.animation.on;
+    require(saved.size() == savedLines,
+            "a saved scheme has 30 lines, 31 beyond sRGB, 32 with its animation on", input);
     const std::string savedPath = fuzz::ScratchFolder::get() / "saved.tlc";
     writeSchemeLines(savedPath, saved);
     const std::vector<std::string> reread = readSchemeLines(savedPath);
@@ -138,5 +144,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require(again.picture == loaded.picture, "the saved picture options load back", input);
     require(again.interpolation == loaded.interpolation, "the saved colour space loads back",
             input);
+    require(again.animation == loaded.animation, "the saved animation loads back", input);
     return 0;
 }

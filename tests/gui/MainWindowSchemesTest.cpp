@@ -409,7 +409,7 @@ TEST_F(MainWindowSchemes, ADamagedSchemeChangesNothingAndIsNamed) {
     };
     const Case cases[] = {
         {"fewer than 20 lines", [](Lines& l) { l.resize(15); },
-         "配色「s」は壊れています（15行は20, 24, 30, 31行のどれでもありません）"},
+         "配色「s」は壊れています（15行は20, 24, 30, 31, 32行のどれでもありません）"},
         {"a number that is no integer", [](Lines& l) { l[10] = "2x"; },
          "配色「s」は壊れています（11行目 '2x' は整数ではありません）"},
         {"a size that is no integer", [](Lines& l) { l[4] = ""; },

@@ -51,29 +51,39 @@ std::string markupOf(const std::vector<std::string>& args) {
     return run.out;
 }
 
-TEST(WebTools, ChromiumDrawsARedToBlueGradientRedOnTheLeftAndBlueOnTheRight) {
+QString chromiumPath() {
     QString chromium = QStandardPaths::findExecutable("chromium");
     if (chromium.isEmpty())
         chromium = QStandardPaths::findExecutable("chromium-browser");
-    if (chromium.isEmpty())
-        GTEST_SKIP() << "no chromium (tools/install-deps.sh --web installs it)";
+    return chromium;
+}
 
-    QTemporaryDir dir;
-    const QString page = dir.filePath("gradient.html");
+// Chromium's picture of the page, `flags` added to its command line.
+QImage screenshotOf(const QString& chromium, const QTemporaryDir& dir, const std::string& page,
+                    const QStringList& flags = {}) {
+    const QString file = dir.filePath("page.html");
     const QString shot = dir.filePath("shot.png");
-    writeFile(page, pageOf(markupOf({"--css-gradient", "--text", "MMMMMMMMMM", "--size", "7",
-                                     "--left", "ff0000", "--center", "800080", "--right", "0000ff",
-                                     "--interpolate", "oklab"})));
-    const ToolRun run =
-        runTool(chromium, {"--headless", "--no-sandbox", "--disable-gpu", "--hide-scrollbars",
-                           "--user-data-dir=" + dir.filePath("profile"), "--window-size=800,200",
-                           "--screenshot=" + shot, QUrl::fromLocalFile(page).toString()});
-    ASSERT_EQ(run.exitCode, 0) << run.output;
+    QFile::remove(shot);
+    writeFile(file, page);
+    const ToolRun run = runTool(
+        chromium, QStringList{"--headless", "--no-sandbox", "--disable-gpu", "--hide-scrollbars",
+                              "--user-data-dir=" + dir.filePath("profile"), "--window-size=800,200",
+                              "--screenshot=" + shot} +
+                      flags + QStringList{QUrl::fromLocalFile(file).toString()});
+    EXPECT_EQ(run.exitCode, 0) << run.output;
     const QImage image = QImage(shot).convertToFormat(QImage::Format_RGB32);
-    ASSERT_FALSE(image.isNull()) << run.output;
+    EXPECT_FALSE(image.isNull()) << run.output;
+    return image;
+}
 
-    // The columns that hold ink (anything but the white page), and the strongest red and blue
-    // within a tenth of the text's width from either end.
+// Which end of the text is red and which blue: for each end, within a tenth of the text's width,
+// the strongest red and the strongest blue (red less blue, and the other way round).
+struct Ends {
+    int leftRed, leftBlue, rightRed, rightBlue;
+};
+
+Ends endsOf(const QImage& image) {
+    // The columns that hold ink (anything but the white page).
     int first = image.width(), last = -1;
     for (int x = 0; x < image.width(); ++x)
         for (int y = 0; y < image.height(); ++y)
@@ -81,7 +91,7 @@ TEST(WebTools, ChromiumDrawsARedToBlueGradientRedOnTheLeftAndBlueOnTheRight) {
                 first = std::min(first, x);
                 last = std::max(last, x);
             }
-    ASSERT_LT(first, last) << "no text was drawn";
+    EXPECT_LT(first, last) << "no text was drawn";
     const int reach = (last - first) / 10;
     auto strongest = [&](int from, int to, auto score) {
         int best = -255;
@@ -92,10 +102,57 @@ TEST(WebTools, ChromiumDrawsARedToBlueGradientRedOnTheLeftAndBlueOnTheRight) {
     };
     const auto redness = [](QRgb p) { return qRed(p) - qBlue(p); };
     const auto blueness = [](QRgb p) { return qBlue(p) - qRed(p); };
-    EXPECT_GT(strongest(first, first + reach, redness), 150);
-    EXPECT_LE(strongest(first, first + reach, blueness), 20);
-    EXPECT_GT(strongest(last - reach, last, blueness), 150);
-    EXPECT_LE(strongest(last - reach, last, redness), 20);
+    return {strongest(first, first + reach, redness), strongest(first, first + reach, blueness),
+            strongest(last - reach, last, redness), strongest(last - reach, last, blueness)};
+}
+
+void expectRedLeftBlueRight(const Ends& ends) {
+    EXPECT_GT(ends.leftRed, 150);
+    EXPECT_LE(ends.leftBlue, 20);
+    EXPECT_GT(ends.rightBlue, 150);
+    EXPECT_LE(ends.rightRed, 20);
+}
+
+const std::vector<std::string> redToBlue = {"--text", "MMMMMMMMMM", "--size", "7",       "--left",
+                                            "ff0000", "--center",   "800080", "--right", "0000ff"};
+
+std::vector<std::string> operator+(std::vector<std::string> a, const std::vector<std::string>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+TEST(WebTools, ChromiumDrawsARedToBlueGradientRedOnTheLeftAndBlueOnTheRight) {
+    const QString chromium = chromiumPath();
+    if (chromium.isEmpty())
+        GTEST_SKIP() << "no chromium (tools/install-deps.sh --web installs it)";
+    QTemporaryDir dir;
+    expectRedLeftBlueRight(endsOf(screenshotOf(
+        chromium, dir,
+        pageOf(markupOf(std::vector<std::string>{"--css-gradient", "--interpolate", "oklab"} +
+                        redToBlue)))));
+}
+
+// Two frames of a second each: the second frame is the gradient moved by half its loop, Right
+// on the left and Left on the right. Chromium's virtual time runs past the first second before
+// the screenshot; under reduced motion the still stays.
+TEST(WebTools, ChromiumPlaysTheAnimatedWebOutputsAndReducedMotionStopsThem) {
+    const QString chromium = chromiumPath();
+    if (chromium.isEmpty())
+        GTEST_SKIP() << "no chromium (tools/install-deps.sh --web installs it)";
+    QTemporaryDir dir;
+    for (const std::string format : {"--css-gradient", "--web"}) {
+        SCOPED_TRACE(format);
+        const std::string page = markupOf(
+            std::vector<std::string>{format, "--animate", "--frames", "2", "--frame-ms", "1000"} +
+            redToBlue);
+        expectRedLeftBlueRight(endsOf(screenshotOf(chromium, dir, page)));
+        const QStringList secondFrame = {"--virtual-time-budget=1500"};
+        const Ends moved = endsOf(screenshotOf(chromium, dir, page, secondFrame));
+        EXPECT_GT(moved.leftBlue, 150);
+        EXPECT_GT(moved.rightRed, 150);
+        expectRedLeftBlueRight(endsOf(screenshotOf(
+            chromium, dir, page, secondFrame + QStringList{"--force-prefers-reduced-motion"})));
+    }
 }
 
 TEST(WebTools, NuCheckerFindsNoErrorInTheWebOutputs) {
@@ -117,6 +174,16 @@ TEST(WebTools, NuCheckerFindsNoErrorInTheWebOutputs) {
         pages << dir.filePath(QString("page%1.html").arg(i));
         writeFile(pages.back(), pageOf(markupOf(outputs[i])));
     }
+    // The animated outputs are whole documents of their own.
+    for (const char* format : {"--web", "--css-gradient"})
+        for (const std::vector<std::string>& options :
+             {std::vector<std::string>{"--style", "top", "--text", "a  <b> & \"c\""},
+              {"--pattern", "neon2", "--line-per-char"},
+              {"--interpolate", "oklab", "--text", "  "}}) {
+            pages << dir.filePath(QString("page%1.html").arg(pages.size()));
+            writeFile(pages.back(),
+                      markupOf(std::vector<std::string>{format, "--animate"} + options));
+        }
     const ToolRun run = runTool(java, QStringList{"-jar", jar, "--errors-only"} + pages);
     // The checker's style-sheet grammar does not know CSS Color 4's interpolation method
     // ("in oklch" in a gradient) yet: that one message is its gap, not an error of the page.

@@ -83,6 +83,55 @@ TEST(SchemeDesign, InterpolationIsALine31OnlyWhenItIsNotSrgb) {
     EXPECT_EQ(design.interpolation, ColorSpace::Srgb);
 }
 
+// The animation is a line 32 only when it is on, after a line 31 that then is written for
+// sRGB too; a file without it, or with a line 32 that cannot be read, loads it off.
+TEST(SchemeDesign, TheAnimationIsALine32OnlyWhenItIsOn) {
+    struct Case {
+        const char* name;
+        ColorSpace space;
+        AnimationOptions animation;
+        std::vector<std::string> lastLines; // from line 31 on
+    };
+    const Case cases[] = {
+        {"still, sRGB", ColorSpace::Srgb, {false, 7, 300}, {}},
+        {"still, OKLab", ColorSpace::Oklab, {false, 24, 80}, {"1"}},
+        {"moving, sRGB", ColorSpace::Srgb, {true, 24, 80}, {"0", "24,80"}},
+        {"moving, OKLCH", ColorSpace::Oklch, {true, 120, 20}, {"2", "120,20"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Design design;
+        design.interpolation = c.space;
+        design.animation = c.animation;
+        const std::vector<std::string> lines = schemeFileLines(schemeDataOf(design));
+        EXPECT_EQ(std::vector<std::string>(lines.begin() + 30, lines.end()), c.lastLines);
+        Design loaded;
+        loaded.animation = {true, 3, 30}; // a load always sets it
+        loadSchemeLines(lines, "s", loaded, /*keepText=*/true, noFont);
+        EXPECT_EQ(loaded.interpolation, c.space);
+        EXPECT_EQ(loaded.animation, c.animation.on ? c.animation : AnimationOptions{});
+    }
+
+    const std::pair<const char*, AnimationOptions> line32s[] = {
+        {"5,40", {true, 5, 40}},
+        {"1,5000", {true, 2, 1000}}, // clamped to the ranges, as the channels are
+        {"500,-1", {true, 120, 20}},
+        {"24", {}},
+        {"24,80,1", {}},
+        {"fast", {}},
+        {"", {}},
+    };
+    for (const auto& [line32, animation] : line32s) {
+        SCOPED_TRACE(line32);
+        std::vector<std::string> lines = schemeFileLines(SchemeData{});
+        lines.insert(lines.end(), {"1", line32});
+        Design design;
+        EXPECT_EQ(messageOf([&] { loadSchemeLines(lines, "s", design, false, noFont); }), "");
+        EXPECT_EQ(design.animation, animation);
+        EXPECT_EQ(design.interpolation, ColorSpace::Oklab);
+    }
+}
+
 // The bytes of a scheme file in code page 932: each line ended by CR LF.
 std::string fileOf(const std::vector<std::string>& lines) {
     std::string bytes;
@@ -112,14 +161,22 @@ TEST(SchemeDesign, ADamagedFileLoadsNothingAndItsMessageNamesTheSchemeAndTheFaul
     };
     const Case cases[] = {
         {"an empty file", "",
-         "配色「s」は壊れています（0行は20, 24, 30, 31行のどれでもありません）",
-         "scheme s: expected 20, 24, 30 or 31 lines, found 0"},
+         "配色「s」は壊れています（0行は20, 24, 30, 31, 32行のどれでもありません）",
+         "scheme s: expected 20, 24, 30, 31 or 32 lines, found 0"},
         {"two lines", cut(2),
-         "配色「s」は壊れています（2行は20, 24, 30, 31行のどれでもありません）",
-         "scheme s: expected 20, 24, 30 or 31 lines, found 2"},
+         "配色「s」は壊れています（2行は20, 24, 30, 31, 32行のどれでもありません）",
+         "scheme s: expected 20, 24, 30, 31 or 32 lines, found 2"},
         {"27 lines", cut(27),
-         "配色「s」は壊れています（27行は20, 24, 30, 31行のどれでもありません）",
-         "scheme s: expected 20, 24, 30 or 31 lines, found 27"},
+         "配色「s」は壊れています（27行は20, 24, 30, 31, 32行のどれでもありません）",
+         "scheme s: expected 20, 24, 30, 31 or 32 lines, found 27"},
+        {"33 lines",
+         [&good] {
+             std::vector<std::string> lines = good;
+             lines.insert(lines.end(), {"0", "24,80", "0"});
+             return fileOf(lines);
+         }(),
+         "配色「s」は壊れています（33行は20, 24, 30, 31, 32行のどれでもありません）",
+         "scheme s: expected 20, 24, 30, 31 or 32 lines, found 33"},
         {"a text file of another kind", "root:x:0:0:root:/root:/bin/bash\n",
          "配色「s」は壊れています（1行目 'root:x:0:0:root:/roo...' は [ ] "
          "で囲んだ見出しではありません）",
@@ -171,10 +228,13 @@ TEST(SchemeDesign, SoundFilesOfEveryLengthLoad) {
     SchemeData data;
     data.text = "ok";
     data.interpolationNumber = 2;
+    data.animated = true;
+    data.frames = 5;
+    data.frameMs = 40;
     const std::vector<std::string> full = schemeFileLines(data);
-    ASSERT_EQ(full.size(), 31u);
+    ASSERT_EQ(full.size(), 32u);
     TempDir dir;
-    for (const std::size_t count : {20u, 24u, 30u, 31u}) {
+    for (const std::size_t count : {20u, 24u, 30u, 31u, 32u}) {
         SCOPED_TRACE(count);
         writeBytes(dir / "s.tlc", fileOf({full.begin(), full.begin() + count}));
         Design design;
@@ -182,7 +242,8 @@ TEST(SchemeDesign, SoundFilesOfEveryLengthLoad) {
         EXPECT_EQ(messageOf([&] { loadSchemeFile(dir / "s.tlc", design, false, noFont); }), "");
         EXPECT_EQ(design.text, "ok");
         EXPECT_EQ(design.autoMode, AutoStopMode::None);
-        EXPECT_EQ(design.interpolation, count == 31 ? ColorSpace::Oklch : ColorSpace::Srgb);
+        EXPECT_EQ(design.interpolation, count >= 31 ? ColorSpace::Oklch : ColorSpace::Srgb);
+        EXPECT_EQ(design.animation.on, count == 32);
     }
 }
 
