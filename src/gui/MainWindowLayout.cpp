@@ -1,16 +1,20 @@
 // MainWindow: creation of the controls, their places, and their handlers.
 #include "Version.h"
 #include "design/DesignEdits.h"
+#include "design/PictureFiles.h"
 #include "gui/AboutDialog.h"
+#include "gui/AnchorLayout.h"
 #include "gui/ButtonIcons.h"
 #include "gui/ChannelSlider.h"
 #include "gui/ColorPanel.h"
+#include "gui/ElidedLabel.h"
 #include "gui/FixedWidthTabs.h"
 #include "gui/MainWindow.h"
 #include "gui/PreviewImage.h"
 #include "gui/Services.h"
 #include "gui/TextField.h"
 #include "gui/UndoKeys.h"
+#include "image/TextImage.h"
 #include "render/FontList.h"
 #include "render/FontSetup.h"
 #include "render/QtText.h"
@@ -19,6 +23,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileSystemWatcher>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
@@ -35,6 +40,9 @@
 namespace tintlace {
 
 namespace {
+
+// The window as drawn: its smallest size, with the status line below the tabs.
+constexpr QSize MinimumSize(489, 428);
 
 // Gives a control its role as object name, so that it can be found by it (tests, styles).
 template <class Widget> Widget* named(Widget* widget, const char* name) {
@@ -102,24 +110,58 @@ MainWindow::MainWindow(Services& services, const DataFolders& folders, bool useS
     : m_services(services), m_settingsDir(folders.settingsDir), m_schemeDir(folders.schemeDir),
       m_useSettingsFile(useSettingsFile) {
     setWindowTitle("TINTLACE");
-    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
-    setFixedSize(489, 428); // the status line below the tabs
+    setWindowFlags(Qt::Window);
     // The lists that drop down from the combo boxes are windows of their own; they take the
     // window's font too.
     setAttribute(Qt::WA_WindowPropagation);
     setFont(windowFont());
 
     createControls();
+    layOutControls();
     fillFontList();
     m_schemeNameBox->setEditText("新規配色");
     refreshSchemeList();
+    m_schemeWatcher = new QFileSystemWatcher(this);
+    followSchemeFolder();
     showDesign();
     connectHandlers();
+    m_textEdit->setFocus(); // the first key typed goes to the text
 }
 
 MainWindow::~MainWindow() = default;
+
+void MainWindow::layOutControls() {
+    // The window as drawn is its smallest size; what it gains goes to the text field, the
+    // preview (up to the preview image's width), the tabs and the status line.
+    struct Growth {
+        const char* name;
+        unsigned anchors;
+    };
+    const Growth growths[] = {
+        {"titleBanner", AnchorLeft | AnchorTop | AnchorRight},
+        {"aboutButton", AnchorTop | AnchorRight},
+        {"helpButton", AnchorTop | AnchorRight},
+        {"textEdit", AnchorLeft | AnchorTop | AnchorRight},
+        {"keepTextCheck", AnchorTop | AnchorRight},
+        {"previewFrame", AnchorLeft | AnchorTop | AnchorRight},
+        {"previewBevel", AnchorLeft | AnchorTop | AnchorRight},
+        {"outputTabs", AnchorLeft | AnchorTop | AnchorRight | AnchorBottom},
+        {"statusLine", AnchorLeft | AnchorRight | AnchorBottom},
+    };
+    auto* layout = new AnchorLayout(this, MinimumSize); // owned by the window
+    for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        unsigned anchors = AnchorLeftTop;
+        for (const Growth& growth : growths)
+            if (control->objectName() == QLatin1String(growth.name))
+                anchors = growth.anchors;
+        layout->add(control, control->geometry(), anchors);
+    }
+    auto* previewLayout = new AnchorLayout(m_previewFrame, m_previewFrame->size());
+    previewLayout->add(m_previewView, m_previewView->geometry(),
+                       AnchorLeft | AnchorTop | AnchorRight);
+    setMinimumSize(MinimumSize);
+    resize(MinimumSize);
+}
 
 void MainWindow::fillFontList() {
     m_fontEntries = installedFontList();
@@ -141,7 +183,8 @@ void MainWindow::createControls() {
     m_titleBanner->setPalette(bannerColors);
     m_titleBanner->setAutoFillBackground(true);
     m_saveSchemeButton =
-        named(speedButton(this, 6, 6, 24, 24, "現在の配色を保存します"), "saveSchemeButton");
+        named(speedButton(this, 6, 6, 24, 24, "現在の配色を保存します（Ctrl+Shift+S）"),
+              "saveSchemeButton");
     m_deleteSchemeButton =
         named(speedButton(this, 32, 6, 24, 24, "現在の配色を削除します"), "deleteSchemeButton");
     m_schemeNameBox = named(new QComboBox(this), "schemeNameBox");
@@ -152,7 +195,7 @@ void MainWindow::createControls() {
     m_schemeNameBox->setGeometry(60, 7, 150, 22);
     m_schemeNameBox->setToolTip("配色設定ファイル名です");
     m_aboutButton = named(speedButton(this, 438, 8, 20, 20, "詳細情報の表示"), "aboutButton");
-    m_helpButton = named(speedButton(this, 460, 8, 20, 20, "ヘルプの表示"), "helpButton");
+    m_helpButton = named(speedButton(this, 460, 8, 20, 20, "ヘルプの表示（F1）"), "helpButton");
     m_saveSchemeButton->setIcon(toolIcon(ToolIcon::SaveScheme));
     m_deleteSchemeButton->setIcon(toolIcon(ToolIcon::DeleteScheme));
     m_aboutButton->setIcon(toolIcon(ToolIcon::About));
@@ -203,15 +246,20 @@ void MainWindow::createControls() {
     // Preview: an 800 x 65 image of which the panel shows the top-left part.
     m_previewFrame = named(new QWidget(this), "previewFrame");
     m_previewFrame->setGeometry(8, 162, 473, 57);
+    m_previewFrame->setMaximumWidth(PreviewImageWidth + 2);
     m_previewFrame->setToolTip("実際に表示される画面のプレヴューです");
     m_previewFrame->setAutoFillBackground(true);
     m_previewView = named(new PreviewImage(m_previewFrame), "previewView");
     m_canvas = std::make_unique<QtCanvas>(); // drawn at the screen's scale when first shown
     m_previewView->setImage(&m_canvas->image());
     m_previewView->setBeforePaint([this] { drawPreview(); });
-    m_previewView->setGeometry(1, 1, 800, 65);
-    auto* frame = new QLabel(this); // the lowered bevel drawn over the panel's edge
+    m_previewView->setGeometry(1, 1, 472, 65);
+    m_previewView->setMaximumWidth(PreviewImageWidth);
+    m_previewView->setBaseToolTip("実際に表示される画面のプレヴューです");
+    // the lowered bevel drawn over the panel's edge
+    auto* frame = named(new QLabel(this), "previewBevel");
     frame->setGeometry(7, 161, 475, 59);
+    frame->setMaximumWidth(PreviewImageWidth + 4);
     frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     frame->setAttribute(Qt::WA_TransparentForMouseEvents);
 
@@ -245,16 +293,17 @@ void MainWindow::createControls() {
             m_channelValues[i]->setToolTip("ダブルクリックかEnterで値を入力します");
         }
     }
-    m_exchangeButton = named(button(this, "Exchange", 376, 226, 105, 26), "exchangeButton");
+    m_exchangeButton = named(button(this, "&Exchange", 376, 226, 105, 26), "exchangeButton");
     m_exchangeButton->setToolTip("左右の配色を逆転します");
     m_exchangeButton->setIcon(toolIcon(ToolIcon::Exchange));
     m_autoCenterCheck =
-        named(checkBox(this, "Center は自動で中間色", 8, 312, 166), "autoCenterCheck");
+        named(checkBox(this, "&Center は自動で中間色", 8, 312, 166), "autoCenterCheck");
     m_autoCenterCheck->setToolTip("Centerは自動でLeftとRightの中間色になります");
-    m_rainbowCheck = named(checkBox(this, "Center＆Right 自動生成", 166, 312, 326), "rainbowCheck");
+    m_rainbowCheck =
+        named(checkBox(this, "Center＆&Right 自動生成", 166, 312, 326), "rainbowCheck");
     m_rainbowCheck->setToolTip("Leftのみの操作で虹色になるようにCenterとRightを自動で生成します");
     m_rightFollowsLeftCheck =
-        named(checkBox(this, "Rightは自動でLeftと同色", 326, 312, 481), "rightFollowsLeftCheck");
+        named(checkBox(this, "Rightは自動で&Leftと同色", 326, 312, 481), "rightFollowsLeftCheck");
     m_rightFollowsLeftCheck->setToolTip("Rightは自動的にLeftと同じ色になります");
 
     // Output tabs.
@@ -271,19 +320,19 @@ void MainWindow::createControls() {
     m_noQuotesCheck = named(checkBox(htmlPage, "「”」を使わない", 112, 24, 318), "noQuotesCheck");
     m_copyHtmlButton =
         named(button(htmlPage, "クリップボードにコピー", 318, 6, 154, 36), "copyHtmlButton");
-    m_copyHtmlButton->setToolTip("HTMLタグをクリップボードに書き出します");
+    m_copyHtmlButton->setToolTip("HTMLタグをクリップボードに書き出します（Ctrl+Shift+C）");
     m_copyHtmlButton->setIcon(toolIcon(ToolIcon::CopyMarkup));
-    m_outputTabs->addTab(htmlPage, "ＨＴＭＬタグ");
+    m_outputTabs->addTab(htmlPage, "ＨＴＭＬタグ(&H)");
 
     auto* styleSheetPage = new QWidget;
     m_usePointsCheck =
-        named(checkBox(styleSheetPage, "pt（ポイント）で指定", 6, 4, 318), "usePointsCheck");
+        named(checkBox(styleSheetPage, "&pt（ポイント）で指定", 6, 4, 318), "usePointsCheck");
     label(styleSheetPage, "※その他のタグ設定はｈｔｍｌと同じ条件になります", 6, 26, 318);
     m_copyCssButton =
         named(button(styleSheetPage, "クリップボードにコピー", 318, 6, 154, 36), "copyCssButton");
-    m_copyCssButton->setToolTip("CSSタグをクリップボードに書き出します");
+    m_copyCssButton->setToolTip("CSSタグをクリップボードに書き出します（Ctrl+Shift+C）");
     m_copyCssButton->setIcon(toolIcon(ToolIcon::CopyMarkup));
-    m_outputTabs->addTab(styleSheetPage, "スタイルシート");
+    m_outputTabs->addTab(styleSheetPage, "スタイルシート(&S)");
 
     auto* graphicPage = new QWidget;
     m_shadowCheck = named(checkBox(graphicPage, "影を落とす", 6, 4, 92, true), "shadowCheck");
@@ -303,21 +352,25 @@ void MainWindow::createControls() {
     m_scaleBox->setToolTip("画像を描く倍率です");
     m_transparentCheck = named(checkBox(graphicPage, "透過", 228, 4, 280), "transparentCheck");
     m_transparentCheck->setToolTip("PNGとSVGの背景を透明にします");
-    // These two reach a little under the picture button, which lies over them, so that the
-    // longer caption fits in faces a few pixels wider than the window's.
-    m_pngCheck = named(checkBox(graphicPage, "PNG形式で保存", 280, 4, 392, true), "pngCheck");
-    m_svgCheck = named(checkBox(graphicPage, "SVG形式", 280, 24, 392), "svgCheck");
-    m_svgCheck->setToolTip("文字のままのSVG形式で保存します");
+    // One choice of the picture format; its items carry the PictureFormat they stand for.
+    m_pictureFormatBox = named(new QComboBox(graphicPage), "pictureFormatBox");
+    m_pictureFormatBox->setGeometry(284, 1, 62, 22);
+    m_pictureFormatBox->setToolTip("保存する画像の形式です（SVGは文字のまま）");
+    for (PictureFormat format : {PictureFormat::Png, PictureFormat::Bmp, PictureFormat::Svg})
+        m_pictureFormatBox->addItem(QString::fromLatin1(pictureExtension(format)).toUpper(),
+                                    static_cast<int>(format));
+    m_saveAsButton =
+        named(button(graphicPage, "名前を付けて保存…", 262, 22, 118, 20), "saveAsButton");
+    // The quick save's tool tip names the format set (showDesign).
     m_savePictureButton =
-        named(speedButton(graphicPage, 384, 4, 38, 36,
-                          "ビットマップ形式のファイルをデスクトップに書き出します"),
-              "savePictureButton");
+        named(speedButton(graphicPage, 384, 4, 38, 36, QString()), "savePictureButton");
     m_copyPictureButton =
-        named(speedButton(graphicPage, 428, 4, 38, 36, "画像形式でクリップボードにコピーします"),
+        named(speedButton(graphicPage, 428, 4, 38, 36,
+                          "画像形式でクリップボードにコピーします（Ctrl+Shift+C）"),
               "copyPictureButton");
     m_savePictureButton->setIcon(toolIcon(ToolIcon::WritePicture));
     m_copyPictureButton->setIcon(toolIcon(ToolIcon::CopyPicture));
-    m_outputTabs->addTab(graphicPage, "グラフィック");
+    m_outputTabs->addTab(graphicPage, "グラフィック(&G)");
 
     // Further formats: one list, its copy button, and how the text reads on the background.
     auto* otherPage = new QWidget;
@@ -328,13 +381,14 @@ void MainWindow::createControls() {
     for (const MarkupFormatInfo& format : markupFormats())
         if (format.listed)
             m_formatBox->addItem(QString::fromUtf8(format.name), static_cast<int>(format.format));
-    m_contrastLabel = named(label(otherPage, "", 6, 30, 306), "contrastLabel");
-    m_contrastLabel->setToolTip("背景色とのコントラスト比が3:1に満たない文字です");
+    m_contrastLabel = named(new ElidedLabel(otherPage), "contrastLabel");
+    m_contrastLabel->setGeometry(6, 30, 300, m_contrastLabel->fontMetrics().height());
+    m_contrastLabel->setBaseToolTip("背景色とのコントラスト比が3:1に満たない文字です");
     m_copyFormatButton =
         named(button(otherPage, "クリップボードにコピー", 318, 6, 154, 36), "copyFormatButton");
-    m_copyFormatButton->setToolTip("選んだ形式でクリップボードに書き出します");
+    m_copyFormatButton->setToolTip("選んだ形式でクリップボードに書き出します（Ctrl+Shift+C）");
     m_copyFormatButton->setIcon(toolIcon(ToolIcon::CopyMarkup));
-    m_outputTabs->addTab(otherPage, "その他");
+    m_outputTabs->addTab(otherPage, "その他(&O)");
 
     // How the gradation mixes between the stops, beside Exchange.
     label(this, "補間：", 376, 262, 481);
@@ -343,7 +397,7 @@ void MainWindow::createControls() {
     m_interpolationBox->addItems({"sRGB", "OKLab", "OKLCH"});
     m_interpolationBox->setToolTip("グラデーションを混ぜる色空間です");
 
-    m_statusLine = named(new QLabel(this), "statusLine");
+    m_statusLine = named(new ElidedLabel(this), "statusLine");
     m_statusLine->setGeometry(6, 409, 477, 18);
     m_statusTimer = new QTimer(this);
     m_statusTimer->setSingleShot(true);
@@ -391,6 +445,11 @@ void MainWindow::connectHandlers() {
 
     on(m_textEdit, &QLineEdit::textChanged,
        [this](const QString&) { setDesign(withText(m_design, m_textEdit->utf8Text()), "text"); });
+    on(m_textEdit, &TextField::adjusted, [this](const QString& message) { showStatus(message); });
+    on(m_textEdit, &TextField::refused, [this](const QString& message) {
+        m_services.beep();
+        showStatus(message);
+    });
     on(m_fontBox, &QComboBox::activated, [this](int index) {
         if (index >= 0 && index < static_cast<int>(m_fontEntries.size()))
             setDesign(withFontEntry(m_design, m_fontEntries[static_cast<std::size_t>(index)]));
@@ -432,14 +491,9 @@ void MainWindow::connectHandlers() {
         on(box, &QCheckBox::toggled, edit([option](const Design& d, bool checked) {
                return withPictureSwitch(d, option, checked);
            }));
-    // PNG or BMP is the window's choice while SVG is set, and the picture's format otherwise.
-    on(m_pngCheck, &QCheckBox::toggled, [this](bool checked) {
-        m_view.rasterFormat = checked ? PictureFormat::Png : PictureFormat::Bmp;
-        if (m_design.picture.format != PictureFormat::Svg)
-            setDesign(withPictureFormat(m_design, m_view.rasterFormat));
-    });
-    on(m_svgCheck, &QCheckBox::toggled, [this](bool checked) {
-        setDesign(withPictureFormat(m_design, checked ? PictureFormat::Svg : m_view.rasterFormat));
+    on(m_pictureFormatBox, &QComboBox::activated, [this](int index) {
+        setDesign(withPictureFormat(
+            m_design, static_cast<PictureFormat>(m_pictureFormatBox->itemData(index).toInt())));
     });
     on(m_keepTextCheck, &QCheckBox::toggled, [this](bool checked) { m_view.keepText = checked; });
     on(m_formatBox, &QComboBox::activated, [this](int index) {
@@ -484,9 +538,14 @@ void MainWindow::connectHandlers() {
     on(m_deleteSchemeButton, &QToolButton::clicked, [this] { deleteScheme(); });
     on(m_schemeNameBox, &QComboBox::textActivated, [this] { loadNamedScheme(); });
     on(m_schemeNameBox->lineEdit(), &QLineEdit::textEdited, [this] { loadNamedScheme(); });
+    on(m_schemeWatcher, &QFileSystemWatcher::directoryChanged, [this] {
+        refreshSchemeList();
+        followSchemeFolder();
+    });
     on(m_aboutButton, &QToolButton::clicked, [this] { showAbout(); });
     on(m_helpButton, &QToolButton::clicked, [this] { openHelp(); });
     on(m_savePictureButton, &QToolButton::clicked, [this] { savePicture(); });
+    on(m_saveAsButton, &QPushButton::clicked, [this] { savePictureAs(); });
     on(m_copyPictureButton, &QToolButton::clicked, [this] { copyPicture(); });
 
     // Undo and redo reach the design wherever the focus is; the text field and the scheme
@@ -498,6 +557,19 @@ void MainWindow::connectHandlers() {
     for (const auto& [keys, step] : historyKeys) {
         auto* shortcut = new QShortcut(keys, this); // owned by the window
         on(shortcut, &QShortcut::activated, [this, step] { (this->*step)(); });
+    }
+    const std::pair<QKeySequence, void (MainWindow::*)()> commandKeys[] = {
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), &MainWindow::copyCurrentOutput},
+        {QKeySequence(Qt::CTRL | Qt::Key_S), &MainWindow::savePicture},
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), &MainWindow::saveScheme},
+        {QKeySequence(Qt::Key_F1), &MainWindow::openHelp}};
+    for (const auto& [keys, command] : commandKeys) {
+        auto* shortcut = new QShortcut(keys, this); // owned by the window
+        on(shortcut, &QShortcut::activated, [this, command] { (this->*command)(); });
+    }
+    for (int tab = 0; tab < m_outputTabs->count(); ++tab) {
+        auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | (Qt::Key_1 + tab)), this);
+        on(shortcut, &QShortcut::activated, [this, tab] { m_outputTabs->setCurrentIndex(tab); });
     }
     leaveUndoKeysToWindow(*m_textEdit);
     leaveUndoKeysToWindow(*m_schemeNameBox->lineEdit());

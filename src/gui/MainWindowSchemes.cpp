@@ -8,9 +8,23 @@
 #include "store/SchemeFolder.h"
 
 #include <QComboBox>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QLineEdit>
 
 namespace tintlace {
+
+void MainWindow::followSchemeFolder() {
+    // The folder, once it exists; before that its parent, to see it come.
+    const QString folder = qtText(m_schemeDir);
+    const QString parent = qtText(m_settingsDir);
+    if (QFileInfo(folder).isDir()) {
+        if (!m_schemeWatcher->directories().contains(folder))
+            m_schemeWatcher->addPath(folder);
+    } else if (QFileInfo(parent).isDir() && !m_schemeWatcher->directories().contains(parent)) {
+        m_schemeWatcher->addPath(parent);
+    }
+}
 
 void MainWindow::refreshSchemeList() {
     const QString text = m_schemeNameBox->currentText();
@@ -32,13 +46,17 @@ void MainWindow::saveScheme() {
     ensureSchemeDir(m_schemeDir);
     writeSchemeLines(schemeFilePath(m_schemeDir, name), schemeFileLines(schemeDataOf(m_design)));
     refreshSchemeList();
+    followSchemeFolder();
+    showStatus(QStringLiteral("配色「%1」を保存しました").arg(typed));
 }
 
 void MainWindow::loadNamedScheme() {
     const std::string name = programText(m_schemeNameBox->currentText());
     const std::string path = schemeFilePath(m_schemeDir, name);
-    if (isSafeSchemeName(name) && isOrdinarySchemeFile(path))
+    if (isSafeSchemeName(name) && isOrdinarySchemeFile(path)) {
         loadScheme(path);
+        showStatus(QStringLiteral("配色「%1」を読み込みました").arg(qtText(name)));
+    }
 }
 
 std::optional<std::string> MainWindow::fontEntryFor(const std::string& bareName) const {
@@ -65,14 +83,24 @@ void MainWindow::loadScheme(const std::string& path) {
 
 void MainWindow::deleteScheme() {
     const QString name = m_schemeNameBox->currentText();
-    if (!m_services.askYesNo(this, "確認", "配色「" + name + "」を削除しますか？"))
-        return;
     const std::string utf8Name = programText(name);
     const std::string path = schemeFilePath(m_schemeDir, utf8Name);
-    if (!isSafeSchemeName(utf8Name) || !isOrdinarySchemeFile(path))
+    // Only a scheme that exists is worth the question.
+    if (!isSafeSchemeName(utf8Name) || !isOrdinarySchemeFile(path)) {
+        m_services.beep();
+        showStatus(QStringLiteral("配色「%1」はありません").arg(name));
         return;
-    deleteSchemeFile(path);
+    }
+    if (!m_services.askYesNo(this, "確認", "配色「" + name + "」を削除しますか？"))
+        return;
+    const bool deleted = deleteSchemeFile(path);
     refreshSchemeList();
+    if (!deleted) {
+        m_services.beep();
+        showStatus(QStringLiteral("配色「%1」を削除できませんでした").arg(name));
+        return;
+    }
+    showStatus(QStringLiteral("配色「%1」を削除しました").arg(name));
 }
 
 } // namespace tintlace

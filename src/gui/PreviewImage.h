@@ -1,6 +1,8 @@
 #pragma once
 // Shows an image that is drawn elsewhere; it paints the image's top-left part at its own size
-// (in logical pixels, so a high-resolution image stays sharp).
+// (in logical pixels, so a high-resolution image stays sharp). When the drawn text reaches past
+// the part shown, the right edge fades out and the tool tip gives the picture's full width.
+#include <QString>
 #include <QWidget>
 
 #include <functional>
@@ -16,13 +18,25 @@ public:
     void setImage(const QImage* image);
     // Called before each painting, to bring the image up to date.
     void setBeforePaint(std::function<void()> beforePaint);
+    // Where the drawn text ends in the image, and how wide its picture is (logical pixels).
+    void setTextExtent(int textRight, int pictureWidth);
+    // True when the text reaches past the part shown.
+    bool isCut() const { return m_textRight > width(); }
+    // The tool tip shown whether or not the text is cut.
+    void setBaseToolTip(const QString& toolTip);
 
 protected:
+    void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void updateToolTip();
+
     const QImage* m_image = nullptr;
     std::function<void()> m_beforePaint;
+    int m_textRight = 0;
+    int m_pictureWidth = 0;
+    QString m_baseToolTip;
 };
 
 } // namespace tintlace

@@ -55,6 +55,10 @@ const ExtraEntry extraEntries[] = {
      [](Settings& s, int v) { s.transparent = v != 0; }, INT_MIN, INT_MAX},
     {"GrpOption", "Scale", [](const Settings& s) { return s.scale; },
      [](Settings& s, int v) { s.scale = v; }, 1, 3},
+    {"Position", "Width", [](const Settings& s) { return s.width; },
+     [](Settings& s, int v) { s.width = v; }, 0, 100000},
+    {"Position", "Height", [](const Settings& s) { return s.height; },
+     [](Settings& s, int v) { s.height = v; }, 0, 100000},
 };
 
 // Later entries stored as text, in the design's section unless told otherwise. `read` lays a

@@ -21,9 +21,10 @@ struct Settings {
     bool colorCodes = false; // stop panels show "#RRGGBB" rather than their names
     // Written only once they differ from these defaults, so that a settings file of the
     // classic options stays as it was.
-    bool svg = false;         // pictures saved as SVG (UsePNG still chooses PNG or BMP)
-    bool transparent = false; // pictures without a background
-    int scale = 1;            // 1..3
+    bool svg = false;          // pictures saved as SVG (UsePNG still chooses PNG or BMP)
+    bool transparent = false;  // pictures without a background
+    int scale = 1;             // 1..3
+    int width = 0, height = 0; // the window's size; 0 for its smallest
     MarkupFormat listedFormat = MarkupFormat::Web; // the further format chosen
     // The design the window showed when it closed; nullopt when the file holds none. Of it the
     // file keeps the text, font, size, bold, italic, pattern, style, amount, stops and
