@@ -190,10 +190,10 @@ void BM_WindowPreview(benchmark::State& state, Scenario (*make)()) {
     window.showFirstTime();
     Design design = window.design();
     design.text = s.text;
-    design.tab = s.options.graphicTab ? OutputTab::Graphic : OutputTab::Html;
     design.style = s.style;
     design.amount = 3;
     window.setDesign(design);
+    window.showTab(s.options.graphicTab ? OutputTab::Graphic : OutputTab::Html);
     for (auto _ : state) {
         window.redraw();
         benchmark::DoNotOptimize(window.previewImage()); // drawn when it is to be shown

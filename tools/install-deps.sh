@@ -6,6 +6,7 @@
 #   tools/install-deps.sh            what `make run`, `make test` and `make test-sanitize` need
 #   tools/install-deps.sh --fuzz     also clang and its libFuzzer runtime (`make fuzz`)
 #   tools/install-deps.sh --format   also clang-format (`make format`, `make format-check`)
+#   tools/install-deps.sh --web      also chromium, for the test that looks at the CSS gradient
 set -eu
 packages=(
   build-essential cmake pkg-config
@@ -16,6 +17,7 @@ packages=(
   fonts-ipafont-gothic fonts-ipafont-mincho fonts-dejavu-core fonts-urw-base35
   fonts-noto-color-emoji
   desktop-file-utils appstream librsvg2-bin
+  pngcheck python3-pil
 )
 for option in "$@"; do
   case "$option" in
@@ -24,7 +26,9 @@ for option in "$@"; do
     --format) packages+=(clang-format) ;;
     # The start-up benchmark shows windows on an X server of its own.
     --bench) packages+=(xvfb libx11-dev) ;;
-    *) echo "usage: $0 [--fuzz] [--format] [--bench]" >&2; exit 2 ;;
+    # The CSS gradient test renders the markup in a headless browser; it skips without one.
+    --web) packages+=(chromium) ;;
+    *) echo "usage: $0 [--fuzz] [--format] [--bench] [--web]" >&2; exit 2 ;;
   esac
 done
 missing=()

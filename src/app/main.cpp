@@ -3,6 +3,7 @@
 #include "app/FontConfiguration.h"
 #include "cli/BatchMode.h"
 #include "gui/Application.h"
+#include "platform/StandardStreams.h"
 
 #include <QApplication>
 
@@ -11,6 +12,8 @@
 
 int main(int argc, char** argv) {
     using namespace tintlace;
+    // Before anything is opened: a file must never take the number of a closed standard output.
+    holdStandardDescriptors();
     // Under a file-size limit, a write past it would kill the program with SIGXFSZ and leave
     // the hidden temporary file behind. Ignored, the write fails with EFBIG instead, and the
     // writer reports it and removes the temporary like any other write error.

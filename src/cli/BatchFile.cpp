@@ -4,6 +4,7 @@
 #include "cli/BatchMode.h"
 #include "platform/FileSink.h"
 #include "platform/PrintableText.h"
+#include "platform/StandardStreams.h"
 #include "platform/UserError.h"
 #include "render/PictureRender.h"
 
@@ -61,17 +62,17 @@ std::string readBatchSource(const std::string& path) {
     }
 }
 
-// The folder entry a path names, for finding two lines that write the same file: the folder
-// with its links, "." and ".." resolved, and the file name. A replaced file is a new entry
-// (the temporary is renamed over it), so two names of one file (links) are two targets.
+// The file a path names, for finding two lines that write the same file: the path with its
+// links, "." and ".." resolved. A file named through a link is written where the link leads,
+// so a link and its target are one file.
 std::string entryOf(const std::string& path) {
     namespace fs = std::filesystem;
     std::error_code error;
     const fs::path absolute = fs::absolute(path, error);
-    fs::path folder = fs::weakly_canonical(absolute.parent_path(), error);
+    fs::path entry = fs::weakly_canonical(absolute, error);
     if (error)
-        folder = absolute.parent_path().lexically_normal();
-    return (folder / absolute.filename()).string();
+        entry = absolute.lexically_normal();
+    return entry.string();
 }
 
 // The file a line writes, if any (not standard output).
@@ -189,8 +190,7 @@ int runBatchFile(const BatchRequest& batch) {
         }
     }
     files.commit();
-    std::cout.write(printed.data(), static_cast<std::streamsize>(printed.size()));
-    std::cout.flush();
+    writeStandardOutput(printed);
     return 0;
 }
 

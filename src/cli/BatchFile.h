@@ -10,7 +10,9 @@ namespace tintlace {
 // temporary names; only when all are made are the files renamed into place and the markup for
 // standard output printed. A bad line prints "tintlace: line N: ..." on standard error and
 // the run stops there with nothing written. Returns the exit status (0, or 2 for a bad line);
-// a batch file that cannot be read or a file that cannot be renamed in the end throw.
+// a batch file that cannot be read, or files that cannot be put in place in the end (every
+// target is then as it was), throw; so does standard output that cannot be written
+// (StandardOutputError).
 // Needs the GUI application that runBatch makes.
 int runBatchFile(const BatchRequest& batch);
 

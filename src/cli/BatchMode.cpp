@@ -5,14 +5,19 @@
 #include "design/DesignOutputs.h"
 #include "markup/FontNames.h"
 #include "platform/Cp932.h"
+#include "platform/Interruptions.h"
 #include "platform/PrintableText.h"
+#include "platform/StandardStreams.h"
 #include "platform/UserError.h"
+#include "platform/UserText.h"
 #include "render/FontList.h"
 #include "render/FontSetup.h"
 #include "render/PictureRender.h"
 #include "store/DataDir.h"
+#include "store/SchemeCheck.h"
 #include "store/SchemeDesign.h"
 #include "store/SchemeFolder.h"
+#include "translation/UiLanguage.h"
 
 #include <QGuiApplication>
 
@@ -44,11 +49,6 @@ std::string schemePath(const std::string& scheme) {
     return schemeFilePath(openProgramDataFolders().schemeDir, scheme);
 }
 
-void writeOut(const std::string& bytes) {
-    std::cout.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    std::cout.flush();
-}
-
 int runRequest(const BatchRequest& request) {
     const FontEntryFinder findFontEntry = setUpFonts();
     Design start = firstStartDesign();
@@ -58,7 +58,7 @@ int runRequest(const BatchRequest& request) {
 
     if (request.output == BatchOutput::Picture) {
         if (request.outputFile == StandardOutputName) {
-            writeOut(pictureBytes(request, made));
+            writeStandardOutput(pictureBytes(request, made));
             return 0;
         }
         if (request.pictureFormat == PictureFormat::Svg) {
@@ -69,7 +69,7 @@ int runRequest(const BatchRequest& request) {
         writePicture(picture, request.outputFile, request.pictureFormat);
         return 0;
     }
-    writeOut(markupBytes(request, made));
+    writeStandardOutput(markupBytes(request, made));
     return 0;
 }
 
@@ -93,7 +93,11 @@ Design withScheme(Design start, const std::string& scheme, const FontEntryFinder
     const std::string path = schemePath(scheme);
     if (!isOrdinarySchemeFile(path))
         throw BatchUsageError("no colour scheme at " + path);
-    loadSchemeFile(path, start, /*keepText=*/false, findFontEntry);
+    try {
+        loadSchemeFile(path, start, /*keepText=*/false, findFontEntry);
+    } catch (const DamagedSchemeError& error) {
+        throw BatchUsageError(error.commandLineMessage());
+    }
     return settledDesign(std::move(start));
 }
 
@@ -105,14 +109,14 @@ Design withRequest(Design start, const BatchRequest& request,
 Picture pictureOf(const Design& design) {
     std::optional<Picture> picture = renderPicture(design);
     if (!picture)
-        throw UserError(NoPictureMessage);
+        throw UserError(userText(NoPictureMessage));
     return std::move(*picture);
 }
 
 std::string svgOf(const Design& design) {
     std::optional<std::string> svg = renderSvgPicture(design);
     if (!svg)
-        throw UserError(NoPictureMessage);
+        throw UserError(userText(NoPictureMessage));
     return std::move(*svg);
 }
 
@@ -147,17 +151,29 @@ int runBatch(int argc, char** argv) {
         std::cerr << "tintlace: " << printableLine(error.what()) << '\n';
         return 2;
     }
-    if (request.output == BatchOutput::Help) {
-        std::cout << batchHelpText();
-        return 0;
+    try {
+        if (request.output == BatchOutput::Help) {
+            writeStandardOutput(batchHelpText());
+            return 0;
+        }
+    } catch (const StandardOutputError& error) {
+        std::cerr << "tintlace: " << error.what() << '\n';
+        return 1;
     }
+    // Before Qt starts threads of its own: they inherit the blocked signals.
+    endCleanlyOnInterruption();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(dropQtDiagnostics);
     // Fonts and painting need a GUI application; no widget is ever made.
     QGuiApplication app(argc, argv);
     app.setApplicationName("TINTLACE");
+    installUiLanguage(app, systemUiLanguage());
     try {
         return request.output == BatchOutput::Lines ? runBatchFile(request) : runRequest(request);
+    } catch (const StandardOutputError& error) {
+        // A fault of the system, not of the input.
+        std::cerr << "tintlace: " << error.what() << '\n';
+        return 1;
     } catch (const std::exception& error) {
         std::cerr << "tintlace: " << printableLine(error.what()) << '\n';
         return 2;

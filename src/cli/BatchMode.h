@@ -10,7 +10,8 @@
 namespace tintlace {
 
 bool isBatchInvocation(int argc, char** argv);
-// Returns the exit status: 0 on success, 2 on bad input or a failed output.
+// Returns the exit status: 0 on success, 1 when standard output cannot be written, 2 on bad
+// input or a failed output.
 int runBatch(int argc, char** argv);
 
 // The steps of one request, shared by a run of its own and the lines of a batch file. They

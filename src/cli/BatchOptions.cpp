@@ -89,18 +89,8 @@ BatchRequest parseBatchOptions(OptionReader& reader) {
 }
 
 Design withSettings(Design d, const BatchRequest& request, const FontEntryFinder& findFontEntry) {
-    switch (request.output) {
-    case BatchOutput::Markup:
-        d.tab = markupFormatInfo(request.markupFormat).tab;
-        break;
-    case BatchOutput::Picture:
-        d.tab = OutputTab::Graphic;
+    if (request.output == BatchOutput::Picture)
         d.picture.format = request.pictureFormat;
-        break;
-    case BatchOutput::Help:
-    case BatchOutput::Lines:
-        break;
-    }
     for (const DesignSetting& setting : request.settings)
         setting.option->toDesign(d, setting.value, findFontEntry);
     return d;

@@ -58,13 +58,18 @@ std::string parseUtf8(const std::string& option, const std::string& value) {
 
 std::string parseText(const std::string& option, const std::string& value) {
     std::string text = blankedBreaks(parseUtf8(option, value));
-    for (const char c : text)
-        if (isControlChar(static_cast<unsigned char>(c))) {
-            char code[8];
-            std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned char>(c));
-            throw BatchUsageError(option + " holds the control character " + code +
-                                  "; only tabs and line breaks are taken (as blanks)");
+    for (std::size_t pos = 0; pos < text.size();) {
+        char32_t c = 0;
+        pos += utf8SequenceAt(text, pos, c);
+        if (isRefusedCharacter(c)) {
+            char code[12];
+            std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(c));
+            const bool control = c < 0x20 || (c >= 0x7F && c <= 0x9F);
+            throw BatchUsageError(
+                option + (control ? " holds the control character " : " holds the noncharacter ") +
+                code + "; only tabs and line breaks are taken (as blanks)");
         }
+    }
     const int units = textUnits(text);
     if (units > MaxTextUnits)
         throw BatchUsageError(

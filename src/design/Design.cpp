@@ -5,8 +5,23 @@
 
 namespace tintlace {
 
-bool isControlChar(unsigned char byte) {
-    return byte < 0x20 || byte == 0x7F;
+bool isRefusedCharacter(char32_t c) {
+    const bool control = c < 0x20 || (c >= 0x7F && c <= 0x9F);
+    const bool nonCharacter = (c >= 0xFDD0 && c <= 0xFDEF) || (c & 0xFFFE) == 0xFFFE;
+    return control || nonCharacter;
+}
+
+bool holdsRefusedCharacter(std::string_view utf8) {
+    for (std::size_t pos = 0; pos < utf8.size();) {
+        char32_t c = 0;
+        const std::size_t length = utf8SequenceAt(utf8, pos, c);
+        if (length == 0)
+            return false; // not UTF-8 from here on: nothing more to look at
+        if (isRefusedCharacter(c))
+            return true;
+        pos += length;
+    }
+    return false;
 }
 
 std::string blankedBreaks(std::string_view text) {
@@ -22,10 +37,18 @@ std::string blankedBreaks(std::string_view text) {
 }
 
 std::string fittedText(std::string_view utf8) {
-    // Control characters cannot be typed into the text field; from a file or the command line
+    // Refused characters cannot be typed into the text field; from a file or the command line
     // they would carry NUL or terminal escapes into the markup.
-    std::string text = validUtf8(utf8);
-    std::erase_if(text, [](char c) { return isControlChar(static_cast<unsigned char>(c)); });
+    const std::string valid = validUtf8(utf8);
+    std::string text;
+    text.reserve(valid.size());
+    for (std::size_t pos = 0; pos < valid.size();) {
+        char32_t c = 0;
+        const std::size_t length = utf8SequenceAt(valid, pos, c);
+        if (!isRefusedCharacter(c))
+            text.append(valid, pos, length);
+        pos += length;
+    }
     return cutToUnits(text, MaxTextUnits);
 }
 

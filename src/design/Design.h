@@ -18,9 +18,10 @@
 
 namespace tintlace {
 
-// The output tab decides how the preview draws: HTML sizes on the HTML tab, style-sheet sizes
-// elsewhere, shadow and edge only on the graphic tab. In the order of the window's tabs; the
-// last holds the further formats.
+// The window's output tabs, in their order; the last holds the further formats. The tab shown
+// is the window's view, not a part of the design: it decides how the preview draws (HTML
+// sizes on the HTML tab, style-sheet sizes elsewhere, shadow and edge only on the graphic
+// tab), and a picture is always drawn as the graphic tab shows it.
 enum class OutputTab { Html, StyleSheet, Graphic, Other };
 
 enum class PictureFormat { Png, Bmp, Svg };
@@ -48,6 +49,15 @@ struct PictureOptions {
     bool operator==(const PictureOptions&) const = default;
 };
 
+// The moving gradient: frames of the loop and how long each shows.
+struct AnimationOptions {
+    static constexpr int MinFrames = 2, MaxFrames = 120, MinFrameMs = 20, MaxFrameMs = 1000;
+    bool on = false;
+    int frames = 24;
+    int frameMs = 80;
+    bool operator==(const AnimationOptions&) const = default;
+};
+
 struct Design {
     std::string text = defaults::Text;
     std::string fontEntry = noFontEntry(); // an entry of the font list, marks included
@@ -60,7 +70,6 @@ struct Design {
     StopChannels channels = defaults::Channels;
     ColorSpace interpolation = ColorSpace::Srgb; // how the gradation mixes between stops
     AutoStopMode autoMode = AutoStopMode::None;
-    OutputTab tab = OutputTab::Html;
     MarkupFlags markup;
     PictureOptions picture;
     // What an empty text's outputs read in place of sizes of its own: the style-sheet size that
@@ -69,6 +78,7 @@ struct Design {
     // pasted into their pages. settledDesign keeps it up to date; the first start's text gives
     // the value here.
     int emptyTextCssSize = sizeRangeFor(defaults::Size, defaults::Amount).cssHigh;
+    AnimationOptions animation;
     bool operator==(const Design&) const = default;
 };
 
@@ -76,14 +86,18 @@ struct Design {
 // bytes in code page 932, any other grapheme 2); longer texts are cut on a character boundary.
 inline constexpr int MaxTextUnits = 255;
 
-// True for the control characters U+0000..U+001F and U+007F (one byte each in UTF-8).
-bool isControlChar(unsigned char byte);
+// True for the characters a text never holds: the controls U+0000..U+001F and U+007F..U+009F
+// (a terminal reads the C1 ones as escapes just as it reads ESC) and the noncharacters
+// U+FDD0..U+FDEF and U+xxFFFE, U+xxFFFF, which no text passed between programs may hold.
+bool isRefusedCharacter(char32_t c);
+// True when valid UTF-8 text holds a refused character.
+bool holdsRefusedCharacter(std::string_view utf8);
 
 // The text with every tab and line break (CR LF, CR or LF) as one blank: how a text of several
 // lines becomes the one line the design holds.
 std::string blankedBreaks(std::string_view text);
 
-// The text as the design can hold it: bytes that are not UTF-8 and control characters left
+// The text as the design can hold it: bytes that are not UTF-8 and refused characters left
 // out, then cut to MaxTextUnits on a character boundary.
 std::string fittedText(std::string_view utf8);
 

@@ -9,7 +9,7 @@
 namespace tintlace {
 
 Design withDerivedStops(Design design) {
-    design.channels = applyAutoStopMode(design.channels, design.autoMode);
+    design.channels = applyAutoStopMode(design.channels, design.autoMode, design.interpolation);
     return design;
 }
 
@@ -21,7 +21,8 @@ Design settledDesign(Design design) {
 }
 
 void fillCharTable(CharTable& table, const Design& design) {
-    const StopChannels channels = applyAutoStopMode(design.channels, design.autoMode);
+    const StopChannels channels =
+        applyAutoStopMode(design.channels, design.autoMode, design.interpolation);
     buildCharTable(table, design.text, design.pattern, design.style, design.size, design.amount,
                    stopColor(channels, Stop::Left), stopColor(channels, Stop::Center),
                    stopColor(channels, Stop::Right), design.interpolation);
@@ -42,6 +43,16 @@ bool previewsAlike(const Design& a, const Design& b) {
     drawn.picture.transparent = a.picture.transparent;
     drawn.picture.scale = a.picture.scale;
     return drawn == a;
+}
+
+CharTable frameCharTableOf(const Design& design, int frame) {
+    CharTable table = charTableOf(design);
+    const StopChannels channels =
+        applyAutoStopMode(design.channels, design.autoMode, design.interpolation);
+    applyFrameColors(table, design.pattern, stopColor(channels, Stop::Left),
+                     stopColor(channels, Stop::Center), stopColor(channels, Stop::Right),
+                     design.interpolation, {frame, design.animation.frames});
+    return table;
 }
 
 MarkupOptions markupOptionsOf(const Design& design) {
@@ -70,10 +81,10 @@ std::string previewFaceName(const std::string& fontEntry) {
     return DisplayFontName(fontEntry);
 }
 
-TextImageOptions textImageOptionsOf(const Design& design) {
+TextImageOptions textImageOptionsOf(const Design& design, OutputTab shown) {
     TextImageOptions options;
-    options.htmlTab = design.tab == OutputTab::Html;
-    options.graphicTab = design.tab == OutputTab::Graphic;
+    options.htmlTab = shown == OutputTab::Html;
+    options.graphicTab = shown == OutputTab::Graphic;
     options.bold = design.bold;
     options.italic = design.italic;
     options.shadow = design.picture.shadow;

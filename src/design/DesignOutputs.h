@@ -1,6 +1,7 @@
 #pragma once
 // The outputs of a design, as pure functions of it.
 #include "design/Design.h"
+#include "engine/MovingColors.h"
 #include "image/TextImage.h"
 #include "markup/MarkupOptions.h"
 
@@ -29,6 +30,11 @@ bool previewsAlike(const Design& a, const Design& b);
 // A character table filled from the design.
 CharTable charTableOf(const Design& design);
 
+// The table of frame `frame` (0..animation.frames - 1) of the design's animation: the
+// design's table with the colours moved `frame` steps along the text (applyFrameColors);
+// frame 0 is charTableOf's.
+CharTable frameCharTableOf(const Design& design, int frame);
+
 // The options of the HTML and style-sheet generators.
 MarkupOptions markupOptionsOf(const Design& design);
 
@@ -37,6 +43,6 @@ MarkupOptions markupOptionsOf(const Design& design);
 std::string previewFaceName(const std::string& fontEntry);
 
 // How the preview and the picture draw the design.
-TextImageOptions textImageOptionsOf(const Design& design);
+TextImageOptions textImageOptionsOf(const Design& design, OutputTab shown);
 
 } // namespace tintlace

@@ -4,6 +4,7 @@
 #include "markup/AnsiText.h"
 #include "markup/BBCode.h"
 #include "markup/ContrastReport.h"
+#include "markup/CssGradient.h"
 #include "markup/HtmlTags.h"
 #include "markup/MiniMessage.h"
 #include "markup/StyleSpans.h"
@@ -24,6 +25,13 @@ std::string css(const CharTable& t, const Design& d) {
 std::string web(const CharTable& t, const Design& d) {
     return buildWebMarkup(t, markupOptionsOf(d));
 }
+std::string cssGradient(const CharTable& t, const Design& d) {
+    const StopChannels stops = applyAutoStopMode(d.channels, d.autoMode, d.interpolation);
+    return buildCssGradient(t, markupOptionsOf(d),
+                            {d.pattern, stopColor(stops, Stop::Left),
+                             stopColor(stops, Stop::Center), stopColor(stops, Stop::Right),
+                             d.interpolation});
+}
 std::string bbcode(const CharTable& t, const Design& d) {
     return buildBBCode(t, markupOptionsOf(d));
 }
@@ -37,20 +45,26 @@ std::string contrast(const CharTable& t, const Design& d) {
     return buildContrastReport(t, d.picture.background);
 }
 
-const std::array<MarkupFormatInfo, 7> Formats = {{
-    {MarkupFormat::Html, "html", "the HTML markup (one FONT tag per character)", "HTMLタグ", false,
-     OutputTab::Html, html},
+const std::array<MarkupFormatInfo, 8> Formats = {{
+    {MarkupFormat::Html, "html", "the HTML markup (one FONT tag per character)",
+     TINTLACE_TEXT("MarkupFormat", "HTMLタグ"), false, html},
     {MarkupFormat::StyleSheet, "css", "the style-sheet markup (one SPAN per character)",
-     "スタイルシート", false, OutputTab::StyleSheet, css},
+     TINTLACE_TEXT("MarkupFormat", "スタイルシート"), false, css},
     {MarkupFormat::Web, "web", "conforming HTML (runs of one colour, the text read once)",
-     "Web (HTML5)", true, OutputTab::StyleSheet, web},
-    {MarkupFormat::BBCode, "bbcode", "BBCode for forums", "BBCode", true, OutputTab::Html, bbcode},
-    {MarkupFormat::MiniMessage, "minimessage", "MiniMessage for game chat", "MiniMessage", true,
-     OutputTab::StyleSheet, miniMessage},
-    {MarkupFormat::Ansi, "ansi", "24-bit colour escapes for a terminal", "ANSI", true,
-     OutputTab::StyleSheet, ansi},
+     TINTLACE_TEXT("MarkupFormat", "Web (HTML5)"), true, web},
+    {MarkupFormat::CssGradient, "css-gradient",
+     "gradient text for the web: one element, a CSS gradient\n"
+     "through the stops clipped to its text (impact and neon\n"
+     "patterns: as --web, a colour per character)",
+     TINTLACE_TEXT("MarkupFormat", "CSSグラデーション"), true, cssGradient},
+    {MarkupFormat::BBCode, "bbcode", "BBCode for forums", TINTLACE_TEXT("MarkupFormat", "BBCode"),
+     true, bbcode},
+    {MarkupFormat::MiniMessage, "minimessage", "MiniMessage for game chat",
+     TINTLACE_TEXT("MarkupFormat", "MiniMessage"), true, miniMessage},
+    {MarkupFormat::Ansi, "ansi", "24-bit colour escapes for a terminal",
+     TINTLACE_TEXT("MarkupFormat", "ANSI"), true, ansi},
     {MarkupFormat::ContrastReport, "contrast-report", "a list of the characters below 3:1 contrast",
-     "コントラスト報告", true, OutputTab::StyleSheet, contrast},
+     TINTLACE_TEXT("MarkupFormat", "コントラスト報告"), true, contrast},
 }};
 
 } // namespace
@@ -68,6 +82,21 @@ const MarkupFormatInfo& markupFormatInfo(MarkupFormat format) {
 
 std::string buildMarkup(MarkupFormat format, const Design& design) {
     return markupFormatInfo(format).generate(charTableOf(design), design);
+}
+
+bool animatesAsLines(MarkupFormat format) {
+    return format == MarkupFormat::MiniMessage || format == MarkupFormat::BBCode ||
+           format == MarkupFormat::Ansi;
+}
+
+std::string buildFrameLines(MarkupFormat format, const Design& design) {
+    std::string lines;
+    for (int k = 0; k < design.animation.frames; ++k) {
+        lines += markupFormatInfo(format).generate(frameCharTableOf(design, k), design);
+        if (lines.empty() || lines.back() != '\n')
+            lines += '\n';
+    }
+    return lines;
 }
 
 } // namespace tintlace

@@ -2,23 +2,33 @@
 // The markup formats the program copies and prints. Adding a format means one generator and
 // one row here; the window's copy buttons and batch mode's options come from this table.
 #include "design/Design.h"
+#include "platform/UserText.h"
 
 #include <span>
 #include <string>
 
 namespace tintlace {
 
-enum class MarkupFormat { Html, StyleSheet, Web, BBCode, MiniMessage, Ansi, ContrastReport };
+// Settings files of earlier versions name the listed format by its number: new formats go at
+// the end.
+enum class MarkupFormat {
+    Html,
+    StyleSheet,
+    Web,
+    BBCode,
+    MiniMessage,
+    Ansi,
+    ContrastReport,
+    CssGradient
+};
 
 struct MarkupFormatInfo {
     MarkupFormat format;
     const char* option;      // the batch option without its dashes: "html"
     const char* description; // for --help
-    const char* name;        // as the window names it
+    TextSource name;         // as the window names it
     // In the window's list of further formats; HTML and style sheet have tabs of their own.
     bool listed;
-    // The output tab batch mode draws on: the tab whose sizes the markup uses.
-    OutputTab tab;
     std::string (*generate)(const CharTable& table, const Design& design);
 };
 
@@ -27,5 +37,13 @@ const MarkupFormatInfo& markupFormatInfo(MarkupFormat format);
 
 // The markup of the design in the given format; UTF-8 text.
 std::string buildMarkup(MarkupFormat format, const Design& design);
+
+// True for the formats that show an animation as one line a frame, for the game servers and
+// terminals that cycle through lines: MiniMessage, BBCode and ANSI.
+bool animatesAsLines(MarkupFormat format);
+
+// The markup of every frame of the design's animation (fillFrameCharTable), each on a line
+// of its own ending in "\n"; the first line is the still markup.
+std::string buildFrameLines(MarkupFormat format, const Design& design);
 
 } // namespace tintlace

@@ -120,8 +120,11 @@ double lerp(double a, double b, double t) {
     return a + (b - a) * t;
 }
 
-Color mixSrgb(Color from, Color to, int k, int steps) {
-    auto channel = [&](int a, int b) { return a + k * ((b - a) / steps); };
+Color mixSrgb(Color from, Color to, double position, int steps) {
+    // At a whole position the product is exact: k times the truncated step.
+    auto channel = [&](int a, int b) {
+        return a + static_cast<int>(std::lround(position * ((b - a) / steps)));
+    };
     return makeColor(channel(colorRed(from), colorRed(to)),
                      channel(colorGreen(from), colorGreen(to)),
                      channel(colorBlue(from), colorBlue(to)));
@@ -139,11 +142,15 @@ Color fromOklab(const Oklab& lab) {
 }
 
 Color mixColors(Color from, Color to, int k, int steps, ColorSpace space) {
+    return mixColorsAt(from, to, k, steps, space);
+}
+
+Color mixColorsAt(Color from, Color to, double position, int steps, ColorSpace space) {
     if (space == ColorSpace::Srgb)
-        return mixSrgb(from, to, k, steps);
-    if (k == 0)
+        return mixSrgb(from, to, position, steps);
+    if (position == 0)
         return from;
-    const double t = static_cast<double>(k) / steps;
+    const double t = position / steps;
     const Oklab a = toOklab(from), b = toOklab(to);
     if (space == ColorSpace::Oklab)
         return fromOklab({lerp(a.L, b.L, t), lerp(a.a, b.a, t), lerp(a.b, b.b, t)});

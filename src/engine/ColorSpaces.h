@@ -14,6 +14,10 @@ enum class ColorSpace { Srgb, Oklab, Oklch };
 // Oklch: lightness and chroma mixed linearly, hue along the shorter arc (a grey takes the other
 // colour's hue).
 Color mixColors(Color from, Color to, int k, int steps, ColorSpace space);
+// The same at a position between whole steps (0 <= position <= steps), for a gradient moved by
+// part of a step; at a whole number it is mixColors. Srgb moves by that part of the
+// (truncated) step and rounds.
+Color mixColorsAt(Color from, Color to, double position, int steps, ColorSpace space);
 
 struct Oklab {
     double L, a, b;

@@ -1,6 +1,8 @@
 #pragma once
 // The three colour stops as nine channels, and the automatic modes that derive some stops from
 // the others.
+#include "engine/ColorSpaces.h"
+
 #include <array>
 
 namespace tintlace {
@@ -18,12 +20,14 @@ constexpr int channelIndex(Stop stop, int channel) {
 // At most one automatic mode is on at a time.
 enum class AutoStopMode {
     None,
-    AutoCenter,      // each Center channel halfway from Left to Right, truncated toward zero
+    AutoCenter,      // Center the middle of Left and Right in the gradation's colour space
     Rainbow,         // Center and Right made from Left's channels rotated
     RightFollowsLeft // Right equals Left
 };
 
 // The channels with the automatic mode applied; the stops it does not derive are unchanged.
-StopChannels applyAutoStopMode(StopChannels channels, AutoStopMode mode);
+// `space` is the one the gradation mixes in: the middle colour is taken there. In sRGB each
+// Center channel lies halfway from Left to Right, truncated toward zero, as it always has.
+StopChannels applyAutoStopMode(StopChannels channels, AutoStopMode mode, ColorSpace space);
 
 } // namespace tintlace

@@ -64,33 +64,34 @@ AboutDialog::AboutDialog(QWidget* parent, Services& services, QString helpPage) 
     pages->setGeometry(0, 0, 297, 241);
 
     auto* settingsPage = new QWidget;
-    auto* displayGroup = new QGroupBox("表示", settingsPage);
+    auto* displayGroup = new QGroupBox(tr("表示"), settingsPage);
     displayGroup->setGeometry(8, 4, 273, 80);
-    m_hexValuesCheck = new QCheckBox("16進表記", settingsPage);
+    m_hexValuesCheck = new QCheckBox(tr("16進表記"), settingsPage);
     m_hexValuesCheck->setObjectName("hexValuesCheck");
     m_hexValuesCheck->move(24, 24);
     m_hexValuesCheck->raise();
-    m_colorCodesCheck = new QCheckBox("位置の代わりに色値", displayGroup);
+    m_colorCodesCheck = new QCheckBox(tr("位置の代わりに色値"), displayGroup);
     m_colorCodesCheck->setObjectName("colorCodesCheck");
     m_colorCodesCheck->move(16, 44);
     for (QCheckBox* option : {m_hexValuesCheck, m_colorCodesCheck})
         connect(option, &QCheckBox::toggled, this, &AboutDialog::stopDisplayChanged);
-    pages->addTab(settingsPage, "設定");
+    pages->addTab(settingsPage, tr("設定"));
 
     auto* infoPage = new QWidget;
     auto* banner = new QLabel(infoPage);
     banner->setGeometry(8, 8, 273, 60);
     banner->setPixmap(bannerPicture(273, 60));
-    auto* about = new QLabel("TINTLACE " TINTLACE_VERSION "\n文字列を一文字ずつ彩色するツール\n\n"
-                             "作者: TINTLACE developers",
-                             infoPage);
+    auto* about =
+        new QLabel(QStringLiteral("TINTLACE " TINTLACE_VERSION "\n") +
+                       tr("文字列を一文字ずつ彩色するツール\n\n作者: TINTLACE developers"),
+                   infoPage);
     about->setGeometry(8, 74, 273, 70);
     about->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     // The program's page is its help page; it has no address of its own to write to.
-    auto* help = linkLabel(infoPage, "ヘルプを開く", helpPage, services);
+    auto* help = linkLabel(infoPage, tr("ヘルプを開く"), helpPage, services);
     help->setGeometry(8, 150, 273, 20);
     help->setAlignment(Qt::AlignHCenter);
-    pages->addTab(infoPage, "情報");
+    pages->addTab(infoPage, tr("情報"));
 
     auto* okButton = new QPushButton("OK", this);
     okButton->setGeometry(111, 247, 75, 25);

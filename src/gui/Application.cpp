@@ -5,12 +5,10 @@
 #include "gui/MainWindow.h"
 #include "gui/QtServices.h"
 #include "render/FontSetup.h"
+#include "translation/UiLanguage.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QMessageBox>
-#include <QTranslator>
 
 #include <filesystem>
 
@@ -21,10 +19,7 @@ void setUpApplication(QApplication& app) {
     // Lets the desktop match the window with the installed desktop entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(TINTLACE_APP_ID));
     QApplication::setWindowIcon(applicationIcon());
-    auto* translator = new QTranslator(&app);
-    if (translator->load(QLocale(QLocale::Japanese, QLocale::Japan), "qtbase", "_",
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        app.installTranslator(translator);
+    installUiLanguage(app, systemUiLanguage());
     installFontSubstitutions();
     // Dialogs, tool tips and the text inside line edits speak in the window's face too; left
     // at Qt's generic default, the first line edit alone would load a second face and search
@@ -33,11 +28,12 @@ void setUpApplication(QApplication& app) {
     installHintStyle(app);
 }
 
-std::string findHelpPage(const std::string& executableFolder) {
+std::string findHelpPage(const std::string& executableFolder, UiLanguage language) {
     namespace fs = std::filesystem;
+    const fs::path page = language == UiLanguage::English ? "en/tintlace.html" : "tintlace.html";
     const fs::path folder(executableFolder);
-    const fs::path beside = folder / "help/tintlace.html";
-    const fs::path installed = (folder / "../share/tintlace/help/tintlace.html").lexically_normal();
+    const fs::path beside = folder / "help" / page;
+    const fs::path installed = (folder / "../share/tintlace/help" / page).lexically_normal();
     std::error_code ignored;
     if (fs::is_regular_file(beside, ignored))
         return beside.lexically_normal().string();
@@ -45,7 +41,7 @@ std::string findHelpPage(const std::string& executableFolder) {
 }
 
 std::string applicationHelpPage() {
-    return findHelpPage(programFolder());
+    return findHelpPage(programFolder(), installedUiLanguage());
 }
 
 int runWindow(QApplication& app) {

@@ -73,6 +73,8 @@ public:
     // Opens the colour dialog for one colour of the picture (&PictureOptions::background, ...).
     void choosePictureColor(Color PictureOptions::*color);
     void exchangeStops();
+    // The output tab the user chose: it decides how the preview draws.
+    void showTab(OutputTab tab);
     // One step back or forward through the designs shown; nothing when there is none.
     void undo();
     void redo();
@@ -153,9 +155,6 @@ private:
     void showAndRedraw();
     // Shows a design of the history.
     void showStep(Design step);
-    // The output tab the user chose: it decides how the preview draws.
-    void showTab(OutputTab tab);
-
     std::optional<std::string> fontEntryFor(const std::string& bareName) const;
     // The characters that read badly on the background, shown on the further formats' tab.
     void showContrast();

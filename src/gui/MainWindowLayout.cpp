@@ -12,6 +12,7 @@
 #include "gui/MainWindow.h"
 #include "gui/PreviewImage.h"
 #include "gui/Services.h"
+#include "gui/SpeedButton.h"
 #include "gui/TextField.h"
 #include "gui/UndoKeys.h"
 #include "image/TextImage.h"
@@ -87,9 +88,8 @@ QPushButton* button(QWidget* parent, const QString& text, int x, int y, int w, i
 }
 
 QToolButton* speedButton(QWidget* parent, int x, int y, int w, int h, const QString& hint) {
-    auto* b = new QToolButton(parent);
+    auto* b = new SpeedButton(parent);
     b->setGeometry(x, y, w, h);
-    b->setAutoRaise(true);
     b->setToolTip(hint);
     b->setIconSize(QSize(w - 4, h - 4));
     return b;
@@ -183,7 +183,7 @@ void MainWindow::createControls() {
     m_titleBanner->setPalette(bannerColors);
     m_titleBanner->setAutoFillBackground(true);
     m_saveSchemeButton =
-        named(speedButton(this, 6, 6, 24, 24, "現在の配色を保存します（Ctrl+Shift+S）"),
+        named(speedButton(this, 6, 6, 24, 24, tr("現在の配色を保存します（Ctrl+Shift+S）")),
               "saveSchemeButton");
     m_deleteSchemeButton =
         named(speedButton(this, 32, 6, 24, 24, "現在の配色を削除します"), "deleteSchemeButton");
@@ -195,7 +195,7 @@ void MainWindow::createControls() {
     m_schemeNameBox->setGeometry(60, 7, 150, 22);
     m_schemeNameBox->setToolTip("配色設定ファイル名です");
     m_aboutButton = named(speedButton(this, 438, 8, 20, 20, "詳細情報の表示"), "aboutButton");
-    m_helpButton = named(speedButton(this, 460, 8, 20, 20, "ヘルプの表示（F1）"), "helpButton");
+    m_helpButton = named(speedButton(this, 460, 8, 20, 20, tr("ヘルプの表示（F1）")), "helpButton");
     m_saveSchemeButton->setIcon(toolIcon(ToolIcon::SaveScheme));
     m_deleteSchemeButton->setIcon(toolIcon(ToolIcon::DeleteScheme));
     m_aboutButton->setIcon(toolIcon(ToolIcon::About));
@@ -297,13 +297,13 @@ void MainWindow::createControls() {
     m_exchangeButton->setToolTip("左右の配色を逆転します");
     m_exchangeButton->setIcon(toolIcon(ToolIcon::Exchange));
     m_autoCenterCheck =
-        named(checkBox(this, "&Center は自動で中間色", 8, 312, 166), "autoCenterCheck");
+        named(checkBox(this, tr("&Center は自動で中間色"), 8, 312, 166), "autoCenterCheck");
     m_autoCenterCheck->setToolTip("Centerは自動でLeftとRightの中間色になります");
     m_rainbowCheck =
-        named(checkBox(this, "Center＆&Right 自動生成", 166, 312, 326), "rainbowCheck");
+        named(checkBox(this, tr("Center＆&Right 自動生成"), 166, 312, 326), "rainbowCheck");
     m_rainbowCheck->setToolTip("Leftのみの操作で虹色になるようにCenterとRightを自動で生成します");
-    m_rightFollowsLeftCheck =
-        named(checkBox(this, "Rightは自動で&Leftと同色", 326, 312, 481), "rightFollowsLeftCheck");
+    m_rightFollowsLeftCheck = named(checkBox(this, tr("Rightは自動で&Leftと同色"), 326, 312, 481),
+                                    "rightFollowsLeftCheck");
     m_rightFollowsLeftCheck->setToolTip("Rightは自動的にLeftと同じ色になります");
 
     // Output tabs.
@@ -320,19 +320,19 @@ void MainWindow::createControls() {
     m_noQuotesCheck = named(checkBox(htmlPage, "「”」を使わない", 112, 24, 318), "noQuotesCheck");
     m_copyHtmlButton =
         named(button(htmlPage, "クリップボードにコピー", 318, 6, 154, 36), "copyHtmlButton");
-    m_copyHtmlButton->setToolTip("HTMLタグをクリップボードに書き出します（Ctrl+Shift+C）");
+    m_copyHtmlButton->setToolTip(tr("HTMLタグをクリップボードに書き出します（Ctrl+Shift+C）"));
     m_copyHtmlButton->setIcon(toolIcon(ToolIcon::CopyMarkup));
-    m_outputTabs->addTab(htmlPage, "ＨＴＭＬタグ(&H)");
+    m_outputTabs->addTab(htmlPage, tr("ＨＴＭＬタグ(&H)"));
 
     auto* styleSheetPage = new QWidget;
     m_usePointsCheck =
-        named(checkBox(styleSheetPage, "&pt（ポイント）で指定", 6, 4, 318), "usePointsCheck");
+        named(checkBox(styleSheetPage, tr("&pt（ポイント）で指定"), 6, 4, 318), "usePointsCheck");
     label(styleSheetPage, "※その他のタグ設定はｈｔｍｌと同じ条件になります", 6, 26, 318);
     m_copyCssButton =
         named(button(styleSheetPage, "クリップボードにコピー", 318, 6, 154, 36), "copyCssButton");
-    m_copyCssButton->setToolTip("CSSタグをクリップボードに書き出します（Ctrl+Shift+C）");
+    m_copyCssButton->setToolTip(tr("CSSタグをクリップボードに書き出します（Ctrl+Shift+C）"));
     m_copyCssButton->setIcon(toolIcon(ToolIcon::CopyMarkup));
-    m_outputTabs->addTab(styleSheetPage, "スタイルシート(&S)");
+    m_outputTabs->addTab(styleSheetPage, tr("スタイルシート(&S)"));
 
     auto* graphicPage = new QWidget;
     m_shadowCheck = named(checkBox(graphicPage, "影を落とす", 6, 4, 92, true), "shadowCheck");
@@ -355,22 +355,22 @@ void MainWindow::createControls() {
     // One choice of the picture format; its items carry the PictureFormat they stand for.
     m_pictureFormatBox = named(new QComboBox(graphicPage), "pictureFormatBox");
     m_pictureFormatBox->setGeometry(284, 1, 62, 22);
-    m_pictureFormatBox->setToolTip("保存する画像の形式です（SVGは文字のまま）");
+    m_pictureFormatBox->setToolTip(tr("保存する画像の形式です（SVGは文字のまま）"));
     for (PictureFormat format : {PictureFormat::Png, PictureFormat::Bmp, PictureFormat::Svg})
         m_pictureFormatBox->addItem(QString::fromLatin1(pictureExtension(format)).toUpper(),
                                     static_cast<int>(format));
     m_saveAsButton =
-        named(button(graphicPage, "名前を付けて保存…", 262, 22, 118, 20), "saveAsButton");
+        named(button(graphicPage, tr("名前を付けて保存…"), 262, 22, 118, 20), "saveAsButton");
     // The quick save's tool tip names the format set (showDesign).
     m_savePictureButton =
         named(speedButton(graphicPage, 384, 4, 38, 36, QString()), "savePictureButton");
     m_copyPictureButton =
         named(speedButton(graphicPage, 428, 4, 38, 36,
-                          "画像形式でクリップボードにコピーします（Ctrl+Shift+C）"),
+                          tr("画像形式でクリップボードにコピーします（Ctrl+Shift+C）")),
               "copyPictureButton");
     m_savePictureButton->setIcon(toolIcon(ToolIcon::WritePicture));
     m_copyPictureButton->setIcon(toolIcon(ToolIcon::CopyPicture));
-    m_outputTabs->addTab(graphicPage, "グラフィック(&G)");
+    m_outputTabs->addTab(graphicPage, tr("グラフィック(&G)"));
 
     // Further formats: one list, its copy button, and how the text reads on the background.
     auto* otherPage = new QWidget;
@@ -380,15 +380,15 @@ void MainWindow::createControls() {
     m_formatBox->setToolTip("コピーする形式を選びます");
     for (const MarkupFormatInfo& format : markupFormats())
         if (format.listed)
-            m_formatBox->addItem(QString::fromUtf8(format.name), static_cast<int>(format.format));
+            m_formatBox->addItem(qtText(userText(format.name)), static_cast<int>(format.format));
     m_contrastLabel = named(new ElidedLabel(otherPage), "contrastLabel");
     m_contrastLabel->setGeometry(6, 30, 300, m_contrastLabel->fontMetrics().height());
     m_contrastLabel->setBaseToolTip("背景色とのコントラスト比が3:1に満たない文字です");
     m_copyFormatButton =
         named(button(otherPage, "クリップボードにコピー", 318, 6, 154, 36), "copyFormatButton");
-    m_copyFormatButton->setToolTip("選んだ形式でクリップボードに書き出します（Ctrl+Shift+C）");
+    m_copyFormatButton->setToolTip(tr("選んだ形式でクリップボードに書き出します（Ctrl+Shift+C）"));
     m_copyFormatButton->setIcon(toolIcon(ToolIcon::CopyMarkup));
-    m_outputTabs->addTab(otherPage, "その他(&O)");
+    m_outputTabs->addTab(otherPage, tr("その他(&O)"));
 
     // How the gradation mixes between the stops, beside Exchange.
     label(this, "補間：", 376, 262, 481);

@@ -2,6 +2,7 @@
 #include "gui/ElidedLabel.h"
 #include "gui/MainWindow.h"
 #include "gui/Services.h"
+#include "render/QtText.h"
 
 #include <QLabel>
 #include <QTimer>
@@ -13,9 +14,8 @@ void MainWindow::copyMarkup(MarkupFormat format) {
     m_services.setClipboardText(markup);
     m_services.beep();
     const MarkupFormatInfo& info = markupFormatInfo(format);
-    showStatus(QStringLiteral("%1をコピーしました（%2バイト）")
-                   .arg(QString::fromUtf8(info.name))
-                   .arg(markup.size()));
+    showStatus(
+        tr("%1をコピーしました（%2バイト）").arg(qtText(userText(info.name))).arg(markup.size()));
 }
 
 void MainWindow::copyListedFormat() {

@@ -31,7 +31,7 @@ bool MainWindow::writePictureFile(const std::string& path, PictureFormat format)
     if (format == PictureFormat::Svg) {
         const std::optional<std::string> svg = renderSvgPicture(design);
         if (!svg) {
-            m_services.showInformation(this, NoPictureMessage);
+            m_services.showInformation(this, qtText(userText(NoPictureMessage)));
             return false;
         }
         writeSvgPicture(*svg, path);
@@ -39,7 +39,7 @@ bool MainWindow::writePictureFile(const std::string& path, PictureFormat format)
     }
     std::optional<Picture> picture = renderPicture(design);
     if (!picture) {
-        m_services.showInformation(this, NoPictureMessage);
+        m_services.showInformation(this, qtText(userText(NoPictureMessage)));
         return false;
     }
     writePicture(*picture, path, format);
@@ -59,17 +59,18 @@ void MainWindow::savePicture() {
     m_services.beep();
     const std::string wanted = baseName + "." + extension;
     showStatus(fileName == wanted
-                   ? QStringLiteral("%1 を %2 に保存しました").arg(qtText(fileName), qtText(folder))
-                   : QStringLiteral("%1 があるため %2 として %3 に保存しました")
+                   ? tr("%1 を %2 に保存しました").arg(qtText(fileName), qtText(folder))
+                   : tr("%1 があるため %2 として %3 に保存しました")
                          .arg(qtText(wanted), qtText(fileName), qtText(folder)));
 }
 
 void MainWindow::savePictureAs() {
+    // The folder last saved to, while it is there; the desktop before the first save.
+    const std::string& last = m_view.pictureFolder;
     const std::string folder =
-        m_view.pictureFolder.empty() ? m_services.desktopFolder() : m_view.pictureFolder;
-    const std::string baseName = exportBaseName(m_design.text);
-    const std::string proposed = folder + (baseName.empty() ? "t-lace" : baseName) + "." +
-                                 pictureExtension(m_design.picture.format);
+        !last.empty() && QFileInfo(qtText(last)).isDir() ? last : m_services.desktopFolder();
+    const std::string proposed =
+        folder + exportBaseName(m_design.text) + "." + pictureExtension(m_design.picture.format);
     const std::optional<PictureFileChoice> chosen =
         m_services.choosePictureFile(this, proposed, m_design.picture.format);
     if (!chosen || chosen->path.empty())
@@ -80,24 +81,24 @@ void MainWindow::savePictureAs() {
         return;
     m_view.pictureFolder = folderOf(path);
     m_services.beep();
-    showStatus(QStringLiteral("%1 に保存しました").arg(qtText(path)));
+    showStatus(tr("%1 に保存しました").arg(qtText(path)));
 }
 
 void MainWindow::copyPicture() {
     std::optional<Picture> picture = renderPicture(m_design);
     if (!picture) {
-        m_services.showInformation(this, NoPictureMessage);
+        m_services.showInformation(this, qtText(userText(NoPictureMessage)));
         return;
     }
     m_services.setClipboardImage(toQImage(*picture));
     m_services.beep();
-    showStatus(QStringLiteral("画像（%1×%2）をクリップボードにコピーしました")
+    showStatus(tr("画像（%1×%2）をクリップボードにコピーしました")
                    .arg(picture->rgb.width())
                    .arg(picture->rgb.height()));
 }
 
 void MainWindow::copyCurrentOutput() {
-    switch (m_design.tab) {
+    switch (m_view.tab) {
     case OutputTab::Html:
         copyHtml();
         return;
@@ -114,11 +115,15 @@ void MainWindow::copyCurrentOutput() {
 }
 
 QString MainWindow::quickSaveHint() const {
-    const PictureFormat format = m_design.picture.format;
-    const QString kind = format == PictureFormat::Png   ? QStringLiteral("PNG形式")
-                         : format == PictureFormat::Svg ? QStringLiteral("SVG形式")
-                                                        : QStringLiteral("ビットマップ形式");
-    return kind + QStringLiteral("のファイルをデスクトップに書き出します（Ctrl+S）");
+    switch (m_design.picture.format) {
+    case PictureFormat::Png:
+        return tr("PNG形式のファイルをデスクトップに書き出します（Ctrl+S）");
+    case PictureFormat::Svg:
+        return tr("SVG形式のファイルをデスクトップに書き出します（Ctrl+S）");
+    case PictureFormat::Bmp:
+        break;
+    }
+    return tr("ビットマップ形式のファイルをデスクトップに書き出します（Ctrl+S）");
 }
 
 } // namespace tintlace

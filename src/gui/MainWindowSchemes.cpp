@@ -15,9 +15,11 @@
 namespace tintlace {
 
 void MainWindow::followSchemeFolder() {
-    // The folder, once it exists; before that its parent, to see it come.
-    const QString folder = qtText(m_schemeDir);
-    const QString parent = qtText(m_settingsDir);
+    // The folder, once it exists; before that the folder that holds it, to see it come.
+    QString folder = qtText(m_schemeDir);
+    while (folder.size() > 1 && folder.endsWith('/'))
+        folder.chop(1);
+    const QString parent = QFileInfo(folder).absolutePath();
     if (QFileInfo(folder).isDir()) {
         if (!m_schemeWatcher->directories().contains(folder))
             m_schemeWatcher->addPath(folder);
@@ -36,10 +38,12 @@ void MainWindow::refreshSchemeList() {
 
 void MainWindow::saveScheme() {
     const QString typed = m_schemeNameBox->currentText();
-    if (typed.isEmpty())
+    if (typed.isEmpty()) {
+        showStatus(tr("配色名を入力してください"));
         return;
-    // A name that code page 932 cannot hold, or that would leave the scheme folder, names no
-    // file the program may create.
+    }
+    // A name that would leave the scheme folder, hide its file or pass the length of a file
+    // name names no file the program may create.
     const std::string name = programText(typed);
     if (!isSafeSchemeName(name))
         throw cannotCreateFileError(m_schemeDir + name + ".tlc");
@@ -47,7 +51,7 @@ void MainWindow::saveScheme() {
     writeSchemeLines(schemeFilePath(m_schemeDir, name), schemeFileLines(schemeDataOf(m_design)));
     refreshSchemeList();
     followSchemeFolder();
-    showStatus(QStringLiteral("配色「%1」を保存しました").arg(typed));
+    showStatus(tr("配色「%1」を保存しました").arg(typed));
 }
 
 void MainWindow::loadNamedScheme() {
@@ -55,7 +59,7 @@ void MainWindow::loadNamedScheme() {
     const std::string path = schemeFilePath(m_schemeDir, name);
     if (isSafeSchemeName(name) && isOrdinarySchemeFile(path)) {
         loadScheme(path);
-        showStatus(QStringLiteral("配色「%1」を読み込みました").arg(qtText(name)));
+        showStatus(tr("配色「%1」を読み込みました").arg(qtText(name)));
     }
 }
 
@@ -68,15 +72,9 @@ std::optional<std::string> MainWindow::fontEntryFor(const std::string& bareName)
 
 void MainWindow::loadScheme(const std::string& path) {
     Design loaded = m_design;
-    try {
-        loadSchemeFile(path, loaded, m_view.keepText,
-                       [this](const std::string& name) { return fontEntryFor(name); });
-    } catch (...) {
-        // What loaded before the failing line stays; the preview and the character table
-        // follow it, so that every output matches what the controls show.
-        setDesign(loaded);
-        throw;
-    }
+    // A file that cannot be read or is damaged throws before anything changes.
+    loadSchemeFile(path, loaded, m_view.keepText,
+                   [this](const std::string& name) { return fontEntryFor(name); });
     setDesign(loaded);
     repaint();
 }
@@ -88,19 +86,19 @@ void MainWindow::deleteScheme() {
     // Only a scheme that exists is worth the question.
     if (!isSafeSchemeName(utf8Name) || !isOrdinarySchemeFile(path)) {
         m_services.beep();
-        showStatus(QStringLiteral("配色「%1」はありません").arg(name));
+        showStatus(tr("配色「%1」はありません").arg(name));
         return;
     }
-    if (!m_services.askYesNo(this, "確認", "配色「" + name + "」を削除しますか？"))
+    if (!m_services.askYesNo(this, tr("確認"), tr("配色「%1」を削除しますか？").arg(name)))
         return;
     const bool deleted = deleteSchemeFile(path);
     refreshSchemeList();
     if (!deleted) {
         m_services.beep();
-        showStatus(QStringLiteral("配色「%1」を削除できませんでした").arg(name));
+        showStatus(tr("配色「%1」を削除できませんでした").arg(name));
         return;
     }
-    showStatus(QStringLiteral("配色「%1」を削除しました").arg(name));
+    showStatus(tr("配色「%1」を削除しました").arg(name));
 }
 
 } // namespace tintlace

@@ -38,6 +38,7 @@ void MainWindow::loadSettings() {
         m_fontEntries.end())
         m_design.fontEntry = firstFont;
     m_view.listedFormat = s.listedFormat;
+    m_view.pictureFolder = s.pictureFolder;
     setStopDisplay({s.hexValues, s.colorCodes});
 }
 
@@ -58,6 +59,7 @@ void MainWindow::saveSettings() {
     }
     storeDesignOptions(m_design, s);
     s.listedFormat = m_view.listedFormat;
+    s.pictureFolder = m_view.pictureFolder;
     s.hexValues = m_view.stopDisplay.hexValues;
     s.colorCodes = m_view.stopDisplay.colorCodes;
     writeSettings(path, s);

@@ -73,7 +73,7 @@ void MainWindow::showDesign() {
     setChecked(m_rightFollowsLeftCheck, d.autoMode == AutoStopMode::RightFollowsLeft);
     {
         const QSignalBlocker block(m_outputTabs);
-        m_outputTabs->setCurrentIndex(static_cast<int>(d.tab));
+        m_outputTabs->setCurrentIndex(static_cast<int>(m_view.tab));
     }
     setChecked(m_linePerCharCheck, d.markup.linePerChar);
     setChecked(m_finalBreakCheck, d.markup.finalBreak);
@@ -142,11 +142,13 @@ void MainWindow::drawPreview() const {
         m_canvas = std::make_unique<QtCanvas>(PreviewImageWidth, PreviewImageHeight, scale);
         m_previewView->setImage(&m_canvas->image());
     }
-    m_textBox = drawDesign(*m_canvas, m_charTable, m_design);
+    m_textBox = drawDesign(*m_canvas, m_charTable, m_design, m_view.tab);
     m_canvas->image(); // finishes the painting, so that the image may be shown
-    const Rect picture = clipToImage(m_textBox, PreviewImageWidth, PreviewImageHeight);
-    m_previewView->setTextExtent(isEmptyBox(m_textBox) ? 0 : m_textBox.Right,
-                                 isEmptyBox(picture) ? 0 : picture.Right - picture.Left);
+    // A box cut at the image's edge holds a text that goes on beyond it.
+    const int textRight = isEmptyBox(m_textBox)                  ? 0
+                          : m_textBox.Right >= PreviewImageWidth ? PreviewImageWidth + 1
+                                                                 : m_textBox.Right;
+    m_previewView->setTextExtent(textRight, [this] { return pictureWidth(m_design); });
 }
 
 Rect MainWindow::textBox() const {
@@ -163,14 +165,14 @@ void MainWindow::showContrast() {
     const std::vector<LowContrastChar> low =
         lowContrastChars(m_charTable, m_design.picture.background);
     if (low.empty()) {
-        m_contrastLabel->setText("コントラスト：すべて3:1以上");
+        m_contrastLabel->setText(tr("コントラスト：すべて3:1以上"));
         return;
     }
     QString list;
     for (const LowContrastChar& c : low)
         list += (list.isEmpty() ? "" : " ") + qtText(c.ch);
     m_contrastLabel->setText(
-        QStringLiteral("コントラスト3:1未満：%1文字（%2）").arg(low.size()).arg(list));
+        tr("コントラスト3:1未満：%n文字（%1）", nullptr, static_cast<int>(low.size())).arg(list));
 }
 
 void MainWindow::setDesign(const Design& design, const std::string& gesture) {
@@ -202,7 +204,6 @@ void MainWindow::redo() {
 }
 
 void MainWindow::showStep(Design step) {
-    step.tab = m_design.tab; // the tab shown is the user's view, not a step of the design
     // An empty text reads what the last text shown left, whichever step that was.
     step.emptyTextCssSize = m_design.emptyTextCssSize;
     m_design = settledDesign(std::move(step));
@@ -210,7 +211,7 @@ void MainWindow::showStep(Design step) {
 }
 
 void MainWindow::showTab(OutputTab tab) {
-    m_design.tab = tab;
+    m_view.tab = tab;
     redraw();
 }
 

@@ -13,8 +13,8 @@ void MainWindow::enterChannelValue(Stop stop, int channel, const QString& typed)
     const std::optional<int> value = parseChannelText(typed.toStdString(), hex);
     if (!value) {
         m_services.beep();
-        showStatus(hex ? QStringLiteral("00〜FFの16進数で入力してください")
-                       : QStringLiteral("0〜255の数で入力してください"));
+        showStatus(hex ? tr("00〜FFの16進数で入力してください")
+                       : tr("0〜255の数で入力してください"));
         return;
     }
     setDesign(withChannel(m_design, stop, channel, *value));

@@ -23,9 +23,10 @@ void PreviewImage::setBeforePaint(std::function<void()> beforePaint) {
     m_beforePaint = std::move(beforePaint);
 }
 
-void PreviewImage::setTextExtent(int textRight, int pictureWidth) {
+void PreviewImage::setTextExtent(int textRight, std::function<int()> pictureWidth) {
     m_textRight = textRight;
-    m_pictureWidth = pictureWidth;
+    m_pictureWidthOf = std::move(pictureWidth);
+    m_pictureWidth = -1;
     updateToolTip();
 }
 
@@ -35,10 +36,14 @@ void PreviewImage::setBaseToolTip(const QString& toolTip) {
 }
 
 void PreviewImage::updateToolTip() {
-    setToolTip(isCut() ? m_baseToolTip + "\n" +
-                             QStringLiteral("右端は表示しきれていません（画像の幅：%1ピクセル）")
-                                 .arg(m_pictureWidth)
-                       : m_baseToolTip);
+    if (!isCut()) {
+        setToolTip(m_baseToolTip);
+        return;
+    }
+    if (m_pictureWidth < 0)
+        m_pictureWidth = m_pictureWidthOf ? m_pictureWidthOf() : 0;
+    setToolTip(m_baseToolTip + "\n" +
+               tr("右端は表示しきれていません（画像の幅：%1ピクセル）").arg(m_pictureWidth));
 }
 
 void PreviewImage::resizeEvent(QResizeEvent* event) {

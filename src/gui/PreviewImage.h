@@ -12,14 +12,17 @@ class QImage;
 namespace tintlace {
 
 class PreviewImage : public QWidget {
+    Q_OBJECT
 public:
     explicit PreviewImage(QWidget* parent);
     // The image to show; it must outlive its showing here.
     void setImage(const QImage* image);
     // Called before each painting, to bring the image up to date.
     void setBeforePaint(std::function<void()> beforePaint);
-    // Where the drawn text ends in the image, and how wide its picture is (logical pixels).
-    void setTextExtent(int textRight, int pictureWidth);
+    // Where the drawn text ends in the image (logical pixels; past PreviewImageWidth when it
+    // goes on beyond the image), and how to learn the width of its whole picture, which is
+    // asked only while the text is cut and then kept until the next call.
+    void setTextExtent(int textRight, std::function<int()> pictureWidth);
     // True when the text reaches past the part shown.
     bool isCut() const { return m_textRight > width(); }
     // The tool tip shown whether or not the text is cut.
@@ -35,7 +38,8 @@ private:
     const QImage* m_image = nullptr;
     std::function<void()> m_beforePaint;
     int m_textRight = 0;
-    int m_pictureWidth = 0;
+    std::function<int()> m_pictureWidthOf;
+    int m_pictureWidth = -1; // not asked yet
     QString m_baseToolTip;
 };
 

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QColorDialog>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QDir>
@@ -80,9 +81,9 @@ std::optional<PictureFileChoice> QtServices::choosePictureFile(QWidget* parent,
         if (format == current)
             selected = filter;
     }
-    const QString path = QFileDialog::getSaveFileName(parent, QStringLiteral("名前を付けて保存"),
-                                                      QString::fromStdString(proposedPath),
-                                                      filters.join(";;"), &selected);
+    const QString path = QFileDialog::getSaveFileName(
+        parent, QCoreApplication::translate("tintlace::Services", "名前を付けて保存"),
+        QString::fromStdString(proposedPath), filters.join(";;"), &selected);
     if (path.isEmpty())
         return std::nullopt;
     PictureFileChoice choice{path.toStdString(), current};

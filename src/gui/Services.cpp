@@ -1,5 +1,6 @@
 #include "gui/Services.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QUrl>
 
@@ -12,12 +13,15 @@ bool isLocalPath(const QString& urlOrPath) {
 
 void openOrReport(Services& services, QWidget* parent, const QString& urlOrPath) {
     if (isLocalPath(urlOrPath) && !QFileInfo(urlOrPath).isFile()) {
-        services.showError(parent, QStringLiteral("%1 が見つかりません").arg(urlOrPath));
+        services.showError(parent,
+                           QCoreApplication::translate("tintlace::Services", "%1 が見つかりません")
+                               .arg(urlOrPath));
         return;
     }
     if (!services.openWithDesktop(urlOrPath))
-        services.showError(parent,
-                           QStringLiteral("%1 を開くプログラムが見つかりません").arg(urlOrPath));
+        services.showError(parent, QCoreApplication::translate(
+                                       "tintlace::Services", "%1 を開くプログラムが見つかりません")
+                                       .arg(urlOrPath));
 }
 
 } // namespace tintlace

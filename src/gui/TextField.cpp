@@ -1,6 +1,6 @@
 #include "gui/TextField.h"
 
-#include "platform/OneLineText.h"
+#include "design/OneLineText.h"
 #include "platform/TextUnits.h"
 #include "render/QtText.h"
 
@@ -12,11 +12,6 @@ namespace tintlace {
 
 namespace {
 
-bool holdsControlCharacter(const QString& text) {
-    return std::any_of(text.begin(), text.end(),
-                       [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7F; });
-}
-
 // Keeps the field one line within its limit. The edit is found from the cursor, which stands
 // at the end of what was inserted: the rest of the line after it is the old tail, and the
 // head is what the old and the new text share before it. Only the inserted part is changed:
@@ -26,9 +21,9 @@ public:
     explicit TextFieldValidator(TextField& field) : QValidator(&field), m_field(field) {}
 
     State validate(QString& input, int& pos) const override {
-        const bool control = holdsControlCharacter(input);
         const std::string whole = programText(input);
-        if (!control && textUnits(whole) <= TextField::MaxUnits) {
+        const bool refused = holdsRefusedCharacter(whole);
+        if (!refused && textUnits(whole) <= TextField::MaxUnits) {
             if (qtText(whole) != input) { // unpaired surrogates left out
                 input = qtText(whole);
                 pos = std::min(pos, static_cast<int>(input.size()));
@@ -47,9 +42,9 @@ public:
         const OneLineText inserted = toOneLine(programText(input.mid(head, end - head)));
         QStringList changes;
         if (inserted.spaced)
-            changes << QStringLiteral("改行とタブを空白にしました");
+            changes << TextField::tr("改行とタブを空白にしました");
         if (inserted.dropped)
-            changes << QStringLiteral("制御文字を除きました");
+            changes << TextField::tr("制御文字などを除きました");
 
         // The longest start of the insertion, in whole characters, with which the text fits.
         std::string fitting;
@@ -62,17 +57,18 @@ public:
         }
         if (fitting.empty() && !inserted.text.empty()) {
             emit m_field.refused(
-                QStringLiteral("これ以上は入力できません（最大%1）").arg(TextField::MaxUnits));
+                TextField::tr("これ以上は入力できません（最大%1）").arg(TextField::MaxUnits));
             return Invalid;
         }
         if (fitting.size() < inserted.text.size())
-            changes << QStringLiteral("最大%1を超える%2文字を切りました")
+            changes << TextField::tr("最大%1を超える%2文字を切りました")
                            .arg(TextField::MaxUnits)
-                           .arg(qtText(inserted.text).size() - qtText(fitting).size());
+                           .arg(qtText(inserted.text).toUcs4().size() -
+                                qtText(fitting).toUcs4().size());
         input = qtText(before + fitting + after);
         pos = static_cast<int>(qtText(before + fitting).size());
         if (!changes.isEmpty())
-            emit m_field.adjusted(changes.join(QStringLiteral("。")));
+            emit m_field.adjusted(changes.join(TextField::tr("。")));
         return Acceptable;
     }
 

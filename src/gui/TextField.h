@@ -1,8 +1,9 @@
 #pragma once
 // The text field: any Unicode text of at most 255 half-width units (textUnits). An insertion
 // (a paste, a drop) is made one line (toOneLine: line breaks and tabs become spaces, other
-// control characters are left out) and, when it would pass the limit, cut at a character
-// boundary at its end, so that the whole fits; the field says what it changed or refused.
+// refused characters such as controls and noncharacters are left out) and, when it would pass
+// the limit, cut at a character boundary at its end, so that the whole fits; the field says
+// what it changed or refused.
 #include "design/Design.h"
 
 #include <QLineEdit>

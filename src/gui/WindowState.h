@@ -10,6 +10,7 @@
 namespace tintlace {
 
 struct WindowState {
+    OutputTab tab = OutputTab::Html;               // the output tab shown
     MarkupFormat listedFormat = MarkupFormat::Web; // the format chosen on the further-formats tab
     bool keepText = false; // a scheme that loads leaves the text and the font settings alone
     // The folder the last "save as" wrote to (ending in "/"); empty before the first.

@@ -11,6 +11,7 @@ namespace tintlace {
 namespace {
 
 constexpr std::size_t MaxBaseNameBytes = 8;
+constexpr const char* DefaultBaseName = "t-lace";
 constexpr int MaxBaseNameUnits = 8;
 
 // Characters that a file name may not hold. Looked for byte by byte in the code page: the
@@ -21,15 +22,17 @@ constexpr std::string_view ForbiddenBytes = "/\\*?,:;\"";
 constexpr std::string_view UnsafeInFileNames = "/\\:*?\"<>|";
 
 std::string codePageBaseName(std::string_view cp932Text) {
+    // Leading dots are skipped with the blanks: a name that starts with one is a hidden file.
     std::size_t start = 0;
-    while (start < cp932Text.size() && static_cast<unsigned char>(cp932Text[start]) <= 32)
+    while (start < cp932Text.size() &&
+           (static_cast<unsigned char>(cp932Text[start]) <= 32 || cp932Text[start] == '.'))
         ++start;
     // A lead byte in the 8th place would leave half a character: cutToBytes drops it.
     std::string name = cutToBytes(cp932Text.substr(start), MaxBaseNameBytes);
     if (std::size_t blank = name.find(' '); blank != std::string::npos)
         name.resize(blank);
     if (name.find_first_of(ForbiddenBytes) != std::string::npos)
-        return "t-lace";
+        return DefaultBaseName;
     return ansiLowerCase(name);
 }
 
@@ -43,8 +46,10 @@ bool isUnsafeGrapheme(const std::string& g) {
 } // namespace
 
 std::string exportBaseName(std::string_view utf8Text) {
-    if (const std::optional<std::string> cp932 = utf8ToCp932(utf8Text))
-        return cp932ToUtf8(codePageBaseName(*cp932));
+    if (const std::optional<std::string> cp932 = utf8ToCp932(utf8Text)) {
+        const std::string name = cp932ToUtf8(codePageBaseName(*cp932));
+        return name.empty() ? DefaultBaseName : name;
+    }
 
     std::string name;
     for (const std::string& g : splitGraphemes(utf8Text)) {
@@ -54,7 +59,7 @@ std::string exportBaseName(std::string_view utf8Text) {
             break;
         name += g;
     }
-    return name.empty() ? "t-lace" : name;
+    return name.empty() ? DefaultBaseName : name;
 }
 
 std::string freeFileName(std::string_view baseName, std::string_view extension,

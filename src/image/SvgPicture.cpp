@@ -2,6 +2,9 @@
 
 #include "platform/XmlText.h"
 
+#include <algorithm>
+#include <cctype>
+
 namespace tintlace {
 
 namespace {
@@ -27,6 +30,26 @@ std::string textLayer(const std::vector<GlyphPlacement>& glyphs, const Rect& box
     return layer + "</text>\n";
 }
 
+// A family name as a quoted CSS string; the quotation mark itself is left out.
+std::string quotedFamily(std::string name) {
+    std::erase(name, '\'');
+    return "'" + name + "'";
+}
+
+bool sameFamily(std::string_view a, std::string_view b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return std::tolower(static_cast<unsigned char>(x)) ==
+               std::tolower(static_cast<unsigned char>(y));
+    });
+}
+
+std::string fontFamilies(const SvgPictureOptions& o) {
+    std::string families;
+    if (!o.drawnFace.empty() && !sameFamily(o.drawnFace, o.face))
+        families = quotedFamily(o.drawnFace) + ", ";
+    return families + quotedFamily(o.face) + ", sans-serif";
+}
+
 } // namespace
 
 std::string buildSvgPicture(const std::vector<GlyphPlacement>& glyphs, const SvgPictureOptions& o) {
@@ -41,10 +64,9 @@ std::string buildSvgPicture(const std::vector<GlyphPlacement>& glyphs, const Svg
     if (o.background)
         svg += "<rect width=\"" + std::to_string(width) + "\" height=\"" + std::to_string(height) +
                "\" fill=\"" + hexColorCode(*o.background) + "\"/>\n";
-    // Blanks keep their width; the face, then the generic family where it is not installed.
-    std::string face = o.face;
-    std::erase(face, '\'');
-    svg += "<g xml:space=\"preserve\" font-family=\"'" + escapeXml(face) + "', sans-serif\"";
+    // Blanks keep their width. The face the positions were measured with, then the face asked
+    // for, then the generic family where neither is installed.
+    svg += "<g xml:space=\"preserve\" font-family=\"" + escapeXml(fontFamilies(o)) + "\"";
     if (o.bold)
         svg += " font-weight=\"bold\"";
     if (o.italic)

@@ -25,7 +25,10 @@ struct SvgPictureOptions {
     Rect box; // the part of the layout the picture shows
     int scale = 1;
     std::optional<Color> background; // none: transparent
-    std::string face;                // UTF-8
+    std::string face;                // UTF-8, the face the design asks for
+    // The installed family the positions were measured with (UTF-8); named first, so that a
+    // renderer draws with it rather than with what it would choose for `face` itself.
+    std::string drawnFace;
     bool bold = false, italic = false;
     std::optional<Color> shadowColor;                   // none: no shadow
     std::optional<Color> lightEdgeColor, darkEdgeColor; // none: no edge

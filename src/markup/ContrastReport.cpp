@@ -2,6 +2,7 @@
 
 #include "engine/CharSplit.h"
 #include "engine/ColorSpaces.h"
+#include "platform/Graphemes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,7 +14,7 @@ std::vector<LowContrastChar> lowContrastChars(const CharTable& table, Color back
     std::vector<LowContrastChar> found;
     const int count = std::clamp(table.Count, 0, CharTable::Capacity);
     for (int i = 1; i <= count; ++i) {
-        if (isBlankChar(table.Chars[i]))
+        if (isBlankChar(table.Chars[i]) || drawsAsEmoji(table.Chars[i]))
             continue;
         const double ratio = contrastRatio(table.Colors[i], background);
         if (ratio < MinimumContrast)
@@ -23,8 +24,11 @@ std::vector<LowContrastChar> lowContrastChars(const CharTable& table, Color back
 }
 
 std::string buildContrastReport(const CharTable& table, Color background) {
+    const std::vector<LowContrastChar> low = lowContrastChars(table, background);
+    if (low.empty())
+        return "every character reaches 3:1 against " + hexColorCode(background) + "\n";
     std::string report;
-    for (const LowContrastChar& c : lowContrastChars(table, background)) {
+    for (const LowContrastChar& c : low) {
         char ratio[16];
         std::snprintf(ratio, sizeof ratio, "%.2f", std::floor(c.ratio * 100) / 100);
         report += std::to_string(c.index) + "\t" + c.ch + "\t" + hexColorCode(c.color) + "\t" +

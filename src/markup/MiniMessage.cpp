@@ -2,7 +2,23 @@
 
 #include "markup/ColorRuns.h"
 
+#include <cctype>
+
 namespace tintlace {
+
+namespace {
+
+constexpr std::string_view SectionSign = "\u00A7";
+
+// The characters that make a "§" before them a colour or format code of the older chat format,
+// which MiniMessage parsers refuse: 0-9, a-f, k-o and r, in either case.
+bool isLegacyCode(char c) {
+    const char lower = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return (lower >= '0' && lower <= '9') || (lower >= 'a' && lower <= 'f') ||
+           (lower >= 'k' && lower <= 'o') || lower == 'r';
+}
+
+} // namespace
 
 std::string buildMiniMessage(const CharTable& table, const MarkupOptions& o) {
     std::string text;
@@ -11,12 +27,20 @@ std::string buildMiniMessage(const CharTable& table, const MarkupOptions& o) {
     if (o.italic)
         text += "<i>";
     for (const ColorRun& run : colorRuns(table, nullptr)) {
-        if (run.color)
-            text += "<" + hexColorCode(*run.color) + ">";
-        for (char c : run.text) {
+        const std::string tag = run.color ? "<" + hexColorCode(*run.color) + ">" : "";
+        text += tag;
+        const std::string& chars = run.text;
+        for (std::size_t i = 0; i < chars.size(); ++i) {
+            const char c = chars[i];
             if (c == '<' || c == '\\')
                 text += '\\';
             text += c;
+            // A "§" and a code after it are parted by the run's colour tag once more.
+            const std::size_t next = i + 1;
+            if (next >= SectionSign.size() && next < chars.size() &&
+                chars.compare(next - SectionSign.size(), SectionSign.size(), SectionSign) == 0 &&
+                isLegacyCode(chars[next]))
+                text += tag;
         }
     }
     return text;

@@ -7,11 +7,10 @@
 
 namespace tintlace {
 
-namespace {
+const char* const VisuallyHiddenStyle = "position:absolute;width:1px;height:1px;overflow:hidden;"
+                                        "clip-path:inset(50%);white-space:nowrap";
 
-// Hides the text from sight but not from screen readers.
-const char* const VisuallyHidden = "position:absolute;width:1px;height:1px;overflow:hidden;"
-                                   "clip-path:inset(50%);white-space:nowrap";
+namespace {
 
 // The visual runs write blanks as "&nbsp;", so that every blank stays as typed.
 std::string withHardBlanks(std::string text) {
@@ -22,8 +21,7 @@ std::string withHardBlanks(std::string text) {
 
 } // namespace
 
-std::string buildWebMarkup(const CharTable& table, const MarkupOptions& o) {
-    const MarkupLayout layout = markupLayout(o.linePerChar, true);
+std::string webFontDeclarations(const CharTable& table, const MarkupOptions& o) {
     std::string wrapperStyle;
     const auto declare = [&](const std::string& declaration) {
         wrapperStyle += (wrapperStyle.empty() ? "" : ";") + declaration;
@@ -36,10 +34,15 @@ std::string buildWebMarkup(const CharTable& table, const MarkupOptions& o) {
         declare("font-style:italic");
     if (o.noStyle)
         declare("font-size:" + cssSizeText(table.CssSizes[1], o.usePoints));
+    return wrapperStyle;
+}
 
+std::string buildWebMarkup(const CharTable& table, const MarkupOptions& o) {
+    const MarkupLayout layout = markupLayout(o.linePerChar, true);
+    const std::string wrapperStyle = webFontDeclarations(table, o);
     std::string text = wrapperStyle.empty() ? "<span>" : "<span style=\"" + wrapperStyle + "\">";
-    text += std::string("<span style=\"") + VisuallyHidden + "\">" + escapeXml(tableText(table)) +
-            "</span>";
+    text += std::string("<span style=\"") + VisuallyHiddenStyle + "\">" +
+            escapeXml(tableText(table)) + "</span>";
     text += "<span aria-hidden=\"true\">" + layout.nl + layout.indent1;
     for (const ColorRun& run : colorRuns(table, o.noStyle ? nullptr : &table.CssSizes)) {
         std::string style;

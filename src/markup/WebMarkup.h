@@ -12,6 +12,13 @@
 
 namespace tintlace {
 
+// Hides an element from sight but not from screen readers.
+extern const char* const VisuallyHiddenStyle;
+
+// The declarations of the whole text, joined by ";": family, weight, style and, under NoStyle,
+// the common size; empty when there are none.
+std::string webFontDeclarations(const CharTable& table, const MarkupOptions& options);
+
 // UTF-8 text ending in CRLF. The wrapper carries family, weight, style and, under NoStyle, the
 // common size; otherwise each run carries its style-sheet size. Colours are "#rrggbb", sizes
 // px or pt as the style-sheet markup writes them; a line per run and the final "<br>" follow

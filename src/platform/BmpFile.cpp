@@ -72,6 +72,8 @@ void saveBmp24(const Bitmap& bitmap, const std::string& utf8Path) {
     try {
         writeFileAtomically(utf8Path,
                             [&](ByteSink& sink) { sink.write(file.data(), file.size()); });
+    } catch (const UserError& error) {
+        throw cannotCreateFileError(utf8Path, error.reason());
     } catch (const std::exception&) {
         throw cannotCreateFileError(utf8Path);
     }

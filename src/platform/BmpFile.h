@@ -13,7 +13,8 @@ namespace tintlace {
 std::vector<std::uint8_t> bmp24FileBytes(const Bitmap& bitmap);
 
 // Writes the file to `utf8Path`, replacing an existing file only once every byte is written.
-// Any failure leaves no new or half-written file and raises cannotCreateFileError(utf8Path).
+// Any failure leaves no new or half-written file and raises cannotCreateFileError(utf8Path) with
+// the system's reason.
 void saveBmp24(const Bitmap& bitmap, const std::string& utf8Path);
 
 } // namespace tintlace

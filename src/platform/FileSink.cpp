@@ -3,11 +3,14 @@
 #include "platform/UserError.h"
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <optional>
 #include <random>
@@ -20,7 +23,7 @@ FileSink::FileSink(const std::string& utf8Path) : m_path(utf8Path) {
         m_fd = ::open(utf8Path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     } while (m_fd < 0 && errno == EINTR);
     if (m_fd < 0)
-        throw cannotCreateFileError(utf8Path);
+        throw cannotCreateFileError(utf8Path, errno);
 }
 
 FileSink::FileSink(Adopt, int fd, std::string path) : m_fd(fd), m_path(std::move(path)) {}
@@ -32,14 +35,14 @@ FileSink::~FileSink() {
 
 void FileSink::write(const void* data, std::size_t count) {
     if (m_fd < 0)
-        throw cannotWriteError(m_path);
+        throw cannotWriteError(m_path, EBADF);
     const auto* bytes = static_cast<const char*>(data);
     while (count > 0) {
         const ssize_t done = ::write(m_fd, bytes, count);
         if (done < 0) {
             if (errno == EINTR)
                 continue;
-            throw cannotWriteError(m_path);
+            throw cannotWriteError(m_path, errno);
         }
         bytes += done;
         count -= static_cast<std::size_t>(done);
@@ -52,8 +55,24 @@ void FileSink::close() {
     const int fd = m_fd;
     m_fd = -1;
     if (::close(fd) != 0)
-        throw cannotWriteError(m_path);
+        throw cannotWriteError(m_path, errno);
 }
+
+int FileSink::release() {
+    const int fd = m_fd;
+    m_fd = -1;
+    return fd;
+}
+
+// One staged file, from its writing to its place.
+struct StagedFiles::Staged {
+    std::string target;    // as the caller named it, for messages
+    std::string path;      // the file it becomes: the target with its links followed
+    int fd = -1;           // the anonymous file, until it has a name; then -1
+    std::string temporary; // its hidden name, when it has one and is not in place
+    std::string backup;    // once in place: the hidden name of the file it replaced, if any
+    bool placed = false;   // stands at `path`
+};
 
 namespace {
 
@@ -64,108 +83,191 @@ std::string folderOf(const std::string& path) {
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-// Creates a new file beside `path` that did not exist before; returns its descriptor and name.
-// The name is hidden (folder listings never show a half-made file) and short, so that a target
-// whose name is near the file system's length limit can still be replaced.
-int createTemporaryBeside(const std::string& path, std::string& tempPath) {
+// Tries `attempt` on new hidden names beside `path` until it does not fail with EEXIST; returns
+// the name it succeeded with and 0, or the last errno. The name is hidden (folder listings
+// never show a half-made file) and short, so that a target whose name is near the file
+// system's length limit can still be replaced.
+template <typename Attempt>
+int withHiddenName(const std::string& path, std::string& name, Attempt attempt) {
     static const char digits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
     // Seeded once per thread: opening the random device costs more than drawing a name.
     static thread_local std::mt19937 random(std::random_device{}());
     const std::string stem = folderOf(path) + "/.tintlace-";
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        std::string name = stem;
+    int error = EEXIST;
+    for (int tries = 0; tries < 100 && error == EEXIST; ++tries) {
+        name = stem;
         for (int i = 0; i < 8; ++i)
             name += digits[random() % (sizeof digits - 1)];
         name += ".tmp";
-        int fd;
-        do {
-            fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        } while (fd < 0 && errno == EINTR);
-        if (fd >= 0) {
-            tempPath = std::move(name);
-            return fd;
-        }
-        if (errno != EEXIST)
-            break;
+        error = attempt(name) ? 0 : errno;
     }
-    throw cannotCreateFileError(path);
+    if (error != 0)
+        name.clear();
+    return error;
 }
 
-// The permission bits of the file at `path`, or nullopt when there is none (a link that leads
-// nowhere counts as none: the rename replaces the link). Whatever else stands there (a folder,
-// a device such as /dev/null, a pipe, a socket, or a link to one of them) is never replaced:
-// the rename would put a plain file in its place, so cannotCreateFileError(path).
-std::optional<mode_t> replaceableTarget(const std::string& path) {
-    struct stat info {};
-    if (::stat(path.c_str(), &info) != 0)
-        return std::nullopt;
-    if (!S_ISREG(info.st_mode))
-        throw cannotCreateFileError(path);
-    return info.st_mode & 07777;
-}
-
-// Makes the rename in `folder` last: until the folder itself is flushed, a power cut can
-// bring back the old entry or none at all. A folder that cannot be opened for reading, or a
-// file system that cannot flush folders, is left as it is; an I/O error is reported.
-void syncFolder(const std::string& folder, const std::string& path) {
+int openRetrying(const char* path, int flags, mode_t mode) {
     int fd;
     do {
-        fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        fd = ::open(path, flags, mode);
     } while (fd < 0 && errno == EINTR);
-    if (fd < 0)
-        return;
-    const bool failed = ::fsync(fd) != 0 && errno != EINVAL && errno != ENOTSUP;
-    ::close(fd);
-    if (failed)
-        throw cannotWriteError(path);
+    return fd;
 }
 
-// Files about to be replaced, held open (O_PATH: without reading them or needing the right
-// to) so that a rename over one takes just its name and the file itself goes when it is let go.
-// Letting go of a file frees its blocks, and a file system that discards freed blocks at once
-// (mounted with "discard") waits for the disk there, some milliseconds a file: the destructor
-// lets go of the files from a few threads, so that those waits overlap.
-class HeldFiles {
-public:
-    // Descriptors held at once, well below the usual limit of open files.
-    static constexpr std::size_t Most = 256;
-
-    HeldFiles() = default;
-    HeldFiles(const HeldFiles&) = delete;
-    HeldFiles& operator=(const HeldFiles&) = delete;
-    ~HeldFiles() {
-        constexpr std::size_t Threads = 4;
-        const std::size_t share = (m_fds.size() + Threads - 1) / Threads;
-        const auto letGo = [this](std::size_t from, std::size_t to) {
-            for (std::size_t i = from; i < to; ++i)
-                ::close(m_fds[i]);
-        };
-        std::vector<std::thread> helpers;
-        std::size_t from = 0;
-        try {
-            // The last share is this thread's.
-            for (; from + share < m_fds.size(); from += share)
-                helpers.emplace_back(letGo, from, from + share);
-        } catch (...) {
-            // No more threads: this one lets go of the rest.
-        }
-        letGo(from, m_fds.size());
-        for (std::thread& helper : helpers)
-            helper.join();
+// Where `path` leads when its last part is a symbolic link: the end of the chain of links,
+// whether or not a file stands there. Throws cannotCreateFileError(path, ELOOP) for a loop.
+std::string followLinks(const std::string& path) {
+    std::string at = path;
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat own {};
+        if (::lstat(at.c_str(), &own) != 0 || !S_ISLNK(own.st_mode))
+            return at;
+        char target[PATH_MAX];
+        const ssize_t length = ::readlink(at.c_str(), target, sizeof target);
+        if (length <= 0 || static_cast<std::size_t>(length) >= sizeof target)
+            throw cannotCreateFileError(path, length < 0 ? errno : ENAMETOOLONG);
+        const std::string next(target, static_cast<std::size_t>(length));
+        at = next.front() == '/' ? next : folderOf(at) + "/" + next;
     }
+    throw cannotCreateFileError(path, ELOOP);
+}
 
-    // Holds the file at `path`, if there is one (a link is held itself, not its target).
-    void hold(const std::string& path) {
-        const int fd = ::open(path.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
-        if (fd >= 0)
-            m_fds.push_back(fd);
-    }
-
-private:
-    std::vector<int> m_fds;
+// What a target is written to, and the permission bits of the file there (nullopt: none).
+struct Destination {
+    std::string path;
+    std::optional<mode_t> mode;
 };
 
+// The destination of `path`, or cannotCreateFileError(path, reason) when it is none: anything
+// but a regular file (or a link to one, or a link that leads nowhere yet) is never replaced,
+// since a plain file would take its place.
+Destination destinationOf(const std::string& path) {
+    if (path.empty())
+        throw cannotCreateFileError(path, ENOENT);
+    if (path.back() == '/')
+        throw cannotCreateFileError(path, EISDIR);
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) {
+        if (errno != ENOENT)
+            throw cannotCreateFileError(path, errno);
+        return {followLinks(path), std::nullopt};
+    }
+    if (!S_ISREG(info.st_mode))
+        throw cannotCreateFileError(path, S_ISDIR(info.st_mode) ? EISDIR : NotARegularFile);
+    Destination destination{followLinks(path), info.st_mode & 07777};
+    // A link whose text names no path of the file (/proc/self/fd/N of a deleted file) has no
+    // destination to write to.
+    struct stat there {};
+    if (::stat(destination.path.c_str(), &there) != 0 || there.st_dev != info.st_dev ||
+        there.st_ino != info.st_ino)
+        throw cannotCreateFileError(path, ENOENT);
+    return destination;
+}
+
+// Makes the renames in `folder` last: until the folder itself is flushed, a power cut can
+// bring back the old entry or none at all. A folder that cannot be opened for reading, or a
+// file system that cannot flush folders, is left as it is; an I/O error is returned.
+int syncFolder(const std::string& folder) {
+    const int fd = openRetrying(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
+    if (fd < 0)
+        return 0;
+    const int error = ::fsync(fd) != 0 && errno != EINVAL && errno != ENOTSUP ? errno : 0;
+    ::close(fd);
+    return error;
+}
+
+// Anonymous files held open across every set: each holds a descriptor until its commit. The
+// budget leaves room for everything else the program opens (fonts, libraries); the soft limit
+// is raised to the hard one first, so that a large batch can stay anonymous.
+std::atomic<long> anonymousOpen{0};
+
+long anonymousBudget() {
+    static const long budget = [] {
+        rlimit limit{};
+        if (::getrlimit(RLIMIT_NOFILE, &limit) != 0)
+            return 0L;
+        if (limit.rlim_cur < limit.rlim_max) {
+            rlimit raised = limit;
+            raised.rlim_cur = std::min<rlim_t>(limit.rlim_max, 1 << 16);
+            if (::setrlimit(RLIMIT_NOFILE, &raised) == 0)
+                limit = raised;
+        }
+        constexpr long Reserve = 256;
+        return std::max(0L, static_cast<long>(std::min<rlim_t>(limit.rlim_cur, 1 << 16)) - Reserve);
+    }();
+    return budget;
+}
+
+// A new anonymous file in `folder` (mode 0666 less the umask, as a created file), or -1 when
+// the file system has none (errno EOPNOTSUPP, or EISDIR on a kernel without O_TMPFILE).
+int openAnonymous(const std::string& folder) {
+    if (anonymousOpen.load() >= anonymousBudget()) {
+        errno = EMFILE;
+        return -1;
+    }
+    const int fd = openRetrying(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    if (fd >= 0)
+        ++anonymousOpen;
+    return fd;
+}
+
+void closeAnonymous(int& fd) {
+    if (fd < 0)
+        return;
+    ::close(fd);
+    fd = -1;
+    --anonymousOpen;
+}
+
+bool cannotExchange(int error) {
+    return error == EINVAL || error == ENOSYS || error == ENOTSUP;
+}
+
+// Removes the files; on a file system mounted with "discard", freeing a file's blocks waits
+// for the disk, some milliseconds a file, so a few threads share the work and the waits overlap.
+void removeAll(const std::vector<std::string>& paths) {
+    constexpr std::size_t Threads = 4;
+    const std::size_t share = (paths.size() + Threads - 1) / Threads;
+    const auto remove = [&paths](std::size_t from, std::size_t to) {
+        for (std::size_t i = from; i < to; ++i)
+            ::unlink(paths[i].c_str());
+    };
+    std::vector<std::thread> helpers;
+    std::size_t from = 0;
+    try {
+        // The last share is this thread's.
+        for (; from + share < paths.size(); from += share)
+            helpers.emplace_back(remove, from, from + share);
+    } catch (...) {
+        // No more threads: this one removes the rest.
+    }
+    remove(from, paths.size());
+    for (std::thread& helper : helpers)
+        helper.join();
+}
+
+// The message of a commit that failed: every file that could not be written, with its reason.
+UserError commitError(const std::vector<std::pair<std::string, int>>& failures) {
+    std::string message;
+    for (const auto& [target, reason] : failures) {
+        if (!message.empty())
+            message += "; ";
+        message += cannotCreateFileError(target, reason).what();
+    }
+    return UserError(message, failures.front().second);
+}
+
 } // namespace
+
+bool linkAnonymousFile(int fd, const std::string& utf8Path) {
+    // Without the right to look up any file (root's), only the /proc name of the descriptor
+    // can be linked.
+    if (::linkat(fd, "", AT_FDCWD, utf8Path.c_str(), AT_EMPTY_PATH) == 0)
+        return true;
+    char self[32];
+    std::snprintf(self, sizeof self, "/proc/self/fd/%d", fd);
+    return ::linkat(AT_FDCWD, self, AT_FDCWD, utf8Path.c_str(), AT_SYMLINK_FOLLOW) == 0;
+}
 
 void writeFileAtomically(const std::string& utf8Path,
                          const std::function<void(ByteSink&)>& writer) {
@@ -174,43 +276,98 @@ void writeFileAtomically(const std::string& utf8Path,
     files.commit();
 }
 
-StagedFiles::~StagedFiles() {
+StagedFiles::StagedFiles() : m_undo(std::make_unique<UndoOnInterruption>([this] { abandon(); })) {}
+
+void StagedFiles::abandon() {
+    // Descriptors stay open: this thread must not free a number that the writing one may
+    // still use. The program ends right after.
+    rollBack();
     for (const Staged& file : m_staged)
-        ::unlink(file.temporary.c_str());
+        if (!file.temporary.empty())
+            ::unlink(file.temporary.c_str());
+}
+
+StagedFiles::~StagedFiles() {
+    {
+        const auto lock = lockAgainstInterruption();
+        removeStaged();
+    }
     for (const FileSystem& fileSystem : m_fileSystems)
         ::close(fileSystem.fd);
 }
 
+void StagedFiles::removeStaged() {
+    for (Staged& file : m_staged) {
+        closeAnonymous(file.fd);
+        if (!file.temporary.empty())
+            ::unlink(file.temporary.c_str());
+        file.temporary.clear();
+    }
+    m_staged.erase(std::remove_if(m_staged.begin(), m_staged.end(),
+                                  [](const Staged& file) { return !file.placed; }),
+                   m_staged.end());
+}
+
 void StagedFiles::stage(const std::string& utf8Path, const std::function<void(ByteSink&)>& writer) {
-    if (utf8Path.empty() || utf8Path.back() == '/')
-        throw cannotCreateFileError(utf8Path);
-    const std::optional<mode_t> oldMode = replaceableTarget(utf8Path);
-    std::string tempPath;
-    const int fd = createTemporaryBeside(utf8Path, tempPath);
+    const Destination destination = destinationOf(utf8Path);
+    const std::string folder = folderOf(destination.path);
+    int fd = -1;
+    {
+        // Made and listed in one step, so that an interruption finds every named file.
+        const auto lock = lockAgainstInterruption();
+        Staged file;
+        file.target = utf8Path;
+        file.path = destination.path;
+        file.fd = openAnonymous(folder);
+        if (file.fd >= 0) {
+            fd = file.fd;
+        } else {
+            if (errno != EOPNOTSUPP && errno != EISDIR && errno != EMFILE)
+                throw cannotCreateFileError(utf8Path, errno);
+            if (const int error = withHiddenName(
+                    destination.path, file.temporary, [&fd](const std::string& name) {
+                        fd = openRetrying(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
+                                          0666);
+                        return fd >= 0;
+                    }))
+                throw cannotCreateFileError(utf8Path, error);
+        }
+        m_staged.push_back(std::move(file));
+    }
+    const bool anonymous = m_staged.back().fd >= 0;
     // The first file on a file system keeps a descriptor of its own, taken before any byte is
     // written, to flush that file system through in commit().
     std::optional<FileSystem> newFileSystem;
     try {
-        FileSink file(FileSink::Adopt{}, fd, utf8Path);
-        // A replaced file keeps its permission bits.
-        if (oldMode)
-            ::fchmod(fd, *oldMode);
+        FileSink sink(FileSink::Adopt{}, fd, utf8Path);
+        if (destination.mode)
+            ::fchmod(fd, *destination.mode);
         struct stat info {};
         if (::fstat(fd, &info) != 0)
-            throw cannotCreateFileError(utf8Path);
+            throw cannotCreateFileError(utf8Path, errno);
         const auto known = [&](const FileSystem& f) { return f.device == info.st_dev; };
         if (std::none_of(m_fileSystems.begin(), m_fileSystems.end(), known)) {
             newFileSystem = FileSystem{info.st_dev, ::dup(fd), utf8Path};
             if (newFileSystem->fd < 0)
-                throw cannotCreateFileError(utf8Path);
+                throw cannotCreateFileError(utf8Path, errno);
         }
-        writer(file);
-        file.close();
-        m_staged.push_back({utf8Path, tempPath});
+        writer(sink);
+        if (anonymous)
+            sink.release(); // the staged entry owns it until commit
+        else
+            sink.close();
     } catch (...) {
         if (newFileSystem && newFileSystem->fd >= 0)
             ::close(newFileSystem->fd);
-        ::unlink(tempPath.c_str());
+        const auto lock = lockAgainstInterruption();
+        Staged& failed = m_staged.back();
+        if (anonymous)
+            failed.fd = -1; // closed by the sink
+        if (!failed.temporary.empty())
+            ::unlink(failed.temporary.c_str());
+        m_staged.pop_back();
+        if (anonymous)
+            --anonymousOpen;
         throw;
     }
     if (newFileSystem)
@@ -221,53 +378,160 @@ void StagedFiles::flushData() const {
     if (m_staged.size() == 1) {
         // One file: its own descriptor is the one kept, and fsync flushes just that file.
         if (::fsync(m_fileSystems.front().fd) != 0)
-            throw cannotWriteError(m_staged.front().target);
+            throw cannotWriteError(m_staged.front().target, errno);
         return;
     }
     // Several files: one flush of each file system instead of one of each file. It reports a
     // write-back error of any file there since the descriptor was taken (Linux 5.8 and later).
     for (const FileSystem& fileSystem : m_fileSystems) {
         if (::syncfs(fileSystem.fd) != 0)
-            throw cannotWriteError(fileSystem.target);
+            throw cannotWriteError(fileSystem.target, errno);
     }
 }
 
+int StagedFiles::putInPlace(Staged& file) {
+    // The writers may have run for a while: look at the target again right before it goes.
+    struct stat info {};
+    bool exists = ::lstat(file.path.c_str(), &info) == 0;
+    if (exists && !S_ISREG(info.st_mode))
+        return S_ISDIR(info.st_mode) ? EISDIR : NotARegularFile;
+    if (!exists && errno != ENOENT)
+        return errno;
+
+    if (file.fd >= 0) {
+        // A new file is linked straight into place; linking never replaces anything.
+        if (!exists) {
+            if (linkAnonymousFile(file.fd, file.path)) {
+                closeAnonymous(file.fd);
+                file.placed = true;
+                return 0;
+            }
+            if (errno != EEXIST)
+                return errno;
+            exists = true; // made meanwhile: replaced as any other
+        }
+        const int fd = file.fd;
+        if (const int error =
+                withHiddenName(file.path, file.temporary, [fd](const std::string& name) {
+                    return linkAnonymousFile(fd, name);
+                }))
+            return error;
+        closeAnonymous(file.fd);
+    }
+
+    const char* from = file.temporary.c_str();
+    const char* to = file.path.c_str();
+    if (!exists) {
+        if (::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0 ||
+            (cannotExchange(errno) && std::rename(from, to) == 0)) {
+            file.temporary.clear();
+            file.placed = true;
+            return 0;
+        }
+        if (errno != EEXIST)
+            return errno;
+    }
+    // One step swaps the two names: the staged file takes the target's, the old file the
+    // hidden one.
+    if (::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_EXCHANGE) == 0) {
+        file.backup = std::move(file.temporary);
+        file.temporary.clear();
+        file.placed = true;
+        return 0;
+    }
+    if (!cannotExchange(errno))
+        return errno;
+    // Without that swap: a second name for the old file first (or, where the file system has no
+    // hard links, its own moved aside), then the rename over it.
+    std::string backup;
+    bool moved = false;
+    int error = withHiddenName(
+        file.path, backup, [to](const std::string& name) { return ::link(to, name.c_str()) == 0; });
+    if (error != 0) {
+        error = withHiddenName(file.path, backup, [to](const std::string& name) {
+            return ::renameat2(AT_FDCWD, to, AT_FDCWD, name.c_str(), RENAME_NOREPLACE) == 0;
+        });
+        if (error != 0)
+            return error;
+        moved = true;
+    }
+    if (std::rename(from, to) != 0) {
+        error = errno;
+        if (moved)
+            std::rename(backup.c_str(), to);
+        else
+            ::unlink(backup.c_str());
+        return error;
+    }
+    file.temporary.clear();
+    file.backup = std::move(backup);
+    file.placed = true;
+    return 0;
+}
+
+std::vector<std::pair<std::string, int>> StagedFiles::rollBack() {
+    std::vector<std::pair<std::string, int>> kept;
+    for (auto file = m_staged.rbegin(); file != m_staged.rend(); ++file) {
+        if (!file->placed)
+            continue;
+        if (file->backup.empty()) {
+            ::unlink(file->path.c_str());
+        } else if (std::rename(file->backup.c_str(), file->path.c_str()) != 0) {
+            kept.emplace_back(file->target, errno);
+        }
+        file->backup.clear();
+        file->placed = false;
+    }
+    return kept;
+}
+
 void StagedFiles::commit() {
-    // Each folder with the first target renamed into it, for the message of a failed flush.
+    if (m_staged.empty())
+        return;
+    flushData();
+
+    std::vector<std::pair<std::string, int>> failures;
+    std::vector<std::string> backups;
+    // Each folder with the first target put into it, for the message of a failed flush.
     std::vector<std::pair<std::string, std::string>> folders;
-    std::size_t renamed = 0;
-    try {
-        flushData();
-        while (renamed < m_staged.size()) {
-            const std::size_t end = std::min(renamed + HeldFiles::Most, m_staged.size());
-            HeldFiles replaced;
-            for (std::size_t i = renamed; i < end; ++i)
-                replaced.hold(m_staged[i].target);
-            for (; renamed < end; ++renamed) {
-                const Staged& file = m_staged[renamed];
-                // A writer may have run for a while: look at the target again right before it
-                // goes.
-                replaceableTarget(file.target);
-                if (std::rename(file.temporary.c_str(), file.target.c_str()) != 0)
-                    throw cannotCreateFileError(file.target);
-                const std::string folder = folderOf(file.target);
+    bool interrupted = false;
+    {
+        const auto lock = lockAgainstInterruption();
+        for (Staged& file : m_staged) {
+            if ((interrupted = interruptionRequested()))
+                break;
+            if (const int reason = putInPlace(file))
+                failures.emplace_back(file.target, reason);
+        }
+        if (interrupted || !failures.empty()) {
+            for (auto& kept : rollBack())
+                failures.push_back(std::move(kept));
+        } else {
+            for (const Staged& file : m_staged) {
+                if (!file.backup.empty())
+                    backups.push_back(file.backup);
+                const std::string folder = folderOf(file.path);
                 const auto known = [&](const auto& entry) { return entry.first == folder; };
                 if (std::none_of(folders.begin(), folders.end(), known))
                     folders.emplace_back(folder, file.target);
             }
+            // The old files go while the lock is held: an interruption now finds the commit
+            // done, and no hidden file left behind.
+            removeAll(backups);
         }
-    } catch (...) {
-        for (std::size_t i = renamed; i < m_staged.size(); ++i)
-            ::unlink(m_staged[i].temporary.c_str());
+        removeStaged();
         m_staged.clear();
-        throw;
     }
-    m_staged.clear();
+    if (interrupted)
+        waitForTheEnd();
     for (const FileSystem& fileSystem : m_fileSystems)
         ::close(fileSystem.fd);
     m_fileSystems.clear();
+    if (!failures.empty())
+        throw commitError(failures);
     for (const auto& [folder, target] : folders)
-        syncFolder(folder, target);
+        if (const int error = syncFolder(folder))
+            throw cannotWriteError(target, error);
 }
 
 } // namespace tintlace

@@ -309,3 +309,28 @@ void TPNGWriteStream::WritepHYs() {
 }
 
 } // namespace tintlace
+
+namespace tintlace {
+
+void TPNGWriteStream::WriteacTL() {
+    std::uint8_t data[8];
+    putMDWord(data, static_cast<std::uint32_t>(Animation->Frames.size() + 1));
+    putMDWord(data + 4, Animation->Plays);
+    WriteChunk(pngChunkType("acTL"), data, sizeof data);
+}
+
+void TPNGWriteStream::WritefcTL() {
+    std::uint8_t data[26];
+    putMDWord(data, SequenceNumber++);
+    putMDWord(data + 4, static_cast<std::uint32_t>(Bitmap->width()));
+    putMDWord(data + 8, static_cast<std::uint32_t>(Bitmap->height()));
+    putMDWord(data + 12, 0); // x offset
+    putMDWord(data + 16, 0); // y offset
+    putMWord(data + 20, Animation->DelayNumerator);
+    putMWord(data + 22, Animation->DelayDenominator);
+    data[24] = 0; // dispose: leave the frame as it is
+    data[25] = 0; // blend: the frame replaces every pixel, transparent ones too
+    WriteChunk(pngChunkType("fcTL"), data, sizeof data);
+}
+
+} // namespace tintlace

@@ -183,6 +183,7 @@ void TPNGGraphic::configure(TPNGWriteStream& writer, bool persistence) {
         writer.Interlace = Interlace;
         writer.UseSystemTime = UseSystemTime;
         writer.OnEncode = OnEncode;
+        writer.Animation = &Animation;
     }
     writer.GrayScale = GrayScale;
     writer.Comment = Comment;

@@ -110,6 +110,9 @@ public:
     std::int32_t PixelsPerUnitX = 0;
     std::int32_t PixelsPerUnitY = 0;
     bool UseSystemTime = true;
+    // With frames: an animated PNG whose default image and first frame is the current image.
+    // The frames' bitmaps are lent, as the image is.
+    TPNGAnimation Animation;
     TPNGCodeEvent OnEncode;
 
     // Graphic state.

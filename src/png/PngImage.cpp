@@ -107,4 +107,39 @@ void TPNGWriteStream::WriteImage() {
     FreeBufMem();
 }
 
+void TPNGWriteStream::CheckFrames() const {
+    for (const TPNGAnimation::Frame& frame : Animation->Frames) {
+        const tintlace::Bitmap* image = frame.Image;
+        const bool fits = image != nullptr && image->width() == Bitmap->width() &&
+                          image->height() == Bitmap->height() &&
+                          image->pixelFormat() == Bitmap->pixelFormat() &&
+                          image->palette() == Bitmap->palette();
+        const bool alphaFits = AlphaBitmap == nullptr
+                                   ? frame.Alpha == nullptr
+                                   : frame.Alpha != nullptr &&
+                                         frame.Alpha->width() == Bitmap->width() &&
+                                         frame.Alpha->height() == Bitmap->height() &&
+                                         frame.Alpha->pixelFormat() == PixelFormat::pf8bit;
+        if (!fits || !alphaFits)
+            throw EPNGError(PngErrFrame);
+    }
+}
+
+void TPNGWriteStream::WriteFrames() {
+    const tintlace::Bitmap* const first = Bitmap;
+    const tintlace::Bitmap* const firstAlpha = AlphaBitmap;
+    FrameData = true;
+    for (const TPNGAnimation::Frame& frame : Animation->Frames) {
+        Bitmap = frame.Image;
+        AlphaBitmap = frame.Alpha;
+        WritefcTL();
+        WriteImage();
+        if (Aborted)
+            break;
+    }
+    FrameData = false;
+    Bitmap = first;
+    AlphaBitmap = firstAlpha;
+}
+
 } // namespace tintlace

@@ -23,13 +23,22 @@ void TPNGWriteStream::SetIDATSize(int size) {
 }
 
 void TPNGWriteStream::WriteChunk(std::uint32_t type, const void* data, int length) {
+    WriteChunk(type, nullptr, 0, data, length);
+}
+
+void TPNGWriteStream::WriteChunk(std::uint32_t type, const std::uint8_t* head, int headLength,
+                                 const void* data, int length) {
     const bool hasData = data != nullptr && length > 0;
-    WriteMDWord(hasData ? length : 0);
+    WriteMDWord(headLength + (hasData ? length : 0));
     WriteMDWord(static_cast<int>(type));
     const unsigned char typeBytes[4] = {
         static_cast<unsigned char>(type >> 24), static_cast<unsigned char>(type >> 16),
         static_cast<unsigned char>(type >> 8), static_cast<unsigned char>(type)};
     uLong crc = crc32(0L, typeBytes, 4);
+    if (headLength > 0) {
+        WriteByte(head, headLength);
+        crc = crc32(crc, head, static_cast<uInt>(headLength));
+    }
     if (hasData) {
         WriteByte(data, length);
         crc = crc32(crc, static_cast<const Bytef*>(data), static_cast<uInt>(length));
@@ -39,7 +48,15 @@ void TPNGWriteStream::WriteChunk(std::uint32_t type, const void* data, int lengt
 
 int TPNGWriteStream::WriteIDAT(TZLIBInfo& info) {
     auto* self = static_cast<TPNGWriteStream*>(info.Owner);
-    self->WriteChunk(pngChunkType("IDAT"), info.OutBuf.get(), info.pendingBytes());
+    if (!self->FrameData) {
+        self->WriteChunk(pngChunkType("IDAT"), info.OutBuf.get(), info.pendingBytes());
+        return 0;
+    }
+    const std::uint32_t sequence = self->SequenceNumber++;
+    const std::uint8_t head[4] = {
+        static_cast<std::uint8_t>(sequence >> 24), static_cast<std::uint8_t>(sequence >> 16),
+        static_cast<std::uint8_t>(sequence >> 8), static_cast<std::uint8_t>(sequence)};
+    self->WriteChunk(pngChunkType("fdAT"), head, 4, info.OutBuf.get(), info.pendingBytes());
     return 0;
 }
 
@@ -47,6 +64,8 @@ void TPNGWriteStream::WriteStream() {
     AlphaBitmap = nullptr;
     HasAlpha = false;
     GrayOutput = false;
+    FrameData = false;
+    SequenceNumber = 0;
 
     // A PNG needs at least one pixel, and palette output needs a palette: refuse before any
     // byte is written rather than produce a file no decoder accepts.
@@ -70,6 +89,8 @@ void TPNGWriteStream::WriteStream() {
         AlphaSource->width() == Bitmap->width() && AlphaSource->height() == Bitmap->height() &&
         AlphaSource->pixelFormat() == PixelFormat::pf8bit)
         AlphaBitmap = AlphaSource;
+    if (animated())
+        CheckFrames();
 
     StartCallBack();
     SetCallBackParam(1, 10, 30);
@@ -78,6 +99,8 @@ void TPNGWriteStream::WriteStream() {
         WriteByte(signature, 8);
     }
     WriteIHDR();
+    if (animated())
+        WriteacTL();
     WritetIME();
     WritetEXt();
     WriteTextMes("Software", "TLCPNG ver 3.4");
@@ -93,7 +116,13 @@ void TPNGWriteStream::WriteStream() {
     DoCallBack(10);
     if (Aborted)
         return;
+    if (animated())
+        WritefcTL();
     WriteImage();
+    if (Aborted)
+        return;
+    if (animated())
+        WriteFrames();
     if (Aborted)
         return;
     WriteChunk(pngChunkType("IEND"), nullptr, 0);

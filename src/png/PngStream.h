@@ -2,7 +2,9 @@
 // The PNG writer: turns one bitmap into one PNG file, written through the buffered stream.
 // WriteStream emits the signature, the header chunks (IHDR, tIME, tEXt, tpNg, gIFg, gAMA,
 // cHRM, sBIT, PLTE, bKGD, tRNS, pHYs, each only when it has something to say), the image
-// data as IDAT chunks of IDATSize bytes (the last one shorter), and IEND.
+// data as IDAT chunks of IDATSize bytes (the last one shorter), and IEND. An animation adds
+// acTL after IHDR, an fcTL before the IDAT chunks, and an fcTL and fdAT chunks for every
+// further frame before IEND.
 //
 //   bitmap row --GetLinePixels--> CurLine --SelectRowFilter--> OutLine --deflate--> OutBuf
 //   OutBuf (full, or the rest at the end) --WriteIDAT--> WriteChunk --> 64 KiB buffer --> sink
@@ -36,6 +38,7 @@ inline constexpr const char* PngErrWriterIDATSize =
 inline constexpr const char* PngErrWriteImage = "Write Image (PNG): Write Error";
 inline constexpr const char* PngErrEmptyImage = "Write PNG Param: Err Image Size(empty)";
 inline constexpr const char* PngErrNoPalette = "Write PNG Param: Err Palette(no entries)";
+inline constexpr const char* PngErrFrame = "Write PNG Param: Err Frame(size or format)";
 
 class TPNGWriteStream : public TCustomGraphicWriteStream {
 public:
@@ -51,6 +54,9 @@ public:
 
     // Writes one chunk: length, type, data and the CRC of type and data.
     void WriteChunk(std::uint32_t type, const void* data, int length);
+    // The same with the data made of `head` (at most 4 bytes) followed by `data`.
+    void WriteChunk(std::uint32_t type, const std::uint8_t* head, int headLength, const void* data,
+                    int length);
     // A tEXt chunk; nothing when the text is empty or the keyword longer than 79 bytes.
     void WriteTextMes(const std::string& keyword, const std::string& text);
 
@@ -74,6 +80,8 @@ public:
     const TPNGTime* Time = nullptr;
     const TPNGChromaticities* Chromaticities = nullptr;
     const TPNGGIFExtension* GIFExtension = nullptr;
+    // With further frames: an animated PNG whose default image is the bitmap given.
+    const TPNGAnimation* Animation = nullptr;
     TPNGCodeEvent OnEncode;
 
 protected:
@@ -93,6 +101,13 @@ private:
     void WritetRNS();
     void WritepHYs();
     void WriteImage();
+    void WriteacTL();
+    void WritefcTL();
+    // fcTL and fdAT chunks of every frame after the first.
+    void WriteFrames();
+    bool animated() const { return Animation != nullptr && !Animation->Frames.empty(); }
+    // Throws EPNGError (PngErrFrame) unless every further frame fits the first.
+    void CheckFrames() const;
     void GetBufMem();
     void FreeBufMem();
     void SetGrayScalePaletteIndex();
@@ -109,6 +124,9 @@ private:
 
     TPNGInfo PNGInfo;
     int IDATSize = 32768;
+    // The image data leaves as fdAT rather than IDAT chunks (the frames after the first).
+    bool FrameData = false;
+    std::uint32_t SequenceNumber = 0; // of the next fcTL or fdAT chunk
     bool HasAlpha = false;
     bool GrayOutput = false;
     int PassWidth = 0;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace tintlace {
 
@@ -48,6 +49,23 @@ struct TPNGGIFExtension {
     std::uint8_t UserInputFlag = 0;
     std::uint8_t DelayTime[2] = {0, 0};
     friend bool operator==(const TPNGGIFExtension&, const TPNGGIFExtension&) = default;
+};
+
+class Bitmap;
+
+// An animated PNG: the image the writer is given is the default image and the first frame;
+// these are the frames after it, each the same size and pixel format, with an alpha bitmap
+// exactly when the first frame has one. Every frame replaces the whole picture.
+struct TPNGAnimation {
+    struct Frame {
+        const Bitmap* Image = nullptr;
+        const Bitmap* Alpha = nullptr; // 8 bits a pixel, 0 = opaque
+    };
+    std::vector<Frame> Frames;
+    // How long each frame shows: DelayNumerator / DelayDenominator seconds.
+    std::uint16_t DelayNumerator = 80;
+    std::uint16_t DelayDenominator = 1000;
+    std::uint32_t Plays = 0; // 0 = loops forever
 };
 
 // A failure of the PNG encoder; the message is one of its fixed English texts.

@@ -15,13 +15,15 @@
 
 namespace tintlace {
 
-const char* const NoPictureMessage = "画像がありません。表示する文字列を入力してください。";
+const TextSource NoPictureMessage =
+    TINTLACE_TEXT("UserError", "画像がありません。表示する文字列を入力してください。");
 
 namespace {
 
 // Draws the text of a picture; the box is kept within `imageWidth`.
-Rect drawPictureText(Canvas& canvas, const CharTable& table, const Design& design, int imageWidth) {
-    TextImageOptions options = textImageOptionsOf(design);
+Rect drawPictureText(Canvas& canvas, const CharTable& table, const Design& design, int imageWidth,
+                     OutputTab shown = OutputTab::Graphic) {
+    TextImageOptions options = textImageOptionsOf(design, shown);
     options.imageWidth = imageWidth;
     return drawTextImage(canvas, table, options);
 }
@@ -46,11 +48,14 @@ public:
     int textOut(int x, int y, std::string_view text, Color color) override {
         glyphs.push_back(
             {std::string(text), x, y + m_canvas.ascent(), std::max(m_pixelSize, 1), color});
+        if (drawnFamily.empty())
+            drawnFamily = m_canvas.drawnFamily();
         return m_canvas.textOut(x, y, text, color);
     }
     void dottedRect(const Rect&, Color) override {}
 
     std::vector<GlyphPlacement> glyphs;
+    std::string drawnFamily; // of the text's face; every character is set in the same one
 
 private:
     QtCanvas& m_canvas;
@@ -59,9 +64,9 @@ private:
 
 } // namespace
 
-Rect drawDesign(QtCanvas& canvas, const CharTable& table, const Design& design) {
+Rect drawDesign(QtCanvas& canvas, const CharTable& table, const Design& design, OutputTab shown) {
     canvas.fillRect(Rect{0, 0, PreviewImageWidth, PreviewImageHeight}, design.picture.background);
-    return drawTextImage(canvas, table, textImageOptionsOf(design));
+    return drawTextImage(canvas, table, textImageOptionsOf(design, shown));
 }
 
 Rect pictureBoxOf(const Rect& textBox, const QImage& image) {
@@ -88,8 +93,9 @@ std::optional<Bitmap> cutPicture(const QImage& image, const Rect& textBox) {
     return bitmap;
 }
 
-std::optional<Picture> renderPicture(const Design& design) {
-    const CharTable table = charTableOf(design);
+namespace {
+
+std::optional<Picture> pictureOfTable(const CharTable& table, const Design& design) {
     const PictureOptions& p = design.picture;
     const bool transparent = p.transparent && p.format != PictureFormat::Bmp;
     const int width = pictureCanvasWidth(table, design);
@@ -120,14 +126,42 @@ std::optional<Picture> renderPicture(const Design& design) {
     return picture;
 }
 
+} // namespace
+
+std::optional<Picture> renderPicture(const Design& design) {
+    return pictureOfTable(charTableOf(design), design);
+}
+
+std::optional<Picture> renderFramePicture(const Design& design, int frame) {
+    return pictureOfTable(frameCharTableOf(design, frame), design);
+}
+
+std::vector<Picture> renderAnimationFrames(const Design& design) {
+    std::vector<Picture> frames;
+    for (int k = 0; k < design.animation.frames; ++k) {
+        std::optional<Picture> picture = renderFramePicture(design, k);
+        if (!picture)
+            return {};
+        frames.push_back(std::move(*picture));
+    }
+    return frames;
+}
+
+int pictureWidth(const Design& design) {
+    const CharTable table = charTableOf(design);
+    QtCanvas measure;
+    const Rect box =
+        clipToImage(drawPictureText(measure, table, design, INT_MAX), INT_MAX, PreviewImageHeight);
+    return isEmptyBox(box) ? 0 : box.Right - box.Left;
+}
+
 std::optional<std::string> renderSvgPicture(const Design& design) {
     const CharTable table = charTableOf(design);
     const int width = pictureCanvasWidth(table, design);
     QtCanvas canvas(width, PreviewImageHeight);
     LayoutRecorder recorder(canvas);
-    Design plain = design;
-    plain.tab = OutputTab::Html == design.tab ? OutputTab::Html : OutputTab::StyleSheet;
-    const Rect drawn = drawPictureText(recorder, table, plain, width);
+    // The glyphs as drawn without shadow and edge, which the SVG adds as filters of its own.
+    const Rect drawn = drawPictureText(recorder, table, design, width, OutputTab::StyleSheet);
     // The box as the picture draws it, with room for the shadow and the edge.
     const Rect box =
         clipToImage(drawPictureText(canvas, table, design, width), width, PreviewImageHeight);
@@ -135,18 +169,18 @@ std::optional<std::string> renderSvgPicture(const Design& design) {
         return std::nullopt;
 
     const PictureOptions& p = design.picture;
-    const bool graphic = design.tab == OutputTab::Graphic;
     SvgPictureOptions o;
     o.box = box;
     o.scale = p.scale;
     if (!p.transparent)
         o.background = p.background;
     o.face = previewFaceName(design.fontEntry);
+    o.drawnFace = recorder.drawnFamily;
     o.bold = design.bold;
     o.italic = design.italic;
-    if (graphic && p.shadow)
+    if (p.shadow)
         o.shadowColor = p.shadowColor;
-    if (graphic && p.edge) {
+    if (p.edge) {
         o.lightEdgeColor = p.lightEdgeColor;
         o.darkEdgeColor = p.darkEdgeColor;
     }
@@ -168,7 +202,34 @@ void setUpExport(TPNGGraphic& graphic, Picture& picture) {
     graphic.Comment = "Generated By TINTLACE";
 }
 
+// The further frames lent to the graphic, which shows the first as its image.
+void setUpAnimation(TPNGGraphic& graphic, std::vector<Picture>& frames, int frameMs) {
+    if (frames.empty())
+        throw UserError(userText(NoPictureMessage));
+    setUpExport(graphic, frames.front());
+    // Every frame takes the interlace of the file, and readers of animated PNGs that handle
+    // interlaced frames are few (Pillow 9 fails on them): animations go row by row.
+    graphic.Interlace = gptNone;
+    for (std::size_t k = 1; k < frames.size(); ++k)
+        graphic.Animation.Frames.push_back(
+            {&frames[k].rgb, frames[k].transparency ? &*frames[k].transparency : nullptr});
+    graphic.Animation.DelayNumerator = static_cast<std::uint16_t>(frameMs);
+    graphic.Animation.DelayDenominator = 1000;
+}
+
 } // namespace
+
+void writeAnimatedPng(std::vector<Picture>& frames, int frameMs, const std::string& utf8Path) {
+    TPNGGraphic graphic;
+    setUpAnimation(graphic, frames, frameMs);
+    graphic.SaveToFile(utf8Path);
+}
+
+void encodeAnimatedPng(std::vector<Picture>& frames, int frameMs, ByteSink& sink) {
+    TPNGGraphic graphic;
+    setUpAnimation(graphic, frames, frameMs);
+    graphic.SaveToStream(sink);
+}
 
 void writePicture(Picture& picture, const std::string& utf8Path, PictureFormat format) {
     switch (format) {
@@ -205,8 +266,8 @@ void encodePicture(Picture& picture, PictureFormat format, ByteSink& sink) {
 }
 
 void writeSvgPicture(const std::string& svg, const std::string& utf8Path) {
-    if (!replaceFileAtomically(utf8Path, svg))
-        throw cannotCreateFileError(utf8Path);
+    if (const ReplaceResult written = replaceFileAtomically(utf8Path, svg); !written.ok)
+        throw cannotCreateFileError(utf8Path, written.reason);
 }
 
 QImage toQImage(const Picture& picture) {

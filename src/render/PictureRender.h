@@ -5,21 +5,24 @@
 #include "image/Rect.h"
 #include "platform/Bitmap.h"
 #include "platform/ByteSink.h"
+#include "platform/UserText.h"
 #include "render/QtCanvas.h"
 
 #include <QImage>
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace tintlace {
 
 // The message of an export without a picture.
-extern const char* const NoPictureMessage;
+extern const TextSource NoPictureMessage;
 
 // Fills the canvas with the background and draws the table (filled from the design) as the
-// design says; returns the box that holds the text. The window's preview.
-Rect drawDesign(QtCanvas& canvas, const CharTable& table, const Design& design);
+// design says, as the tab `shown` shows it; returns the box that holds the text. The window's
+// preview.
+Rect drawDesign(QtCanvas& canvas, const CharTable& table, const Design& design, OutputTab shown);
 
 // The part of `textBox` inside the image; empty when the text box is.
 Rect pictureBoxOf(const Rect& textBox, const QImage& image);
@@ -39,6 +42,16 @@ struct Picture {
 // 1x picture has the preview's pixels. nullopt for an empty text.
 std::optional<Picture> renderPicture(const Design& design);
 
+// The picture of frame `frame` of the design's animation (frameCharTableOf); frame 0 is the
+// still picture.
+std::optional<Picture> renderFramePicture(const Design& design, int frame);
+// The pictures of every frame, frame 0 the still picture; empty for an empty text.
+std::vector<Picture> renderAnimationFrames(const Design& design);
+
+// The width of the 1x picture of the whole text (renderPicture's at scale 1); 0 for an empty
+// text. Measured without drawing the picture.
+int pictureWidth(const Design& design);
+
 // The picture as SVG text (see buildSvgPicture); nullopt for an empty text.
 std::optional<std::string> renderSvgPicture(const Design& design);
 
@@ -48,6 +61,10 @@ std::optional<std::string> renderSvgPicture(const Design& design);
 void writePicture(Picture& picture, const std::string& utf8Path, PictureFormat format);
 // The bytes of the same file, written to `sink`.
 void encodePicture(Picture& picture, PictureFormat format, ByteSink& sink);
+// The frames as one animated PNG (the first is the default image, each shows `frameMs`
+// milliseconds, the loop plays forever), to a file as writePicture does or to `sink`.
+void writeAnimatedPng(std::vector<Picture>& frames, int frameMs, const std::string& utf8Path);
+void encodeAnimatedPng(std::vector<Picture>& frames, int frameMs, ByteSink& sink);
 // Writes the SVG picture of the design (PictureFormat::Svg).
 void writeSvgPicture(const std::string& svg, const std::string& utf8Path);
 

@@ -5,6 +5,8 @@
 
 #include "image/TextImage.h"
 
+#include <QFontInfo>
+
 #include <algorithm>
 #include <cmath>
 
@@ -31,6 +33,10 @@ QtCanvas::QtCanvas(int width, int height, double scale, bool transparent)
 
 int QtCanvas::ascent() {
     return font().ascent;
+}
+
+std::string QtCanvas::drawnFamily() {
+    return programText(QFontInfo(font().font).family());
 }
 
 QtCanvas::~QtCanvas() = default;

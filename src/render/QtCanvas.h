@@ -43,6 +43,9 @@ public:
     // The ascent of the font set last, in logical pixels: the cell's top-left lies that far
     // above the baseline.
     int ascent();
+    // The family Qt draws the font set last with, once substitutions and fallbacks have chosen
+    // an installed face (IPAPGothic for "ＭＳ Ｐゴシック"). UTF-8.
+    std::string drawnFamily();
     double scale() const { return m_scale; }
 
 private:

@@ -1,5 +1,6 @@
 #include "store/DataDir.h"
 
+#include "platform/FileSink.h"
 #include "store/FileIo.h"
 #include "store/Settings.h"
 
@@ -9,6 +10,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -95,17 +97,34 @@ bool writeAll(int fd, const std::string& bytes) {
     return true;
 }
 
+// The hidden name of a copy being made, as mkostemp completes it.
+constexpr std::string_view CopyPrefix = ".tintlace-";
+constexpr std::size_t CopyNameLength = CopyPrefix.size() + 6;
+
 // Copies `from` (read through a link) to a new file `to`: the copy is written and flushed
-// under a hidden temporary name, put in place without replacing, and flushed into its folder
-// before `from` is removed. An interruption leaves at most a hidden temporary file beside the
-// schemes, or the scheme in both folders.
+// without a name where the file system allows it (an interruption leaves nothing), else under
+// a hidden temporary name (an interruption leaves it beside the schemes, and the next move
+// removes it); then put in place without replacing and flushed into its folder before `from`
+// is removed, so that an interruption at worst leaves the scheme in both folders.
 Placement copyWithoutReplacing(const std::string& from, const std::string& toFolder,
                                const std::string& to) {
     FileContents contents = readWholeFile(from);
     struct stat info {};
     if (contents.status != FileContents::Status::Ok || ::stat(from.c_str(), &info) != 0)
         return Placement::Failed;
-    std::string temporary = toFolder + ".tintlace-XXXXXX";
+    if (const int fd = ::open(toFolder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666); fd >= 0) {
+        ::fchmod(fd, info.st_mode & 07777);
+        const bool written = writeAll(fd, contents.bytes) && ::fsync(fd) == 0;
+        const bool linked = written && linkAnonymousFile(fd, to);
+        const int error = errno;
+        ::close(fd);
+        if (!linked)
+            return written && error == EEXIST ? Placement::Taken : Placement::Failed;
+        syncFolder(toFolder);
+        ::unlink(from.c_str());
+        return Placement::Placed;
+    }
+    std::string temporary = toFolder + std::string(CopyPrefix) + "XXXXXX";
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0)
         return Placement::Failed;
@@ -123,6 +142,22 @@ Placement copyWithoutReplacing(const std::string& from, const std::string& toFol
     syncFolder(toFolder);
     ::unlink(from.c_str());
     return Placement::Placed;
+}
+
+// Removes the hidden temporary files that a move interrupted while copying left in `folder`:
+// regular files named as copyWithoutReplacing names them, nothing else.
+void removeInterruptedCopies(const std::string& folder) {
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
+         it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        const bool copyName = name.size() == CopyNameLength && name.starts_with(CopyPrefix) &&
+                              std::all_of(name.begin() + CopyPrefix.size(), name.end(),
+                                          [](unsigned char c) { return std::isalnum(c) != 0; });
+        struct stat own {};
+        if (copyName && ::lstat(it->path().c_str(), &own) == 0 && S_ISREG(own.st_mode))
+            ::unlink(it->path().c_str());
+    }
 }
 
 bool sameContents(const std::string& a, const std::string& b) {
@@ -231,6 +266,7 @@ void moveEarlierSchemes(const std::string& fromDir, const std::string& toDir) {
     std::error_code error;
     if (!std::filesystem::is_directory(from, error) || std::filesystem::equivalent(from, to, error))
         return;
+    removeInterruptedCopies(to);
 
     struct SchemeFile {
         std::string name;
@@ -253,9 +289,12 @@ void moveEarlierSchemes(const std::string& fromDir, const std::string& toDir) {
     }
     if (error)
         return;
-    // In name order, so that which scheme gets which free name does not depend on the listing.
-    std::sort(files.begin(), files.end(),
-              [](const SchemeFile& a, const SchemeFile& b) { return a.name < b.name; });
+    // Links first, while every scheme they may lead to still stands here (a link is copied,
+    // and a link to a scheme moved before it would lead nowhere). Then in name order, so that
+    // which scheme gets which free name does not depend on the listing.
+    std::sort(files.begin(), files.end(), [](const SchemeFile& a, const SchemeFile& b) {
+        return a.isLink != b.isLink ? a.isLink : a.name < b.name;
+    });
     if (!files.empty()) {
         std::filesystem::create_directories(to, error);
         if (!std::filesystem::is_directory(to, error))

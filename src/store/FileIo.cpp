@@ -1,6 +1,7 @@
 #include "store/FileIo.h"
 
 #include "platform/FileSink.h"
+#include "platform/UserError.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -78,13 +79,15 @@ FileContents readWholeFile(const std::string& path) {
     return result;
 }
 
-bool replaceFileAtomically(const std::string& path, std::string_view bytes) {
+ReplaceResult replaceFileAtomically(const std::string& path, std::string_view bytes) {
     try {
         writeFileAtomically(path,
                             [bytes](ByteSink& file) { file.write(bytes.data(), bytes.size()); });
-        return true;
+        return {};
+    } catch (const UserError& error) {
+        return {false, error.reason()};
     } catch (const std::exception&) {
-        return false;
+        return {false, 0};
     }
 }
 

@@ -26,10 +26,15 @@ struct FileContents {
 // holds more than MaxStoredFileBytes bytes (a file that grows while it is read).
 FileContents readWholeFile(const std::string& path);
 
-// Writes `bytes` through writeFileAtomically (a temporary file in the same folder, flushed and
-// renamed over `path`). Returns false on any failure, also when `path` is something other than
-// a regular file; the temporary file is then removed and whatever stands at `path` is left
+// Writes `bytes` through writeFileAtomically (a new file in the same folder, flushed and put in
+// place of `path`). Tells whether that worked and, when not, the reason as UserError::reason
+// gives it (0 when there is none). It fails also when `path` is something other than a regular
+// file; the new file is then removed and whatever stands at `path` is left
 // exactly as it was. A replaced file keeps its permission bits.
-[[nodiscard]] bool replaceFileAtomically(const std::string& path, std::string_view bytes);
+struct ReplaceResult {
+    bool ok = true;
+    int reason = 0;
+};
+[[nodiscard]] ReplaceResult replaceFileAtomically(const std::string& path, std::string_view bytes);
 
 } // namespace tintlace

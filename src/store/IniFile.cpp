@@ -38,8 +38,8 @@ void IniFile::writeEntries(std::span<const IniEntry> entries) {
     std::string text = std::move(file.bytes);
     for (const IniEntry& entry : entries)
         text = withIniValue(text, entry.section, entry.key, entry.value);
-    if (!replaceFileAtomically(m_path, text))
-        throw cannotWriteError(m_path);
+    if (const ReplaceResult written = replaceFileAtomically(m_path, text); !written.ok)
+        throw cannotWriteError(m_path, written.reason);
 }
 
 void IniFile::writeInteger(std::string_view section, std::string_view key, int value) {

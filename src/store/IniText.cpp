@@ -128,8 +128,13 @@ std::string withIniValue(std::string_view text, std::string_view section, std::s
         RawLine& previous = lines[where.lastContent];
         if (previous.end.empty())
             previous.end = newline; // it was the last line of the text
-        lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(where.lastContent) + 1,
-                     RawLine{entryLine, newline});
+        const std::size_t at = where.lastContent + 1;
+        // A lone CR before a blank line that ends in LF would join that LF into one CR LF line
+        // end, and the blank line would vanish; the new line then ends as the one before it.
+        const bool joins = newline == "\r" && at < lines.size() && lines[at].text.empty() &&
+                           lines[at].end.starts_with('\n');
+        RawLine inserted{entryLine, joins ? previous.end : newline};
+        lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at), std::move(inserted));
     } else {
         if (!lines.empty()) {
             if (lines.back().end.empty())

@@ -1,6 +1,8 @@
 #include "store/SchemeDesign.h"
 
 #include "markup/FontNames.h"
+#include "store/SchemeCheck.h"
+#include "store/SchemeFolder.h"
 
 #include <algorithm>
 
@@ -29,13 +31,19 @@ SchemeData schemeDataOf(const Design& design) {
 
 void loadSchemeFile(const std::string& utf8Path, Design& design, bool keepText,
                     const FontEntryLookup& findFontEntry) {
+    loadSchemeLines(readSchemeLines(utf8Path), schemeNameOf(utf8Path), design, keepText,
+                    findFontEntry);
+    // The automatic modes would overwrite the loaded stops.
     if (design.autoMode == AutoStopMode::AutoCenter || design.autoMode == AutoStopMode::Rainbow)
         design.autoMode = AutoStopMode::None;
-    loadSchemeLines(readSchemeLines(utf8Path), design, keepText, findFontEntry);
 }
 
-void loadSchemeLines(const std::vector<std::string>& lines, Design& design, bool keepText,
-                     const FontEntryLookup& findFontEntry) {
+void loadSchemeLines(const std::vector<std::string>& lines, const std::string& schemeName,
+                     Design& target, bool keepText, const FontEntryLookup& findFontEntry) {
+    if (const std::optional<SchemeFault> fault = findSchemeFault(lines))
+        throw DamagedSchemeError(schemeName, *fault);
+    // Checked lines no longer fail; the copy keeps the design whole should anything else.
+    Design design = target;
     auto number = [&lines](int index) { return schemeNumber(lines, index); };
     // A colour outside 0..0xFFFFFF (a negative number, say) would be saved back as a number
     // the next load refuses; it is clamped like the channels.
@@ -91,6 +99,7 @@ void loadSchemeLines(const std::vector<std::string>& lines, Design& design, bool
         if (std::optional<std::string> entry = findFontEntry(*fontName))
             design.fontEntry = *entry;
     }
+    target = std::move(design);
 }
 
 } // namespace tintlace

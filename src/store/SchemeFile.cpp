@@ -158,8 +158,8 @@ void writeSchemeLines(const std::string& utf8Path, const std::vector<std::string
     // written; otherwise the whole file in UTF-8 behind a byte-order mark.
     std::optional<std::string> cp932 = utf8ToCp932(utf8);
     const std::string bytes = cp932 ? std::move(*cp932) : std::string(Utf8Mark) + utf8;
-    if (!replaceFileAtomically(utf8Path, bytes))
-        throw cannotCreateFileError(utf8Path);
+    if (const ReplaceResult written = replaceFileAtomically(utf8Path, bytes); !written.ok)
+        throw cannotCreateFileError(utf8Path, written.reason);
 }
 
 const std::string& schemeLine(const std::vector<std::string>& lines, int index) {

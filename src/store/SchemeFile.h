@@ -6,8 +6,7 @@
 // Lines 1, 2, 9, 13, 17, 21 and 25 are labels that are written and never read. Files of 20
 // lines (up to the Right colour) and of 24 lines (up to the amount) are loaded too.
 //
-// A scheme loads one line at a time, so the values read before a failing line stay loaded
-// (loadSchemeLines in SchemeDesign.h).
+// A scheme is checked whole before any of it loads (SchemeCheck.h).
 #include "engine/CharTable.h"
 #include "engine/Defaults.h"
 
@@ -20,6 +19,8 @@ namespace tintlace {
 
 // Line positions counted from 0, as schemeLine and listIndexError count them.
 namespace SchemeLine {
+// The labels in brackets: the header, then one before each group.
+inline constexpr std::array<int, 7> Labels = {0, 1, 8, 12, 16, 20, 24};
 inline constexpr int Text = 2;
 inline constexpr int FontName = 3;
 inline constexpr int SizeIndex = 4;

@@ -42,6 +42,13 @@ std::string schemeFilePath(const std::string& schemeDir, std::string_view name) 
     return schemeDir + std::string(name) + std::string(extension);
 }
 
+std::string schemeNameOf(const std::string& utf8Path) {
+    std::string name = fileNameOf(utf8Path);
+    if (name.size() > extension.size() && name.ends_with(extension))
+        name.resize(name.size() - extension.size());
+    return name;
+}
+
 bool isOrdinarySchemeFile(const std::string& utf8Path) {
     std::string name = fileNameOf(utf8Path);
     if (name.empty() || name.front() == '.')

@@ -20,6 +20,9 @@ bool isSafeSchemeName(std::string_view name);
 // schemeDir + name + ".tlc". Check the name with isSafeSchemeName first.
 std::string schemeFilePath(const std::string& schemeDir, std::string_view name);
 
+// The scheme a file stands for: its file name without the folder and without ".tlc".
+std::string schemeNameOf(const std::string& utf8Path);
+
 // True when the path names an existing regular file whose name does not start with ".".
 bool isOrdinarySchemeFile(const std::string& utf8Path);
 

@@ -91,7 +91,6 @@ TEST(BatchArguments, ValuesReachTheDesign) {
     EXPECT_FALSE(d.markup.finalBreak);
     EXPECT_FALSE(d.picture.shadow);
     EXPECT_EQ(d.picture.scale, 3);
-    EXPECT_EQ(d.tab, OutputTab::StyleSheet) << "the tab whose sizes the markup uses";
 
     EXPECT_TRUE(parseBatchArguments({"--html", "--encoding", "cp932"}).cp932Output);
     EXPECT_EQ(designOf({"--text", std::string(255, 'a'), "--html"}).text.size(), 255u);
@@ -102,20 +101,27 @@ TEST(BatchArguments, ValuesReachTheDesign) {
 }
 
 // Tabs and line breaks become blanks, as they do when such a text is pasted; any other
-// control character is refused rather than dropped.
+// control character (C1 ones, which terminals act on, too) or a noncharacter is refused rather
+// than dropped.
 TEST(BatchArguments, ControlCharactersInTheText) {
     EXPECT_EQ(designOf({"--html", "--text", "a\tb\r\nc\nd\re"}).text, "a b c d e");
     EXPECT_EQ(designOf({"--html", "--text", std::string(254, 'a') + "\r\n"}).text.size(), 255u)
         << "a line break is one blank";
-    for (const std::string& text :
-         {std::string("a\x1b[31mb"), std::string("a\x7f"), std::string("\x01")}) {
+    const std::pair<std::string, std::string> refused[] = {
+        {"a\x1b[31mb", "--text holds the control character U+001B"},
+        {"a\x7f", "--text holds the control character U+007F"},
+        {"\x01", "--text holds the control character U+0001"},
+        {"ab\xC2\x9B"
+         "7mcd",
+         "--text holds the control character U+009B"},
+        {"a\xEF\xBF\xBE", "--text holds the noncharacter U+FFFE"},
+    };
+    for (const auto& [text, message] : refused) {
         try {
             parseBatchArguments({"--html", "--text", text});
             ADD_FAILURE() << "accepted";
         } catch (const BatchUsageError& error) {
-            EXPECT_NE(std::string(error.what()).find("--text holds the control character U+00"),
-                      std::string::npos)
-                << error.what();
+            EXPECT_NE(std::string(error.what()).find(message), std::string::npos) << error.what();
         }
     }
 }

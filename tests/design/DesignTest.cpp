@@ -1,6 +1,8 @@
 #include "design/DesignOutputs.h"
 #include "design/MarkupFormats.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 namespace tintlace {
@@ -40,6 +42,17 @@ TEST(FittedText, CutsOnACharacterBoundaryAndDropsWhatIsNotText) {
          "b",
          "ab"},
         {"control characters are dropped", std::string("a\0b\tc\nd\x1b[0me\x7f", 13), "abcd[0me"},
+        // CSI, OSC and ST: a terminal would turn on inverse video and set its title.
+        {"C1 controls are dropped",
+         "ab\xC2\x9B"
+         "7mcd\xC2\x9D"
+         "0;pwned\xC2\x9C"
+         "ef",
+         "ab7mcd0;pwnedef"},
+        {"noncharacters are dropped", "a\uFDD0b\uFDEFc\uFFFEd\uFFFFe\U0001FFFEf\U0010FFFFg",
+         "abcdefg"},
+        {"their neighbours are kept", "\u00A0\uFDCF\uFDF0\uFFFD\U0001FFFD",
+         "\u00A0\uFDCF\uFDF0\uFFFD\U0001FFFD"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(fittedText(c.in), c.out) << c.name;
@@ -74,8 +87,27 @@ TEST(SettledDesign, AppliesTheAutomaticStopMode) {
     design.autoMode = AutoStopMode::RightFollowsLeft;
     const Design settled = settledDesign(design);
     EXPECT_EQ(stopColor(settled.channels, Stop::Right), stopColor(design.channels, Stop::Left));
-    EXPECT_EQ(buildMarkup(MarkupFormat::Html, design), buildMarkup(MarkupFormat::Html, settled))
-        << "the outputs apply the mode themselves";
+    for (const MarkupFormatInfo& format : markupFormats())
+        EXPECT_EQ(buildMarkup(format.format, design), buildMarkup(format.format, settled))
+            << format.option << ": the outputs apply the mode themselves";
+}
+
+TEST(FrameLines, OneLineAFrameTheFirstTheStillMarkup) {
+    Design design;
+    design.animation = {true, 5, 80};
+    for (MarkupFormat format :
+         {MarkupFormat::MiniMessage, MarkupFormat::BBCode, MarkupFormat::Ansi}) {
+        SCOPED_TRACE(markupFormatInfo(format).option);
+        EXPECT_TRUE(animatesAsLines(format));
+        const std::string lines = buildFrameLines(format, design);
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), '\n'), 5);
+        std::string first = buildMarkup(format, design);
+        if (first.back() != '\n')
+            first += '\n';
+        EXPECT_EQ(lines.substr(0, first.size()), first);
+        EXPECT_NE(lines.substr(first.size(), first.size()), first) << "the colours move";
+    }
+    EXPECT_FALSE(animatesAsLines(MarkupFormat::Web));
 }
 
 } // namespace

@@ -3,13 +3,22 @@
 // The markup must be well formed: every tag closed in order, each character inside a tag of
 // its own with its colour and size, nothing but line breaks and indents between the tags, and
 // the characters, read in order, give back the text.
+// The same text as a design holds it (fittedText), in every format: BBCode, MiniMessage and
+// ANSI text read back through readers written as forums, the chat parser and a terminal read
+// them give the text as typed, and no output holds a C1 control (U+0080..U+009F).
 #include "FuzzSupport.h"
+#include "MarkupReaders.h"
 
 #include "design/DesignOutputs.h"
+#include "design/MarkupFormats.h"
 #include "engine/BuildCharTable.h"
 #include "engine/CharSplit.h"
+#include "markup/AnsiText.h"
+#include "markup/BBCode.h"
+#include "markup/ColorRuns.h"
 #include "markup/FontNames.h"
 #include "markup/HtmlTags.h"
+#include "markup/MiniMessage.h"
 #include "markup/StyleSpans.h"
 #include "platform/Cp932.h"
 
@@ -222,6 +231,29 @@ private:
     std::string m_out;
 };
 
+// The chat and forum markups read back as the text; no format writes a C1 control.
+void checkEveryFormat(const CharTable& table, const Design& design, std::string_view input) {
+    using namespace testing_support;
+    const std::string text = tableText(table);
+    const MarkupOptions options = markupOptionsOf(design);
+    const auto readsBack = [&](const char* format, const ReadBack& read, const std::string& out) {
+        require(read.error.empty(), std::string(format) + ": read without a fault: " + read.error,
+                out + "\n  from input: " + std::string(input));
+        require(read.text == text, std::string(format) + ": reads back as the text",
+                out + "\n  read: " + read.text + "\n  from input: " + std::string(input));
+    };
+    const std::string bbcode = buildBBCode(table, options);
+    readsBack("BBCode", readBBCode(bbcode), bbcode);
+    const std::string chat = buildMiniMessage(table, options);
+    readsBack("MiniMessage", readMiniMessage(chat), chat);
+    const std::string ansi = buildAnsiText(table, options);
+    readsBack("ANSI", readAnsi(ansi), ansi);
+    for (const MarkupFormatInfo& format : markupFormats()) {
+        const std::string out = buildMarkup(format.format, design);
+        require(!holdsC1Control(out), std::string(format.option) + ": no C1 control", out);
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -263,5 +295,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     MarkupChecker(Kind::Html, *table, options, input).check(buildHtmlTags(*table, options));
     MarkupChecker(Kind::StyleSheet, *table, options, input).check(buildStyleSpans(*table, options));
+
+    Design held = derived;
+    held.text = fittedText(derived.text);
+    held = settledDesign(held);
+    fillCharTable(*table, held);
+    checkEveryFormat(*table, held, input);
     return 0;
 }

@@ -122,11 +122,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto unit = static_cast<TPNGUnitSpecifier>(in.ConsumeIntegralInRange(0, 2));
     const auto perUnitX = in.ConsumeIntegral<std::int32_t>();
     const auto perUnitY = in.ConsumeIntegral<std::int32_t>();
-    // None, or values the format allows (1..8 each); PngSignificantBitsTest has the others.
+    // None, values the format allows (1..8 each), or any bytes: the encoder leaves out an sBIT
+    // that a value outside 1..8 would make invalid.
     std::array<std::uint8_t, 4> significantBits{};
-    if (in.ConsumeBool())
+    switch (in.ConsumeIntegralInRange(0, 2)) {
+    case 1:
         for (std::uint8_t& b : significantBits)
             b = in.ConsumeIntegralInRange<std::uint8_t>(1, 8);
+        break;
+    case 2:
+        for (std::uint8_t& b : significantBits)
+            b = in.ConsumeIntegral<std::uint8_t>();
+        break;
+    default:
+        break;
+    }
     fillPixels(image, in, paletteSize);
 
     TPNGGraphic png;
@@ -217,6 +227,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     require(chunks.front().type == "IHDR" && chunks.back().type == "IEND",
             "IHDR comes first and IEND last", what.str());
+    if (const Chunk* sbit = findChunk(chunks, "sBIT"))
+        for (const std::uint8_t bits : sbit->data)
+            require(bits >= 1 && bits <= 8, "an sBIT chunk holds values of 1..8 only", what.str());
     for (std::size_t i = 0; i + 2 < chunks.size(); ++i)
         if (chunks[i].type == "IDAT" && chunks[i + 1].type == "IDAT")
             require(chunks[i].data.size() == static_cast<std::size_t>(png.GetIDATSize()),

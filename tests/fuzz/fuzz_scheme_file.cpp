@@ -1,11 +1,14 @@
 // Any bytes as a colour scheme file: read and loaded into a design as the window loads it, then
-// the design saved as a scheme and loaded again. Whatever a scheme file held, the design it
-// gave must be valid, and what is saved from it must load back to the same design.
+// the design saved as a scheme and loaded again. A file loads whole or not at all: a damaged
+// one leaves the design exactly as it was and says so in a short message. Whatever a scheme
+// file held, the design it gave must be valid, and what is saved from it must load back to the
+// same design.
 #include "FuzzSupport.h"
 
 #include "markup/FontNames.h"
 #include "platform/Cp932.h"
 #include "platform/UserError.h"
+#include "store/SchemeCheck.h"
 #include "store/SchemeDesign.h"
 #include "store/SchemeFile.h"
 
@@ -40,15 +43,24 @@ std::optional<std::string> findFontEntry(const std::string& bareName) {
     return fontList()[static_cast<std::size_t>(index)];
 }
 
-// Loads as the window does: a line that is missing or no number stops the load with a
-// UserError, and what was loaded before it stays.
-bool load(const std::vector<std::string>& lines, Design& design, bool keepText) {
+// Loads as the window does: a damaged file is refused whole, with the design left as it was.
+bool load(const std::vector<std::string>& lines, Design& design, bool keepText,
+          std::string_view input) {
+    const Design before = design;
+    const bool sound = !findSchemeFault(lines);
     try {
-        loadSchemeLines(lines, design, keepText, findFontEntry);
-        return true;
-    } catch (const UserError&) {
+        loadSchemeLines(lines, "fuzz", design, keepText, findFontEntry);
+    } catch (const DamagedSchemeError& error) {
+        require(!sound, "only a damaged scheme is refused", input);
+        require(design == before, "a damaged scheme changes nothing", input);
+        // A name of 4, a quoted value of at most 20 characters with each control escaped in 6
+        // bytes ("\u{9F}"), and the words around them.
+        require(error.commandLineMessage().size() < 200 && std::string(error.what()).size() < 250,
+                "the message quotes a short part of the file", input);
         return false;
     }
+    require(sound, "a damaged scheme is refused", input);
+    return true;
 }
 
 void checkValid(const Design& d, std::string_view input) {
@@ -80,7 +92,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     Design loaded;
-    load(lines, loaded, /*keepText=*/false);
+    load(lines, loaded, /*keepText=*/false, input);
     checkValid(loaded, input);
 
     // Keeping the text leaves the text, the font and their options as they were.
@@ -90,7 +102,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     kept.bold = true;
     kept.picture.background = 0x123456;
     const Design keptBefore = kept;
-    load(lines, kept, /*keepText=*/true);
+    load(lines, kept, /*keepText=*/true, input);
     require(kept.text == keptBefore.text && kept.fontEntry == keptBefore.fontEntry &&
                 kept.size == keptBefore.size && kept.bold == keptBefore.bold &&
                 kept.italic == keptBefore.italic &&
@@ -99,7 +111,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // What is saved must load, and load back to the same design.
     const std::vector<std::string> saved = schemeFileLines(schemeDataOf(loaded));
-    require(saved.size() == SchemeLinesWithGraphic, "a saved scheme has 30 lines", input);
+    // Line 31 names the interpolation when it is not sRGB.
+    const std::size_t savedLines =
+        SchemeLinesWithGraphic + (loaded.interpolation != ColorSpace::Srgb);
+    require(saved.size() == savedLines, "a saved scheme has 30 lines, 31 beyond sRGB", input);
     const std::string savedPath = fuzz::ScratchFolder::get() / "saved.tlc";
     writeSchemeLines(savedPath, saved);
     const std::vector<std::string> reread = readSchemeLines(savedPath);
@@ -107,7 +122,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     Design again;
     again.amount = loaded.amount == 1 ? 2 : 1; // shows whether the amount was loaded
-    require(load(reread, again, /*keepText=*/false), "a saved scheme loads without an error",
+    require(load(reread, again, /*keepText=*/false, input), "a saved scheme loads without an error",
             input);
     checkValid(again, input);
     require(again.text == loaded.text, "the saved text loads back", input);
@@ -121,5 +136,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (loaded.style != StyleKind::NoStyle)
         require(again.amount == loaded.amount, "the saved amount loads back", input);
     require(again.picture == loaded.picture, "the saved picture options load back", input);
+    require(again.interpolation == loaded.interpolation, "the saved colour space loads back",
+            input);
     return 0;
 }

@@ -138,8 +138,7 @@ void checkFitted(std::string_view text) {
     require(isUtf8(fitted), "fittedText gives UTF-8", text);
     require(textUnits(fitted) <= MaxTextUnits, "fittedText stays within MaxTextUnits", text);
     require(fittedText(fitted) == fitted, "fittedText keeps a fitted text as it is", text);
-    for (char c : fitted)
-        require(!isControlChar(static_cast<unsigned char>(c)), "fittedText drops controls", text);
+    require(!holdsRefusedCharacter(fitted), "fittedText drops controls and noncharacters", text);
 }
 
 } // namespace

@@ -24,34 +24,39 @@ void touch(const std::string& path) {
     writeFile(path, "<html></html>");
 }
 
-TEST(HelpPage, FoundBesideTheExecutableOrInTheInstalledTree) {
+TEST(HelpPage, FoundBesideTheExecutableOrInTheInstalledTreeInTheLanguageOfTheWindow) {
     struct Case {
         const char* name;
-        std::vector<std::string> pages; // made under the temporary root
+        std::vector<std::string> pages; // made under the temporary root, in help/ folders
         std::string expected;
     };
     const Case cases[] = {
-        {"build folder", {"bin/help/tintlace.html"}, "bin/help/tintlace.html"},
-        {"installed", {"share/tintlace/help/tintlace.html"}, "share/tintlace/help/tintlace.html"},
-        {"both: the one beside the executable",
-         {"bin/help/tintlace.html", "share/tintlace/help/tintlace.html"},
-         "bin/help/tintlace.html"},
-        {"neither: the installed place, to be named", {}, "share/tintlace/help/tintlace.html"},
+        {"build folder", {"bin/help/"}, "bin/help/"},
+        {"installed", {"share/tintlace/help/"}, "share/tintlace/help/"},
+        {"both: the one beside the executable", {"bin/help/", "share/tintlace/help/"}, "bin/help/"},
+        {"neither: the installed place, to be named", {}, "share/tintlace/help/"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        QTemporaryDir dir;
-        const std::string root = dir.path().toStdString() + "/";
-        fs::create_directories(root + "bin");
-        for (const std::string& page : c.pages)
-            touch(root + page);
-        EXPECT_EQ(findHelpPage(root + "bin/"), root + c.expected);
-        EXPECT_EQ(findHelpPage(root + "bin"), root + c.expected);
+    for (const auto& [language, page] : {std::pair{UiLanguage::Japanese, "tintlace.html"},
+                                         {UiLanguage::English, "en/tintlace.html"}}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            SCOPED_TRACE(page);
+            QTemporaryDir dir;
+            const std::string root = dir.path().toStdString() + "/";
+            fs::create_directories(root + "bin");
+            for (const std::string& folder : c.pages)
+                touch(root + folder + page);
+            EXPECT_EQ(findHelpPage(root + "bin/", language), root + c.expected + page);
+            EXPECT_EQ(findHelpPage(root + "bin", language), root + c.expected + page);
+        }
     }
     QTemporaryDir dir;
     const std::string root = dir.path().toStdString() + "/";
     fs::create_directories(root + "bin/help/tintlace.html"); // a folder is no page
-    EXPECT_EQ(findHelpPage(root + "bin/"), root + "share/tintlace/help/tintlace.html");
+    touch(root + "bin/help/en/tintlace.html");
+    EXPECT_EQ(findHelpPage(root + "bin/", UiLanguage::Japanese),
+              root + "share/tintlace/help/tintlace.html");
+    EXPECT_EQ(findHelpPage(root + "bin/", UiLanguage::English), root + "bin/help/en/tintlace.html");
 }
 
 TEST(HelpPage, OpenedByTheDesktopOrAMessageNamesIt) {

@@ -15,6 +15,7 @@
 #include <iostream>
 #include <iterator>
 #include <string>
+#include <tuple>
 
 namespace tintlace::testing {
 namespace {
@@ -68,10 +69,16 @@ TEST(Install, PutsEveryFileWhereTheDesktopAndTheProgramLookForIt) {
     EXPECT_TRUE(fs::is_regular_file(program));
     EXPECT_NE(fs::status(program).permissions() & fs::perms::owner_exec, fs::perms::none);
 
-    // The help page: configured, and found from the installed executable.
-    const fs::path help = prefix / "share/tintlace/help/tintlace.html";
-    EXPECT_NE(contentsOf(help).find("<h1>TINTLACE " TINTLACE_VERSION "</h1>"), std::string::npos);
-    EXPECT_EQ(findHelpPage((prefix / "bin/").string()), help.string());
+    // The help pages: configured, and found from the installed executable in either language.
+    for (const auto& [language, page, lang] :
+         {std::tuple{UiLanguage::Japanese, "tintlace.html", "<html lang=\"ja\">"},
+          {UiLanguage::English, "en/tintlace.html", "<html lang=\"en\">"}}) {
+        const fs::path help = prefix / "share/tintlace/help" / page;
+        const std::string html = contentsOf(help);
+        EXPECT_NE(html.find("<h1>TINTLACE " TINTLACE_VERSION "</h1>"), std::string::npos) << page;
+        EXPECT_NE(html.find(lang), std::string::npos) << page;
+        EXPECT_EQ(findHelpPage((prefix / "bin/").string(), language), help.string());
+    }
     EXPECT_FALSE(fs::exists(prefix / "bin/help")) << "the page moved to share/";
 
     // The desktop entry names the program and the icon that are installed.

@@ -183,8 +183,8 @@ TEST_F(ExportTest, UnwritableDesktopShowsTheCreationErrorAndWritesNothing) {
     services.desktop = desktop.filePath("not-a-folder").toStdString() + "/";
     form.guarded([&] { form.savePicture(); });
     ASSERT_EQ(services.errors.size(), 1u);
-    const QString expected =
-        "ファイル " + QString::fromStdString(services.desktop) + "hello.png を作成できません";
+    const QString expected = "ファイル " + QString::fromStdString(services.desktop) +
+                             "hello.png を作成できません: パスの途中がフォルダではありません";
     EXPECT_EQ(services.errors[0], expected);
     EXPECT_EQ(services.beeps, 0);
     EXPECT_EQ(QDir(desktop.path()).entryList(QDir::Files), QStringList{"not-a-folder"});

@@ -4,9 +4,9 @@
 
 #include "design/DesignEdits.h"
 #include "gui/AnchorLayout.h"
+#include "render/PictureRender.h"
 
 #include <QDir>
-#include <QFileSystemWatcher>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -65,6 +65,11 @@ TEST(MainWindowFit, GrowsFromTheDrawnSizeAndKeepsItsSize) {
     EXPECT_EQ(status->width(), 477 + 1000 - 489);
     EXPECT_EQ(status->geometry().bottom(), 409 + 18 - 1 + 500 - 428);
     EXPECT_EQ(child<QWidget>(form, "helpButton")->x(), 460 + 1000 - 489);
+    // A text past the preview image's edge: still said, with the width of the whole picture.
+    editDesign(form, [](Design& d) { d.text = std::string(100, 'W'); });
+    form.previewImage();
+    EXPECT_TRUE(view->toolTip().contains(QString::number(pictureWidth(form.design()))))
+        << view->toolTip().toStdString();
 
     form.move(40, 30);
     const QPoint corner = form.geometry().topLeft();
@@ -107,13 +112,11 @@ TEST(MainWindowFit, SchemeListFollowsTheFolder) {
     WindowHarness h;
     MainWindow& form = h.open();
     QComboBox* names = child<QComboBox>(form, "schemeNameBox");
-    auto* watcher = form.findChild<QFileSystemWatcher*>();
-    ASSERT_NE(watcher, nullptr);
     const QString folder = QString::fromStdString(h.folders().schemeDir);
 
     // The folder does not exist yet: made elsewhere, then a scheme put in it.
+    ASSERT_FALSE(QFileInfo::exists(folder));
     ASSERT_TRUE(QDir().mkpath(folder));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return watcher->directories().contains(folder); }, 5000));
     writeFile((folder + "外から.tlc").toStdString(), "x\r\n");
     EXPECT_TRUE(QTest::qWaitFor([&] { return names->findText("外から") >= 0; }, 5000));
     QFile::remove(folder + "外から.tlc");
@@ -150,6 +153,14 @@ TEST(MainWindowFit, SaveAsWritesWhereAndHowTheDialogSays) {
     form.guarded([&] { form.savePictureAs(); });
     EXPECT_EQ(QDir(chosen.path()).entryList(QDir::Files).size(), 2);
     EXPECT_TRUE(h.services.errors.empty());
+
+    // The folder outlives the window; once it is gone, the dialog opens on the desktop again.
+    MainWindow& again = h.reopen();
+    again.guarded([&] { again.savePictureAs(); });
+    EXPECT_EQ(h.services.pictureDialogs[3].path, chosen.path().toStdString() + "/hello.png");
+    ASSERT_TRUE(chosen.remove());
+    again.guarded([&] { again.savePictureAs(); });
+    EXPECT_EQ(h.services.pictureDialogs[4].path, h.services.desktop + "hello.png");
 }
 
 } // namespace

@@ -33,6 +33,25 @@ TEST(MainWindowKeyboard, FocusStartsInTheTextFieldSoSpaceTypesAndSavesNothing) {
     EXPECT_EQ(form.design().text, std::string(defaults::Text) + " ");
 }
 
+TEST(MainWindowKeyboard, SlidersAndFlatButtonsShowTheKeyboardFocus) {
+    WindowHarness h;
+    MainWindow& form = openActive(h);
+    std::vector<QWidget*> controls = {child<QWidget>(form, "saveSchemeButton"),
+                                      child<QWidget>(form, "deleteSchemeButton"),
+                                      child<QWidget>(form, "helpButton")};
+    for (int i = 0; i < 9; ++i)
+        controls.push_back(channelSlider(form, i));
+    // The style shows the focus once the keyboard has moved it.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    for (QWidget* control : controls) {
+        SCOPED_TRACE(control->objectName().toStdString());
+        const QImage unfocused = control->grab().toImage();
+        control->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(control->hasFocus());
+        EXPECT_NE(control->grab().toImage(), unfocused) << "the focus shows";
+    }
+}
+
 TEST(MainWindowKeyboard, ShortcutsReachTheirCommandsFromTheTextField) {
     WindowHarness h;
     QTemporaryDir desktop;

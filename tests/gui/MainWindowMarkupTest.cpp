@@ -126,5 +126,20 @@ TEST(MainWindowMarkupOfEmptyText, CarriesTheSizeOfTheLastTextShown) {
     EXPECT_EQ(h.services.clipboardText, "<span style=\"font-size:37px\"></span><BR>\r\n");
 }
 
+TEST(MainWindowFurtherFormats, ACopiedContrastReportWhereEveryCharacterPassesSaysSo) {
+    WindowHarness h;
+    MainWindow& form = h.open();
+    child<TextField>(form, "textEdit")->setUtf8Text("ab");
+    for (int stop = 0; stop < 3; ++stop)
+        h.setStop(stop, {0, 0, 0});
+    setBackground(form, makeColor(255, 255, 255));
+    QComboBox* formats = child<QComboBox>(form, "formatBox");
+    choose(formats, formats->findText("コントラスト報告"));
+    form.copyListedFormat();
+    EXPECT_EQ(h.services.clipboardText.value(), "every character reaches 3:1 against #ffffff\n");
+    const QString status = child<QLabel>(form, "statusLine")->text();
+    EXPECT_TRUE(status.contains("（44バイト）")) << status.toStdString();
+}
+
 } // namespace
 } // namespace tintlace::testing

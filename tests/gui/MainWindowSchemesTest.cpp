@@ -401,34 +401,30 @@ TEST_F(MainWindowSchemes, SavingAgainReplacesTheFileAndAnEmptyNameSavesNothing) 
               QStringList{"x.tlc"});
 }
 
-TEST_F(MainWindowSchemes, LoadErrorsStopWhereTheFileFails) {
+TEST_F(MainWindowSchemes, ADamagedSchemeChangesNothingAndIsNamed) {
     struct Case {
         const char* name;
         std::function<void(Lines&)> edit;
         QString message;
-        std::function<void(WindowHarness&)> check; // what was set before the failing line
     };
     const Case cases[] = {
         {"fewer than 20 lines", [](Lines& l) { l.resize(15); },
-         "リストのインデックスが範囲を超えています (15)",
-         [](WindowHarness& h) {
-             EXPECT_EQ(child<TextField>(*h.form, "textEdit")->text(), "ABC");
-             EXPECT_EQ(h.stop(0), (Rgb{10, 20, 30}));
-             EXPECT_EQ(h.stop(1)[0], 40);
-             EXPECT_EQ(h.stop(1)[1], 50);
-         }},
-        {"a number that is no integer", [](Lines& l) { l[10] = "2x"; }, "'2x' は整数ではありません",
-         [](WindowHarness& h) {
-             EXPECT_EQ(h.stop(0), (Rgb{10, 255, 0}));
-         }},
-        {"a size that is no integer", [](Lines& l) { l[4] = ""; }, "'' は整数ではありません",
-         [](WindowHarness& h) { EXPECT_EQ(child<TextField>(*h.form, "textEdit")->text(), "ABC"); }},
+         "配色「s」は壊れています（15行は20, 24, 30, 31行のどれでもありません）"},
+        {"a number that is no integer", [](Lines& l) { l[10] = "2x"; },
+         "配色「s」は壊れています（11行目 '2x' は整数ではありません）"},
+        {"a size that is no integer", [](Lines& l) { l[4] = ""; },
+         "配色「s」は壊れています（5行目 '' は整数ではありません）"},
+        {"another kind of text file", [](Lines& l) { l = {"root:x:0:0::/root:/bin/sh"}; },
+         "配色「s」は壊れています（1行目 'root:x:0:0::/root:/b...' は [ ] "
+         "で囲んだ見出しではありません）"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         WindowHarness fresh;
         MainWindow& f = fresh.open();
         child<QCheckBox>(f, "autoCenterCheck")->setChecked(true);
+        const Design before = f.design();
+        const CharTable tableBefore = f.charTable();
         Lines lines = schemeLines();
         c.edit(lines);
         QDir().mkpath(QString::fromStdString(fresh.dataDir() + "tlcdata"));
@@ -437,14 +433,14 @@ TEST_F(MainWindowSchemes, LoadErrorsStopWhereTheFileFails) {
         f.guarded([&f] { f.loadNamedScheme(); });
         EXPECT_EQ(fresh.services.errors, std::vector<QString>{c.message});
         EXPECT_FALSE(f.redrawSuspended());
-        EXPECT_FALSE(child<QCheckBox>(f, "autoCenterCheck")->isChecked());
-        c.check(fresh);
-        // The preview and the table were redrawn from what the controls now show.
-        EXPECT_EQ(f.charTable().Count, 3);
-        EXPECT_EQ(f.charTable().Chars[1], "A");
-        const int before = f.drawCount();
+        EXPECT_EQ(f.design(), before);
+        EXPECT_TRUE(child<QCheckBox>(f, "autoCenterCheck")->isChecked());
+        EXPECT_EQ(f.charTable().Count, tableBefore.Count);
+        EXPECT_EQ(f.charTable().Chars[1], tableBefore.Chars[1]);
+        // The preview still follows the user's changes.
+        const int drawn = f.drawCount();
         child<TextField>(f, "textEdit")->setText("after");
-        EXPECT_EQ(f.drawCount(), before + 1);
+        EXPECT_EQ(f.drawCount(), drawn + 1);
     }
 }
 
@@ -457,7 +453,7 @@ TEST_F(MainWindowSchemes, UnreadableSchemeFileIsReported) {
     type("locked");
     EXPECT_EQ(h.services.errors, (std::vector<QString>{QString::fromStdString(
                                      "ファイル " + schemePath("locked") + " は開けません")}));
-    EXPECT_FALSE(child<QCheckBox>(form(), "rainbowCheck")->isChecked());
+    EXPECT_TRUE(child<QCheckBox>(form(), "rainbowCheck")->isChecked()) << "nothing changes";
     EXPECT_FALSE(form().redrawSuspended());
 }
 
@@ -471,8 +467,9 @@ TEST_F(MainWindowSchemes, FailedSaveReportsThePathAndKeepsTheOldFile) {
         FileSizeLimit limit(64);
         form().guarded([this] { form().saveScheme(); });
     }
-    EXPECT_EQ(h.services.errors, (std::vector<QString>{QString::fromStdString(
-                                     "ファイル " + schemePath(name) + " を作成できません")}));
+    EXPECT_EQ(h.services.errors,
+              (std::vector<QString>{QString::fromStdString(
+                  "ファイル " + schemePath(name) + " を作成できません: ファイルが大きすぎます")}));
     EXPECT_EQ(readFile(schemePath(name)), old);
 }
 

@@ -147,6 +147,9 @@ TEST_F(MainWindowTextField, TakesAnyUnicodeAndMakesControlCharactersOneLine) {
 
     edit().insert(QString("x\ty\x1b\n"));
     EXPECT_EQ(edit().utf8Text(), "abc¥😀👍🏽x y") << "the tab a space, the others left out";
+    edit().insert(QString::fromUtf8("z\u009B7m\uFFFEw"));
+    EXPECT_EQ(edit().utf8Text(), "abc¥😀👍🏽x yz7mw")
+        << "C1 controls and noncharacters left out";
 }
 
 TEST_F(MainWindowTextField, UnpairedSurrogatesAreDropped) {

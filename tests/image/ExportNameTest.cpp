@@ -32,7 +32,12 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{"FourDoubleByteCharacters", "こんにちは", "こんにち"},
                       NameCase{"TrailByteEqualToBackslash", "表示テスト", "t-lace"},
                       NameCase{"TrailByteBackslashKatakana", "ソフト", "t-lace"},
-                      NameCase{"Empty", "", ""}, NameCase{"OnlyBlanks", "   ", ""},
+                      // Never empty and never a hidden file.
+                      NameCase{"Empty", "", "t-lace"}, NameCase{"OnlyBlanks", "   ", "t-lace"},
+                      NameCase{"LeadingDotIsSkipped", ".NET Core", "net"},
+                      NameCase{"DotsAndBlanksAreSkippedTogether", " . .. x", "x"},
+                      NameCase{"OnlyDots", "...", "t-lace"},
+                      NameCase{"DotInsideIsKept", "a.b", "a.b"},
                       NameCase{"LeadingControlCharacters", "\t\r\x01Tab", "tab"},
                       NameCase{"FullWidthBlankIsKept", "　ab", "　ab"},
                       NameCase{"ForbiddenInEighthByte", "ABCDEFG;", "t-lace"},

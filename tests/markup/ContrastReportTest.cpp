@@ -21,9 +21,24 @@ TEST(ContrastReport, ListsExactlyTheVisibleCharactersBelowThreeToOne) {
     EXPECT_EQ(buildContrastReport(table, 0x000000), "0\ta\t#000000\t1.00\n"
                                                     "1\tb\t#202020\t1.28\n"
                                                     "3\tあ\t#585858\t2.95\n");
-    EXPECT_EQ(buildContrastReport(tableOf({{"e", 0xFFFFFF, 6, 32}}), 0), "") << "all pass";
+    EXPECT_EQ(buildContrastReport(tableOf({{"e", 0xFFFFFF, 6, 32}}), 0),
+              "every character reaches 3:1 against #000000\n")
+        << "all pass: one line says so, never an empty report";
     // On a white background the same light characters fail instead.
     EXPECT_EQ(lowContrastChars(table, 0xFFFFFF).size(), 1u);
+}
+
+TEST(ContrastReport, ColourEmojiKeepTheirOwnColoursAndAreNotListed) {
+    // White on white: the letter is unreadable, the emoji (plain, with a skin tone, a flag, a
+    // heart asked to be an emoji) are drawn in their own colours; the plain heart is a glyph.
+    const CharTable table = tableOf({{"a", 0xFFFFFF, 6, 32},
+                                     {"\U0001F600", 0xFFFFFF, 6, 32},
+                                     {"\U0001F44D\U0001F3FD", 0xFFFFFF, 6, 32},
+                                     {"\U0001F1EF\U0001F1F5", 0xFFFFFF, 6, 32},
+                                     {"\u2764\uFE0F", 0xFFFFFF, 6, 32},
+                                     {"\u2764", 0xFFFFFF, 6, 32}});
+    EXPECT_EQ(buildContrastReport(table, 0xFFFFFF), "0\ta\t#ffffff\t1.00\n"
+                                                    "5\t\u2764\t#ffffff\t1.00\n");
 }
 
 TEST(ContrastReport, RatioIsCutNotRoundedUpToThePass) {

@@ -1,12 +1,14 @@
 // The markups that colour runs: web HTML, BBCode, MiniMessage and ANSI text, with the expected
 // text written out by hand.
 #include "MarkupFixture.h"
+#include "MarkupReaders.h"
 
 #include "markup/AnsiText.h"
 #include "markup/BBCode.h"
 #include "markup/ColorRuns.h"
 #include "markup/MiniMessage.h"
 #include "markup/WebMarkup.h"
+#include "platform/Utf8.h"
 
 #include <gtest/gtest.h>
 
@@ -133,6 +135,63 @@ TEST(ChatMarkup, BBCodeMiniMessageAndAnsi) {
     EXPECT_EQ(buildAnsiText(mergeable(), boldItalic),
               "\x1b[1m\x1b[3m\x1b[38;2;255;0;0mAA\x1b[38;2;0;255;0mB B\x1b[0m\n");
     EXPECT_EQ(buildAnsiText(CharTable{}, plain), "\x1b[0m\n");
+}
+
+// The text in one colour, a code point a character; HTML size 5, style-sheet size 28.
+CharTable oneColour(std::string_view text, Color color) {
+    std::vector<Cell> cells;
+    for (std::size_t pos = 0; pos < text.size();) {
+        char32_t c = 0;
+        const std::size_t length = utf8SequenceAt(text, pos, c);
+        cells.push_back({std::string(text.substr(pos, length)), color, 5, 28});
+        pos += length;
+    }
+    return tableOf(cells);
+}
+
+// Equal stops merge the whole text into one run, where text that looks like markup used to
+// be read as markup: "[b]" as a bold tag by a forum, "§a" as a code a chat parser refuses.
+TEST(ChatMarkup, TextThatLooksLikeMarkupReadsBackAsTyped) {
+    const Color colour = makeColor(0x33, 0x66, 0x99);
+    EXPECT_EQ(buildBBCode(oneColour("[b]Z=", colour), MarkupOptions{}),
+              "[color=#336699][[/color][color=#336699]b]Z=[/color]");
+    EXPECT_EQ(buildMiniMessage(oneColour("\u00A7aX", colour), MarkupOptions{}),
+              "<#336699>\u00A7<#336699>aX");
+
+    const MarkupOptions options[] = {
+        MarkupOptions{},
+        with([](MarkupOptions& o) {
+            o.bold = true;
+            o.italic = true;
+        }),
+        with([](MarkupOptions& o) { o.noStyle = false; }),
+    };
+    const char* const texts[] = {"[b]Z=",
+                                 "[/color]x",
+                                 "a[[i]]b",
+                                 "[url=https://example.org]y[/url]",
+                                 "[code][b]",
+                                 "[*][B]x[/B]",
+                                 "x[",
+                                 "\u00A7aX",
+                                 "x\u00A7R\u00A7k\u00A7",
+                                 "\u00A7 a\u00A7\u00A7",
+                                 "<red>\\<b>",
+                                 "\\",
+                                 "plain text"};
+    for (const char* text : texts) {
+        for (const MarkupOptions& o : options) {
+            SCOPED_TRACE(std::string(text) + (o.bold ? " bold and italic" : "") +
+                         (o.noStyle ? "" : " sized"));
+            const CharTable table = oneColour(text, colour);
+            const ReadBack bbcode = readBBCode(buildBBCode(table, o));
+            EXPECT_EQ(bbcode.error, "");
+            EXPECT_EQ(bbcode.text, text);
+            const ReadBack chat = readMiniMessage(buildMiniMessage(table, o));
+            EXPECT_EQ(chat.error, "");
+            EXPECT_EQ(chat.text, text);
+        }
+    }
 }
 
 } // namespace

@@ -5,10 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <random>
+#include <utility>
 
 #include <unistd.h>
 
@@ -112,13 +114,15 @@ TEST(BmpFile, FailuresLeaveNothingBehind) {
     const std::string existing = folder.file("old.bmp");
     std::ofstream(existing) << "old";
     fs::create_directory(folder.file("dir.bmp"));
-    for (const std::string& path : {folder.file("missing/a.bmp"), folder.file("dir.bmp")}) {
+    const std::pair<std::string, int> cases[] = {{folder.file("missing/a.bmp"), ENOENT},
+                                                 {folder.file("dir.bmp"), EISDIR}};
+    for (const auto& [path, reason] : cases) {
         SCOPED_TRACE(path);
         try {
             saveBmp24(bitmap, path);
             ADD_FAILURE() << "no error";
         } catch (const UserError& e) {
-            EXPECT_STREQ(e.what(), cannotCreateFileError(path).what());
+            EXPECT_STREQ(e.what(), cannotCreateFileError(path, reason).what());
         }
     }
     EXPECT_EQ(folder.entries(), 2u);
@@ -136,7 +140,7 @@ TEST(BmpFile, AWriteStoppedByTheFileSizeLimitLeavesTheOldFile) {
         message =
             testing::messageOf([&] { saveBmp24(Bitmap(20, 20, PixelFormat::pf24bit), path); });
     }
-    EXPECT_EQ(message, cannotCreateFileError(path).what());
+    EXPECT_EQ(message, cannotCreateFileError(path, EFBIG).what());
     const std::string old = "old";
     EXPECT_EQ(readFile(path), Bytes(old.begin(), old.end()));
     EXPECT_EQ(folder.entries(), 1u) << "no temporary file may stay behind";

@@ -7,10 +7,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <stdexcept>
+#include <utility>
 
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -79,10 +83,12 @@ TEST(FileSink, CreatesTruncatesAndReportsFailures) {
     }
     EXPECT_EQ(readText(path), "new");
     const std::string missing = folder.file("missing/a.bin");
-    EXPECT_EQ(messageOf([&] { FileSink file(missing); }), cannotCreateFileError(missing).what());
+    EXPECT_EQ(messageOf([&] { FileSink file(missing); }),
+              cannotCreateFileError(missing, ENOENT).what());
     if (fs::exists("/dev/full")) {
         FileSink full("/dev/full");
-        EXPECT_EQ(messageOf([&] { full.write("x", 1); }), cannotWriteError("/dev/full").what());
+        EXPECT_EQ(messageOf([&] { full.write("x", 1); }),
+                  "/dev/full に書き込めません: デバイスに空き領域がありません");
     }
 }
 
@@ -104,18 +110,27 @@ TEST(WriteFileAtomically, ReplacesOnlyAfterASuccessfulWrite) {
     EXPECT_EQ(folder.names(), std::vector<std::string>{"scheme.tlc"});
 }
 
-TEST(WriteFileAtomically, TargetsThatCannotBeMade) {
+// Every refusal says why, in the words of the user interface.
+TEST(WriteFileAtomically, TargetsThatCannotBeMadeSayWhy) {
     TempFolder folder;
     fs::create_directory(folder.file("folder"));
-    const std::string cases[] = {folder.file("missing/x.png"), folder.file("folder"),
-                                 folder.file("x/"), ""};
-    for (const std::string& path : cases) {
+    writeText(folder.file("plain"), "a file");
+    const std::string tooLong = folder.file(std::string(300, 'n') + ".png");
+    const std::pair<std::string, const char*> cases[] = {
+        {folder.file("missing/x.png"), "そのようなファイルやフォルダはありません"},
+        {folder.file("plain/x.png"), "パスの途中がフォルダではありません"},
+        {folder.file("folder"), "フォルダです"},
+        {folder.file("x/"), "フォルダです"},
+        {tooLong, "ファイル名が長すぎます"},
+        {"", "そのようなファイルやフォルダはありません"},
+    };
+    for (const auto& [path, reason] : cases) {
         SCOPED_TRACE(path);
         EXPECT_EQ(
             messageOf([&] { writeFileAtomically(path, [](ByteSink& s) { s.write("x", 1); }); }),
-            cannotCreateFileError(path).what());
+            "ファイル " + path + " を作成できません: " + reason);
     }
-    EXPECT_EQ(folder.names(), std::vector<std::string>{"folder"});
+    EXPECT_EQ(folder.names().size(), 2u);
     EXPECT_TRUE(fs::is_empty(folder.file("folder")));
 }
 
@@ -136,19 +151,45 @@ TEST(WriteFileAtomically, OnlyRegularFilesAndLinksToThemAreReplaced) {
         SCOPED_TRACE(path);
         EXPECT_EQ(
             messageOf([&] { writeFileAtomically(path, [](ByteSink& s) { s.write("x", 1); }); }),
-            cannotCreateFileError(path).what());
+            "ファイル " + path + " を作成できません: 通常のファイルではありません");
     }
     EXPECT_TRUE(fs::is_fifo(pipe));
     EXPECT_TRUE(fs::is_symlink(pipeLink));
     EXPECT_EQ(fs::is_character_file(device), haveDevice);
+    EXPECT_EQ(folder.names().size(), refused.size()) << "nothing new may stay behind";
+}
 
-    const std::string plain = folder.file("plain.png");
-    writeText(plain, "old");
-    const std::string plainLink = folder.file("plain-link.png");
-    fs::create_symlink(plain, plainLink);
-    writeFileAtomically(plainLink, [](ByteSink& s) { s.write("new", 3); });
-    EXPECT_EQ(readText(plainLink), "new");
-    EXPECT_EQ(folder.names().size(), refused.size() + 2) << "no temporary file may stay behind";
+// A link is never replaced by a file: what it leads to is written, and it keeps leading there.
+TEST(WriteFileAtomically, LinksAreWrittenThrough) {
+    TempFolder folder;
+    fs::create_directory(folder.file("sub"));
+    writeText(folder.file("sub/plain.png"), "old");
+    ::chmod(folder.file("sub/plain.png").c_str(), 0600);
+    struct Case {
+        const char* link;
+        const char* leadsTo; // as the link holds it
+        const char* written; // the file that must hold the new bytes
+    };
+    const Case cases[] = {
+        {"plain-link.png", "sub/plain.png", "sub/plain.png"},
+        {"chain.png", "plain-link.png", "sub/plain.png"},
+        {"sub/up.png", "../fresh.png", "fresh.png"}, // leads nowhere yet: created
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.link);
+        fs::create_symlink(c.leadsTo, folder.file(c.link));
+        writeFileAtomically(folder.file(c.link),
+                            [&](ByteSink& s) { s.write(c.link, std::strlen(c.link)); });
+        EXPECT_TRUE(fs::is_symlink(folder.file(c.link)));
+        EXPECT_EQ(fs::read_symlink(folder.file(c.link)), c.leadsTo);
+        EXPECT_EQ(readText(folder.file(c.written)), c.link);
+    }
+    EXPECT_EQ(fs::status(folder.file("sub/plain.png")).permissions(), fs::perms(0600));
+    EXPECT_EQ(folder.names().size(), 4u) << "no temporary file may stay behind";
+
+    fs::create_symlink("loop.png", folder.file("loop.png"));
+    EXPECT_EQ(messageOf([&] { writeFileAtomically(folder.file("loop.png"), [](ByteSink&) {}); }),
+              cannotCreateFileError(folder.file("loop.png"), ELOOP).what());
 }
 
 TEST(WriteFileAtomically, AWriteStoppedByTheFileSizeLimitLeavesNoTrace) {
@@ -163,7 +204,7 @@ TEST(WriteFileAtomically, AWriteStoppedByTheFileSizeLimitLeavesNoTrace) {
                                 [](ByteSink& s) { s.write(std::string(1000, 'x').c_str(), 1000); });
         });
     }
-    EXPECT_EQ(message, cannotWriteError(path).what());
+    EXPECT_EQ(message, cannotWriteError(path, EFBIG).what());
     EXPECT_EQ(readText(path), "old");
     EXPECT_EQ(folder.names(), std::vector<std::string>{"picture.bmp"});
 }
@@ -177,18 +218,29 @@ TEST(WriteFileAtomically, BareFileNameUsesTheCurrentFolder) {
     EXPECT_EQ(readText(folder.file("here.txt")), "x");
 }
 
-// The names of the folder that are not hidden temporaries, and the number of temporaries.
-std::pair<std::vector<std::string>, int> visibleAndHidden(const TempFolder& folder) {
+// The names of the folder that are not hidden temporaries, and the number of staged files:
+// hidden temporaries there, and anonymous files in it that this process holds open.
+std::pair<std::vector<std::string>, int> visibleAndStaged(const TempFolder& folder) {
     std::vector<std::string> visible;
-    int hidden = 0;
+    int staged = 0;
     for (const std::string& name : folder.names()) {
         if (name.starts_with(".tintlace-"))
-            ++hidden;
+            ++staged;
         else
             visible.push_back(name);
     }
+    // An anonymous file shows in /proc as "FOLDER/#INODE (deleted)", once for each descriptor.
+    const std::string anonymous = fs::canonical(folder.file("")).string() + "/#";
+    std::set<std::string> files;
+    for (const auto& entry : fs::directory_iterator("/proc/self/fd")) {
+        std::error_code error;
+        const std::string file = fs::read_symlink(entry.path(), error).string();
+        if (file.starts_with(anonymous))
+            files.insert(file);
+    }
+    staged += static_cast<int>(files.size());
     std::sort(visible.begin(), visible.end());
-    return {visible, hidden};
+    return {visible, staged};
 }
 
 TEST(StagedFiles, TargetsChangeOnlyAtCommit) {
@@ -201,13 +253,13 @@ TEST(StagedFiles, TargetsChangeOnlyAtCommit) {
     files.stage(fresh, [](ByteSink& s) { s.write("two", 3); });
     EXPECT_EQ(readText(old), "old");
     EXPECT_FALSE(fs::exists(fresh));
-    EXPECT_EQ(visibleAndHidden(folder), std::make_pair(std::vector<std::string>{"old.png"}, 2));
+    EXPECT_EQ(visibleAndStaged(folder), std::make_pair(std::vector<std::string>{"old.png"}, 2));
 
     files.commit();
     EXPECT_EQ(readText(old), "one");
     EXPECT_EQ(readText(fresh), "two");
     EXPECT_EQ(fs::status(old).permissions(), fs::perms(0640)) << "a replaced file keeps its bits";
-    EXPECT_EQ(visibleAndHidden(folder),
+    EXPECT_EQ(visibleAndStaged(folder),
               std::make_pair(std::vector<std::string>{"new.png", "old.png"}, 0));
 }
 
@@ -226,31 +278,41 @@ TEST(StagedFiles, ASetGivenUpLeavesEveryTargetAsItWas) {
                                  }),
                      std::runtime_error);
         EXPECT_EQ(messageOf([&] { files.stage(folder.file("folder"), [](ByteSink&) {}); }),
-                  cannotCreateFileError(folder.file("folder")).what());
-        EXPECT_EQ(visibleAndHidden(folder).second, 1) << "the first file stays staged";
+                  cannotCreateFileError(folder.file("folder"), EISDIR).what());
+        EXPECT_EQ(visibleAndStaged(folder).second, 1) << "the first file stays staged";
     }
     EXPECT_EQ(readText(old), "old");
-    EXPECT_EQ(visibleAndHidden(folder),
+    EXPECT_EQ(visibleAndStaged(folder),
               std::make_pair(std::vector<std::string>{"folder", "old.png"}, 0));
 }
 
-TEST(StagedFiles, ATargetThatBecameAFolderStopsTheCommitThere) {
+// All or nothing: targets that cannot be replaced at commit (here they became folders) leave
+// every target as it was, those replaced before them put back, and the message names each.
+TEST(StagedFiles, ACommitThatFailsPutsEveryTargetBack) {
     TempFolder folder;
-    const std::string a = folder.file("a.png"), b = folder.file("b.png"), c = folder.file("c.png");
+    const std::string a = folder.file("a.png"), b = folder.file("b.png"), c = folder.file("c.png"),
+                      d = folder.file("d.png"), e = folder.file("e.png");
+    writeText(a, "old a");
+    writeText(c, "old c");
     StagedFiles files;
-    for (const std::string& path : {a, b, c})
+    for (const std::string& path : {a, b, c, d, e})
         files.stage(path, [](ByteSink& s) { s.write("new", 3); });
     fs::create_directory(b);
-    EXPECT_EQ(messageOf([&] { files.commit(); }), cannotCreateFileError(b).what());
-    EXPECT_EQ(readText(a), "new") << "renamed before the failure";
+    fs::create_directory(d);
+    EXPECT_EQ(messageOf([&] { files.commit(); }),
+              std::string(cannotCreateFileError(b, EISDIR).what()) + "; " +
+                  cannotCreateFileError(d, EISDIR).what());
+    EXPECT_EQ(readText(a), "old a");
+    EXPECT_EQ(readText(c), "old c");
+    EXPECT_FALSE(fs::exists(e));
     EXPECT_TRUE(fs::is_empty(b));
-    EXPECT_FALSE(fs::exists(c));
-    EXPECT_EQ(visibleAndHidden(folder).second, 0);
+    EXPECT_EQ(visibleAndStaged(folder),
+              std::make_pair(std::vector<std::string>{"a.png", "b.png", "c.png", "d.png"}, 0));
 }
 
-TEST(StagedFiles, ReplacesMoreFilesThanItHoldsOpenAtOnce) {
+TEST(StagedFiles, ReplacesManyFiles) {
     TempFolder folder;
-    const int count = 300; // more than the 256 that a commit holds open at once
+    const int count = 300;
     StagedFiles files;
     for (int i = 0; i < count; ++i) {
         const std::string path = folder.file("f" + std::to_string(i));
@@ -264,8 +326,8 @@ TEST(StagedFiles, ReplacesMoreFilesThanItHoldsOpenAtOnce) {
     files.commit();
     for (int i = 0; i < count; ++i)
         ASSERT_EQ(readText(folder.file("f" + std::to_string(i))), std::to_string(i));
-    EXPECT_EQ(visibleAndHidden(folder).first.size(), std::size_t(count));
-    EXPECT_EQ(visibleAndHidden(folder).second, 0);
+    EXPECT_EQ(visibleAndStaged(folder).first.size(), std::size_t(count));
+    EXPECT_EQ(visibleAndStaged(folder).second, 0);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -240,7 +241,7 @@ TEST(PngGraphic, FailedSavesLeaveNothingBehind) {
     } catch (const EPNGError&) {
         ADD_FAILURE() << "wrong error";
     } catch (const UserError& e) {
-        EXPECT_EQ(std::string(e.what()), cannotCreateFileError(missing).what());
+        EXPECT_EQ(std::string(e.what()), cannotCreateFileError(missing, ENOENT).what());
     }
     EXPECT_EQ(folder.entries(), 1u);
 }
@@ -271,7 +272,7 @@ TEST(PngGraphic, ASaveStoppedHalfWayLeavesTheOldFileAndNoTemporary) {
         testing::FileSizeLimit limit(4096);
         message = testing::messageOf([&] { png.SaveToFile(path); });
     }
-    EXPECT_EQ(message, cannotWriteError(path).what());
+    EXPECT_EQ(message, cannotWriteError(path, EFBIG).what());
     EXPECT_EQ(readFile(path), Bytes(previous.begin(), previous.end()));
     EXPECT_EQ(folder.entries(), 1u);
 }

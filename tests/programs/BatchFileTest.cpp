@@ -22,15 +22,6 @@ namespace {
 namespace fs = std::filesystem;
 using Args = std::vector<std::string>;
 
-std::string readBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void writeBytes(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
-
 // The chunks of a PNG file, type and data, without tIME: the time of writing is the one part
 // that two runs made a second apart may not share.
 std::vector<std::pair<std::string, std::string>> pngChunksBesideTime(const std::string& png) {
@@ -148,6 +139,7 @@ TEST(BatchFile, ABadLineWritesNothingAndIsNamed) {
         {"bad colour", R"({"html": true, "left": "red"})"},
         {"missing font", R"({"html": true, "font": "No Such Font Anywhere"})"},
         {"a file that line 1 writes too", R"({"html": true, "out": "./sub/../a.png"})"},
+        {"a link to the file that line 1 writes", R"({"html": true, "out": "sub/link.png"})"},
         {"no picture for an empty text", R"({"png": "e.png", "text": ""})"},
         {"a NUL byte after the object", std::string(R"({"html": true})") + '\0' + "x"},
         {"a text given as a number", R"({"html": true, "text": 12345678901234567890123})"},
@@ -157,6 +149,7 @@ TEST(BatchFile, ABadLineWritesNothingAndIsNamed) {
         QTemporaryDir tmp;
         const std::string dir = tmp.path().toStdString();
         fs::create_directory(dir + "/sub");
+        fs::create_symlink("../a.png", dir + "/sub/link.png");
         writeBytes(dir + "/a.png", "old picture");
         writeBytes(dir + "/banners.jsonl",
                    lines({R"({"png": "a.png", "text": "A"})", R"({"css": true, "out": "b.html"})",

@@ -111,6 +111,26 @@ TEST(BatchRun, LoadsAUtf8SchemeAndRefusesADamagedOne) {
     EXPECT_EQ(damaged.out, "");
 }
 
+TEST(BatchRun, ADamagedSchemeIsNamedWithItsLineAndAShortPartOfIt) {
+    QTemporaryDir dir;
+    const std::string path = dir.path().toStdString() + "/sunset.tlc";
+    std::string bytes;
+    const std::string lines[] = {
+        "[x]", "[x]", "A",   "none", "5",   "0", "0",   "0", "[x]", "255",
+        "0",   "0",   "[x]", "0",    "255", "0", "[x]", "0", "0",   std::string(4096, '\x01')};
+    for (const std::string& line : lines)
+        bytes += line + "\r\n";
+    std::ofstream(path, std::ios::binary) << bytes;
+    const ProcessResult run = runTintlace({"--bbcode", "--scheme", path});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.out, "");
+    std::string quoted; // the first 20 characters of the line, each escaped
+    for (int i = 0; i < 20; ++i)
+        quoted += "\\x01";
+    EXPECT_EQ(run.err,
+              "tintlace: scheme sunset line 20: expected a number, found '" + quoted + "...'\n");
+}
+
 TEST(BatchRun, LoadsASchemeGivenByItsPath) {
     QTemporaryDir dir;
     const std::string path = dir.path().toStdString() + "/red-blue.tlc";
@@ -148,6 +168,32 @@ TEST(BatchRun, BadInputExitsWithStatus2AndOneLineOnStandardError) {
         ASSERT_FALSE(run.err.empty());
         EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
         EXPECT_EQ(run.err.find('\x1b'), std::string::npos) << run.err;
+    }
+}
+
+TEST(BatchRun, ErrorsAreInTheLanguageOfTheUserInterface) {
+    struct Case {
+        const char* lang;
+        std::string pictureError, noPictureError;
+    };
+    const Case cases[] = {
+        {"ja_JP.UTF-8",
+         "tintlace: ファイル /nonexistent/x.png を作成できません: "
+         "そのようなファイルやフォルダはありません\n",
+         "tintlace: 画像がありません。表示する文字列を入力してください。\n"},
+        {"en_US.UTF-8",
+         "tintlace: Cannot create the file /nonexistent/x.png: No such file or folder\n",
+         "tintlace: There is no picture. Type a text first.\n"},
+        {"C", "tintlace: Cannot create the file /nonexistent/x.png: No such file or folder\n",
+         "tintlace: There is no picture. Type a text first.\n"},
+    };
+    QTemporaryDir dir;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lang);
+        EXPECT_EQ(runTintlace({"--png", "/nonexistent/x.png"}, "", "", c.lang).err, c.pictureError);
+        const std::string empty = dir.path().toStdString() + "/empty.png";
+        EXPECT_EQ(runTintlace({"--png", empty, "--text", ""}, "", "", c.lang).err,
+                  c.noPictureError);
     }
 }
 

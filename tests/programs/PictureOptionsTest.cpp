@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <png.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -142,6 +143,47 @@ TEST(PictureOptions, SvgHoldsTheTextAndRendersInItsColours) {
         for (int x = 0; x < png.width; ++x)
             red = red || (png.at(x, y)[0] > 200 && png.at(x, y)[1] < 60 && png.at(x, y)[2] < 60);
     EXPECT_TRUE(red) << "the first character is drawn in Left's red";
+}
+
+// The mean difference of two pictures of one size, over every channel of every pixel, 0..255.
+double meanDifference(const Rgba& a, const Rgba& b) {
+    if (a.width != b.width || a.height != b.height || a.pixels.empty())
+        return 255;
+    double sum = 0;
+    for (std::size_t i = 0; i < a.pixels.size(); ++i)
+        if (i % 4 != 3)
+            sum += std::abs(int{a.pixels[i]} - int{b.pixels[i]});
+    return sum / (a.pixels.size() / 4 * 3);
+}
+
+// The SVG's positions come from the face Qt draws with (IPA P Gothic for the default
+// "ＭＳ Ｐゴシック"), so it names that face first: a renderer that drew with what it picks for
+// the requested name alone crowded the glyphs (a mean difference of 15 to 20).
+TEST(PictureOptions, SvgInTheDefaultFaceRendersLikeThePng) {
+    const QString rsvg = QStandardPaths::findExecutable("rsvg-convert");
+    if (rsvg.isEmpty())
+        GTEST_SKIP() << "rsvg-convert is not installed";
+    struct Case {
+        const char* name;
+        QStringList options;
+        double most; // librsvg hints no stems, Qt does: each edge copy adds to the difference
+    };
+    const Case cases[] = {
+        {"the text alone", {"--no-shadow", "--no-edge"}, 3},
+        {"with shadow and edge", {}, 4.5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        ASSERT_EQ(runTintlace(QStringList{"--png", dir.filePath("t.png")} + c.options), 0);
+        ASSERT_EQ(runTintlace(QStringList{"--svg", dir.filePath("t.svg")} + c.options), 0);
+        QProcess render;
+        render.start(rsvg, {dir.filePath("t.svg"), "-o", dir.filePath("svg.png")});
+        ASSERT_TRUE(render.waitForFinished(30000));
+        ASSERT_EQ(render.exitCode(), 0);
+        EXPECT_LT(meanDifference(decode(dir.filePath("t.png")), decode(dir.filePath("svg.png"))),
+                  c.most);
+    }
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "StoreTestSupport.h"
 
+#include "platform/Cp932.h"
+#include "store/SchemeCheck.h"
 #include "store/SchemeDesign.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +11,7 @@ namespace {
 
 using testing::messageOf;
 using testing::TempDir;
+using testing::writeBytes;
 
 std::optional<std::string> noFont(const std::string&) {
     return std::nullopt;
@@ -69,15 +72,118 @@ TEST(SchemeDesign, InterpolationIsALine31OnlyWhenItIsNotSrgb) {
         }
         Design loaded;
         loaded.interpolation = ColorSpace::Oklch; // a load always sets it
-        loadSchemeLines(lines, loaded, false, noFont);
+        loadSchemeLines(lines, "s", loaded, false, noFont);
         EXPECT_EQ(loaded.interpolation, c.space);
     }
     // A line 31 this program does not know reads as sRGB and does not fail the load.
     std::vector<std::string> lines = schemeFileLines(SchemeData{});
     lines.push_back("lab?");
     Design design;
-    EXPECT_EQ(messageOf([&] { loadSchemeLines(lines, design, false, noFont); }), "");
+    EXPECT_EQ(messageOf([&] { loadSchemeLines(lines, "s", design, false, noFont); }), "");
     EXPECT_EQ(design.interpolation, ColorSpace::Srgb);
+}
+
+// The bytes of a scheme file in code page 932: each line ended by CR LF.
+std::string fileOf(const std::vector<std::string>& lines) {
+    std::string bytes;
+    for (const std::string& line : lines)
+        bytes += utf8ToCp932(line).value_or(line) + "\r\n";
+    return bytes;
+}
+
+TEST(SchemeDesign, ADamagedFileLoadsNothingAndItsMessageNamesTheSchemeAndTheFault) {
+    const std::vector<std::string> good = schemeFileLines(SchemeData{});
+    const auto edited = [&good](int index, const std::string& line) {
+        std::vector<std::string> lines = good;
+        lines[static_cast<std::size_t>(index)] = line;
+        return fileOf(lines);
+    };
+    const auto cut = [&good](std::size_t count) {
+        return fileOf(std::vector<std::string>(good.begin(), good.begin() + count));
+    };
+    std::string binary;
+    for (int i = 0; i < 4096; ++i)
+        binary += static_cast<char>((i * 7 + 3) % 256);
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::string message;            // the window's
+        std::string commandLineMessage; // the command line's
+    };
+    const Case cases[] = {
+        {"an empty file", "",
+         "配色「s」は壊れています（0行は20, 24, 30, 31行のどれでもありません）",
+         "scheme s: expected 20, 24, 30 or 31 lines, found 0"},
+        {"two lines", cut(2),
+         "配色「s」は壊れています（2行は20, 24, 30, 31行のどれでもありません）",
+         "scheme s: expected 20, 24, 30 or 31 lines, found 2"},
+        {"27 lines", cut(27),
+         "配色「s」は壊れています（27行は20, 24, 30, 31行のどれでもありません）",
+         "scheme s: expected 20, 24, 30 or 31 lines, found 27"},
+        {"a text file of another kind", "root:x:0:0:root:/root:/bin/bash\n",
+         "配色「s」は壊れています（1行目 'root:x:0:0:root:/roo...' は [ ] "
+         "で囲んだ見出しではありません）",
+         "scheme s line 1: expected a label in brackets, found 'root:x:0:0:root:/roo...'"},
+        {"a label moved by a line break in the text", edited(8, "Hello"),
+         "配色「s」は壊れています（9行目 'Hello' は [ ] で囲んだ見出しではありません）",
+         "scheme s line 9: expected a label in brackets, found 'Hello'"},
+        {"a channel that is no number", edited(SchemeLine::Channels[1], "2x"),
+         "配色「s」は壊れています（11行目 '2x' は整数ではありません）",
+         "scheme s line 11: expected a number, found '2x'"},
+        {"the last colour, after everything else loaded", edited(SchemeLine::DarkEdgeColor, ""),
+         "配色「s」は壊れています（30行目 '' は整数ではありません）",
+         "scheme s line 30: expected a number, found ''"},
+        {"4 KiB of binary in a number line, quoted short with its controls escaped",
+         edited(SchemeLine::SizeIndex, "\x01\x1b[2J" + std::string(4096, '9')),
+         "配色「s」は壊れています（5行目 '\\x01\\x1B[2J999999999999999...' は整数ではありません）",
+         "scheme s line 5: expected a number, found '\\x01\\x1B[2J999999999999999...'"},
+    };
+    TempDir dir;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeBytes(dir / "s.tlc", c.bytes);
+        Design design;
+        design.text = "mine";
+        design.autoMode = AutoStopMode::AutoCenter;
+        design.channels[0] = 7;
+        const Design before = design;
+        try {
+            loadSchemeFile(dir / "s.tlc", design, false, noFont);
+            ADD_FAILURE() << "loaded";
+        } catch (const DamagedSchemeError& error) {
+            EXPECT_EQ(error.what(), c.message);
+            EXPECT_EQ(error.commandLineMessage(), c.commandLineMessage);
+        }
+        EXPECT_EQ(design, before) << "nothing changes, the automatic Center included";
+    }
+
+    writeBytes(dir / "random.tlc", binary);
+    Design design;
+    const Design before = design;
+    const std::string message =
+        messageOf([&] { loadSchemeFile(dir / "random.tlc", design, false, noFont); });
+    EXPECT_EQ(message.rfind("配色「random」は壊れています（1行目 '", 0), 0) << message;
+    EXPECT_LT(message.size(), 200u);
+    EXPECT_EQ(design, before);
+}
+
+TEST(SchemeDesign, SoundFilesOfEveryLengthLoad) {
+    SchemeData data;
+    data.text = "ok";
+    data.interpolationNumber = 2;
+    const std::vector<std::string> full = schemeFileLines(data);
+    ASSERT_EQ(full.size(), 31u);
+    TempDir dir;
+    for (const std::size_t count : {20u, 24u, 30u, 31u}) {
+        SCOPED_TRACE(count);
+        writeBytes(dir / "s.tlc", fileOf({full.begin(), full.begin() + count}));
+        Design design;
+        design.autoMode = AutoStopMode::Rainbow;
+        EXPECT_EQ(messageOf([&] { loadSchemeFile(dir / "s.tlc", design, false, noFont); }), "");
+        EXPECT_EQ(design.text, "ok");
+        EXPECT_EQ(design.autoMode, AutoStopMode::None);
+        EXPECT_EQ(design.interpolation, count == 31 ? ColorSpace::Oklch : ColorSpace::Srgb);
+    }
 }
 
 } // namespace

@@ -213,9 +213,14 @@ TEST(SchemeFile, EveryFailureCarriesItsMessage) {
          "ファイル " + dir / "folder.tlc" + " は開けません"},
         {"create in a folder that cannot exist",
          [&] { writeSchemeLines(dir / "plain/x.tlc", {"1"}); },
-         "ファイル " + dir / "plain/x.tlc" + " を作成できません"},
+         "ファイル " + dir / "plain/x.tlc" +
+             " を作成できません: パスの途中がフォルダではありません"},
         {"create over a folder", [&] { writeSchemeLines(dir / "folder.tlc", {"1"}); },
-         "ファイル " + dir / "folder.tlc" + " を作成できません"},
+         "ファイル " + dir / "folder.tlc" + " を作成できません: フォルダです"},
+        {"create with a name too long for the file system",
+         [&] { writeSchemeLines(dir / (std::string(300, 'n') + ".tlc"), {"1"}); },
+         "ファイル " + dir / (std::string(300, 'n') + ".tlc") +
+             " を作成できません: ファイル名が長すぎます"},
         {"line missing from a short file", [&] { schemeNumber(twelve, 13); },
          "リストのインデックスが範囲を超えています (13)"},
         {"negative line", [&] { schemeLine(twelve, -1); },
@@ -245,7 +250,7 @@ TEST(SchemeFile, AFailedSaveLeavesTheOldFileExactlyAsItWas) {
         FileSizeLimit limit(64); // the new file is longer: its write stops half-way
         message = messageOf([&] { writeSchemeLines(path, schemeFileLines(changed)); });
     }
-    EXPECT_EQ(message, "ファイル " + path + " を作成できません");
+    EXPECT_EQ(message, "ファイル " + path + " を作成できません: ファイルが大きすぎます");
     EXPECT_EQ(readBytes(path), old);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1)
         << "no temporary file may stay behind";
@@ -267,7 +272,7 @@ TEST(SchemeFile, PipesDevicesAndHugeFilesAreNeitherReadNorReplaced) {
     for (const char* name : {"pipe.tlc", "zero.tlc"}) {
         const std::string path = dir / name;
         EXPECT_EQ(messageOf([&] { writeSchemeLines(path, {"1"}); }),
-                  "ファイル " + path + " を作成できません");
+                  "ファイル " + path + " を作成できません: 通常のファイルではありません");
     }
     EXPECT_TRUE(std::filesystem::is_fifo(dir / "pipe.tlc"));
     EXPECT_TRUE(std::filesystem::is_symlink(dir / "zero.tlc"));

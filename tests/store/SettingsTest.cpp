@@ -81,6 +81,8 @@ TEST(IniText, ChangesOneEntryAndKeepsEverythingElse) {
          "[A]\nk=1\r\r[S]\nk=7\n"},
         {"new section after a last line ending in a lone CR, CR LF text", "[A]\r\nk=1\r", "S", "k",
          "[A]\r\nk=1\r\r\n[S]\r\nk=7\r\n"},
+        {"new key before a blank line, lone CR text", "[S]\rk=1\n\n[B]", "S", "n",
+         "[S]\rk=1\nn=7\n\n[B]"},
     };
     for (const WriteCase& c : cases) {
         const std::string after = withIniValue(c.before, c.section, c.key, "7");
@@ -295,7 +297,7 @@ TEST(Settings, TheFileIsReplacedOnce) {
     const std::string path = dir / "tintlace.ini";
     writeBytes(path, "[Position]\nX=5\n");
     const int events = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-    if (events < 0 || ::inotify_add_watch(events, dir.path().c_str(), IN_MOVED_TO) < 0)
+    if (events < 0 || ::inotify_add_watch(events, dir.path().c_str(), IN_MOVED_TO | IN_CREATE) < 0)
         GTEST_SKIP() << "no inotify here";
     writeSettings(path, allChanged());
     int replacements = 0;
@@ -303,7 +305,8 @@ TEST(Settings, TheFileIsReplacedOnce) {
     for (ssize_t n; (n = ::read(events, buffer, sizeof buffer)) > 0;) {
         for (ssize_t at = 0; at < n;) {
             const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
-            replacements += (event->mask & IN_MOVED_TO) != 0;
+            // The new file arrives by a rename or by a link under the file's own name.
+            replacements += event->len > 0 && std::string(event->name) == "tintlace.ini";
             at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
         }
     }
@@ -316,7 +319,8 @@ TEST(Settings, WriteIntoAFolderThatCannotExistFails) {
     TempDir dir;
     writeBytes(dir / "plain", "a file, not a folder");
     const std::string path = dir / "plain/tintlace.ini";
-    EXPECT_EQ(messageOf([&] { writeSettings(path, Settings{}); }), path + " に書き込めません");
+    EXPECT_EQ(messageOf([&] { writeSettings(path, Settings{}); }),
+              path + " に書き込めません: パスの途中がフォルダではありません");
     EXPECT_EQ(readSettings(path), Settings{});
 }
 
@@ -331,7 +335,7 @@ TEST(Settings, AFailedWriteLeavesTheOldFileExactlyAsItWas) {
         FileSizeLimit limit(64); // the new text is longer: its write stops half-way
         message = messageOf([&] { writeSettings(path, allChanged()); });
     }
-    EXPECT_EQ(message, path + " に書き込めません");
+    EXPECT_EQ(message, path + " に書き込めません: ファイルが大きすぎます");
     EXPECT_EQ(readBytes(path), old);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1)
         << "no temporary file may stay behind";
@@ -341,7 +345,7 @@ TEST(Settings, AFailedWriteLeavesTheOldFileExactlyAsItWas) {
     {
         FileSizeLimit limit(64);
         EXPECT_EQ(messageOf([&] { writeSettings(fresh, allChanged()); }),
-                  fresh + " に書き込めません");
+                  fresh + " に書き込めません: ファイルが大きすぎます");
     }
     EXPECT_FALSE(std::filesystem::exists(fresh));
 }
@@ -465,6 +469,38 @@ TEST(Settings, BadDesignValuesKeepTheFirstStart) {
     expected.bold = true;
     expected.text = "ab";
     EXPECT_EQ(readSettings(dir / "tintlace.ini").design, expected);
+}
+
+} // namespace
+} // namespace tintlace
+
+namespace tintlace {
+namespace {
+
+TEST(Settings, PictureFolderIsKeptAsAnAbsoluteFolderOnOneLine) {
+    TempDir dir;
+    const auto path = dir / "tintlace.ini";
+    Settings settings;
+    writeSettings(path, settings);
+    EXPECT_EQ(readBytes(path).find("SaveFolder"), std::string::npos) << "none before the first";
+
+    const std::pair<std::string, std::string> cases[] = {
+        {"/home/u/Bilder/", "/home/u/Bilder/"},
+        {"/home/u/ Bilder mit Leerzeichen ", "/home/u/ Bilder mit Leerzeichen /"},
+        {"/tmp/写真/", "/tmp/写真/"},
+    };
+    for (const auto& [folder, kept] : cases) {
+        settings.pictureFolder = folder;
+        writeSettings(path, settings);
+        EXPECT_EQ(readSettings(path).pictureFolder, kept) << folder;
+    }
+    // A folder that a line cannot hold leaves the one kept before.
+    settings.pictureFolder = "/tmp/a\nX=1";
+    writeSettings(path, settings);
+    EXPECT_EQ(readSettings(path).pictureFolder, "/tmp/写真/");
+    // What the file holds is read the same way.
+    writeBytes(path, "[GrpOption]\nSaveFolder=relative/\n");
+    EXPECT_EQ(readSettings(path).pictureFolder, "");
 }
 
 } // namespace

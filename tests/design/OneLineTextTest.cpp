@@ -1,11 +1,11 @@
-#include "platform/OneLineText.h"
+#include "design/OneLineText.h"
 
 #include <gtest/gtest.h>
 
 namespace tintlace {
 namespace {
 
-TEST(OneLineText, LineBreaksAndTabsBecomeSpacesAndOtherControlsAreLeftOut) {
+TEST(OneLineText, LineBreaksAndTabsBecomeSpacesAndOtherRefusedCharactersAreLeftOut) {
     struct Case {
         const char* in;
         const char* out;
@@ -20,6 +20,9 @@ TEST(OneLineText, LineBreaksAndTabsBecomeSpacesAndOtherControlsAreLeftOut) {
         {"a\n\nb", "a  b", true, false},
         {"a\x1b[31mb\x7f", "a[31mb", false, true},
         {"\n", "", false, true},
+        {"a\xc2\x9b"
+         "1mb\xef\xbf\xbe",
+         "a1mb", false, true}, // C1 CSI, a noncharacter
         {"\xe8\x89\xb2\t\xe2\x98\x95\n", "\xe8\x89\xb2 \xe2\x98\x95", true, true},
     };
     for (const Case& c : cases) {
