@@ -358,6 +358,226 @@ By the TINTLACE developers</translation>
         <source>配色「%1」を削除しました</source>
         <translation>Deleted the scheme “%1”</translation>
     </message>
+    <message>
+        <source>（種類を指定しない）</source>
+        <translation>(No font)</translation>
+    </message>
+    <message>
+        <source>現在の配色を削除します</source>
+        <translation>Delete the current scheme</translation>
+    </message>
+    <message>
+        <source>配色設定ファイル名です</source>
+        <translation>The name of the scheme</translation>
+    </message>
+    <message>
+        <source>詳細情報の表示</source>
+        <translation>About and settings</translation>
+    </message>
+    <message>
+        <source>表示する文字列：</source>
+        <translation>Text:</translation>
+    </message>
+    <message>
+        <source>固定</source>
+        <translation>Keep</translation>
+    </message>
+    <message>
+        <source>文字の設定をロードしません</source>
+        <translation>Loading a scheme leaves the text and the font alone</translation>
+    </message>
+    <message>
+        <source>フォント設定：</source>
+        <translation>Font:</translation>
+    </message>
+    <message>
+        <source>文字の大きさ</source>
+        <translation>Text size</translation>
+    </message>
+    <message>
+        <source>太字</source>
+        <translation>Bold</translation>
+    </message>
+    <message>
+        <source>斜体</source>
+        <translation>Italic</translation>
+    </message>
+    <message>
+        <source>背景色設定</source>
+        <translation>Background</translation>
+    </message>
+    <message>
+        <source>背景色を変更します</source>
+        <translation>Change the background colour</translation>
+    </message>
+    <message>
+        <source>パターン：</source>
+        <translation>Pattern:</translation>
+    </message>
+    <message>
+        <source>彩色パターンを決定します</source>
+        <translation>How the letters are coloured</translation>
+    </message>
+    <message>
+        <source>グラデーション</source>
+        <translation>Gradation</translation>
+    </message>
+    <message>
+        <source>インパクト</source>
+        <translation>Impact</translation>
+    </message>
+    <message>
+        <source>３色ネオン</source>
+        <translation>Neon in three colours</translation>
+    </message>
+    <message>
+        <source>２色ネオン</source>
+        <translation>Neon in two colours</translation>
+    </message>
+    <message>
+        <source>スタイル：</source>
+        <translation>Style:</translation>
+    </message>
+    <message>
+        <source>スタイルを決定します</source>
+        <translation>How the letter sizes change</translation>
+    </message>
+    <message>
+        <source>スタイルなし</source>
+        <translation>No style</translation>
+    </message>
+    <message>
+        <source>スモール</source>
+        <translation>Small</translation>
+    </message>
+    <message>
+        <source>ビッグ</source>
+        <translation>Big</translation>
+    </message>
+    <message>
+        <source>ワイド</source>
+        <translation>Wide</translation>
+    </message>
+    <message>
+        <source>トップ</source>
+        <translation>Top</translation>
+    </message>
+    <message>
+        <source>スタイルの適用量です</source>
+        <translation>How strongly the style applies</translation>
+    </message>
+    <message>
+        <source>実際に表示される画面のプレヴューです</source>
+        <translation>A preview of the text as it will look</translation>
+    </message>
+    <message>
+        <source>開始色、クリックで直接編集</source>
+        <translation>Left stop, the start colour: click to change it</translation>
+    </message>
+    <message>
+        <source>中間色、クリックで直接編集</source>
+        <translation>Center stop, the middle colour: click to change it</translation>
+    </message>
+    <message>
+        <source>終了色、クリックで直接編集</source>
+        <translation>Right stop, the end colour: click to change it</translation>
+    </message>
+    <message>
+        <source>ダブルクリックかEnterで値を入力します</source>
+        <translation>Double-click or press Enter to type a value</translation>
+    </message>
+    <message>
+        <source>左右の配色を逆転します</source>
+        <translation>Swap the Left and Right stops</translation>
+    </message>
+    <message>
+        <source>Centerは自動でLeftとRightの中間色になります</source>
+        <translation>Center is always the mix of Left and Right</translation>
+    </message>
+    <message>
+        <source>Leftのみの操作で虹色になるようにCenterとRightを自動で生成します</source>
+        <translation>Center and Right are made from Left, so that Left alone sets a rainbow</translation>
+    </message>
+    <message>
+        <source>Rightは自動的にLeftと同じ色になります</source>
+        <translation>Right always has the colour of Left</translation>
+    </message>
+    <message>
+        <source>一文字毎に改行</source>
+        <translation>Line per letter</translation>
+    </message>
+    <message>
+        <source>最後に改行タグ</source>
+        <translation>End with &lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>タグは小文字</source>
+        <translation>Lowercase</translation>
+    </message>
+    <message>
+        <source>注釈を入れる</source>
+        <translation>Comment</translation>
+    </message>
+    <message>
+        <source>「”」を使わない</source>
+        <translation>No quotation marks</translation>
+    </message>
+    <message>
+        <source>クリップボードにコピー</source>
+        <translation>Copy to clipboard</translation>
+    </message>
+    <message>
+        <source>※その他のタグ設定はｈｔｍｌと同じ条件になります</source>
+        <translation>Other settings as on the HTML tags tab</translation>
+    </message>
+    <message>
+        <source>影を落とす</source>
+        <translation>Shadow</translation>
+    </message>
+    <message>
+        <source>色設定</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>縁飾り</source>
+        <translation>Edge</translation>
+    </message>
+    <message>
+        <source>色指定</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>画像を描く倍率です</source>
+        <translation>The scale the picture is drawn at</translation>
+    </message>
+    <message>
+        <source>透過</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>PNGとSVGの背景を透明にします</source>
+        <translation>A transparent background for PNG and SVG pictures</translation>
+    </message>
+    <message>
+        <source>形式：</source>
+        <translation>Type:</translation>
+    </message>
+    <message>
+        <source>コピーする形式を選びます</source>
+        <translation>The format to copy in</translation>
+    </message>
+    <message>
+        <source>背景色とのコントラスト比が3:1に満たない文字です</source>
+        <translation>Letters whose contrast with the background is below 3:1</translation>
+    </message>
+    <message>
+        <source>補間：</source>
+        <translation>Interpolation:</translation>
+    </message>
+    <message>
+        <source>グラデーションを混ぜる色空間です</source>
+        <translation>The colour space the gradation mixes in</translation>
+    </message>
 </context>
 <context>
     <name>tintlace::PreviewImage</name>
@@ -397,7 +617,7 @@ By the TINTLACE developers</translation>
     </message>
     <message>
         <source>最大%1を超える%2文字を切りました</source>
-        <translation>Cut %2 characters past the limit of %1</translation>
+        <translation>Cut %2 letters past the limit of %1</translation>
     </message>
     <message>
         <source>。</source>

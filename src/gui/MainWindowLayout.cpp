@@ -16,6 +16,7 @@
 #include "gui/TextField.h"
 #include "gui/UndoKeys.h"
 #include "image/TextImage.h"
+#include "markup/FontNames.h"
 #include "render/FontList.h"
 #include "render/FontSetup.h"
 #include "render/QtText.h"
@@ -165,8 +166,10 @@ void MainWindow::layOutControls() {
 
 void MainWindow::fillFontList() {
     m_fontEntries = installedFontList();
+    // The entry that names no font is the program's own and reads in the user's language; the
+    // design keeps it as it is, since the files and the markup hold it so.
     for (const std::string& entry : m_fontEntries)
-        m_fontBox->addItem(qtText(entry));
+        m_fontBox->addItem(entry == noFontEntry() ? tr("（種類を指定しない）") : qtText(entry));
 }
 
 void MainWindow::createControls() {
@@ -186,15 +189,15 @@ void MainWindow::createControls() {
         named(speedButton(this, 6, 6, 24, 24, tr("現在の配色を保存します（Ctrl+Shift+S）")),
               "saveSchemeButton");
     m_deleteSchemeButton =
-        named(speedButton(this, 32, 6, 24, 24, "現在の配色を削除します"), "deleteSchemeButton");
+        named(speedButton(this, 32, 6, 24, 24, tr("現在の配色を削除します")), "deleteSchemeButton");
     m_schemeNameBox = named(new QComboBox(this), "schemeNameBox");
     m_schemeNameBox->setEditable(true);
     m_schemeNameBox->setInsertPolicy(QComboBox::NoInsert);
     // No inline completion: typing "a" must load the scheme "a", not complete it to "ab".
     m_schemeNameBox->setCompleter(nullptr);
     m_schemeNameBox->setGeometry(60, 7, 150, 22);
-    m_schemeNameBox->setToolTip("配色設定ファイル名です");
-    m_aboutButton = named(speedButton(this, 438, 8, 20, 20, "詳細情報の表示"), "aboutButton");
+    m_schemeNameBox->setToolTip(tr("配色設定ファイル名です"));
+    m_aboutButton = named(speedButton(this, 438, 8, 20, 20, tr("詳細情報の表示")), "aboutButton");
     m_helpButton = named(speedButton(this, 460, 8, 20, 20, tr("ヘルプの表示（F1）")), "helpButton");
     m_saveSchemeButton->setIcon(toolIcon(ToolIcon::SaveScheme));
     m_deleteSchemeButton->setIcon(toolIcon(ToolIcon::DeleteScheme));
@@ -202,38 +205,41 @@ void MainWindow::createControls() {
     m_helpButton->setIcon(toolIcon(ToolIcon::Help));
 
     // Text and font.
-    label(this, "表示する文字列：", 8, 42, 420);
+    label(this, tr("表示する文字列："), 8, 42, 420);
     m_textEdit = named(new TextField(this), "textEdit");
     m_textEdit->setGeometry(8, 58, 412, 22);
-    m_keepTextCheck = named(checkBox(this, "固定", 428, 60, 481), "keepTextCheck");
-    m_keepTextCheck->setToolTip("文字の設定をロードしません");
-    label(this, "フォント設定：", 8, 86, 204);
+    m_keepTextCheck = named(checkBox(this, tr("固定"), 428, 60, 481), "keepTextCheck");
+    m_keepTextCheck->setToolTip(tr("文字の設定をロードしません"));
+    label(this, tr("フォント設定："), 8, 86, 204);
     m_fontBox = named(new QComboBox(this), "fontBox");
     m_fontBox->setGeometry(8, 102, 196, 22);
     m_fontBox->setMaxVisibleItems(15);
-    m_sizeBox = named(digitList(this, 7, 210, 102, "文字の大きさ"), "sizeBox");
-    m_boldCheck = named(checkBox(this, "太字", 262, 105, 312), "boldCheck");
-    m_italicCheck = named(checkBox(this, "斜体", 312, 105, 374), "italicCheck");
-    m_backgroundButton = named(button(this, "背景色設定", 374, 101, 107, 24), "backgroundButton");
-    m_backgroundButton->setToolTip("背景色を変更します");
+    m_sizeBox = named(digitList(this, 7, 210, 102, tr("文字の大きさ")), "sizeBox");
+    m_boldCheck = named(checkBox(this, tr("太字"), 262, 105, 312), "boldCheck");
+    m_italicCheck = named(checkBox(this, tr("斜体"), 312, 105, 374), "italicCheck");
+    m_backgroundButton =
+        named(button(this, tr("背景色設定"), 374, 101, 107, 24), "backgroundButton");
+    m_backgroundButton->setToolTip(tr("背景色を変更します"));
 
     // Pattern and style.
-    label(this, "パターン：", 8, 136, 64)->setToolTip("彩色パターンを決定します");
-    const char* patternHints[] = {"グラデーション", "インパクト", "３色ネオン", "２色ネオン"};
+    label(this, tr("パターン："), 8, 136, 64)->setToolTip(tr("彩色パターンを決定します"));
+    const char* patternHints[] = {QT_TR_NOOP("グラデーション"), QT_TR_NOOP("インパクト"),
+                                  QT_TR_NOOP("３色ネオン"), QT_TR_NOOP("２色ネオン")};
     m_patternGroup = named(new QButtonGroup(this), "patternGroup");
     for (int i = 0; i < 4; ++i) {
-        m_patternButtons[i] = speedButton(this, 64 + i * 27, 130, 26, 26, patternHints[i]);
+        m_patternButtons[i] = speedButton(this, 64 + i * 27, 130, 26, 26, tr(patternHints[i]));
         m_patternButtons[i]->setObjectName(QStringLiteral("patternButton%1").arg(i));
         m_patternButtons[i]->setCheckable(true);
         m_patternButtons[i]->setIcon(patternIcon(static_cast<PatternKind>(i)));
         m_patternGroup->addButton(m_patternButtons[i], i);
     }
-    label(this, "スタイル：", 182, 136, 236)->setToolTip("スタイルを決定します");
-    const char* styleHints[] = {"スタイルなし", "インパクト", "スモール",
-                                "ビッグ",       "ワイド",     "トップ"};
+    label(this, tr("スタイル："), 182, 136, 236)->setToolTip(tr("スタイルを決定します"));
+    const char* styleHints[] = {QT_TR_NOOP("スタイルなし"), QT_TR_NOOP("インパクト"),
+                                QT_TR_NOOP("スモール"),     QT_TR_NOOP("ビッグ"),
+                                QT_TR_NOOP("ワイド"),       QT_TR_NOOP("トップ")};
     m_styleGroup = named(new QButtonGroup(this), "styleGroup");
     for (int i = 0; i < 6; ++i) {
-        m_styleButtons[i] = speedButton(this, 236 + i * 27, 130, 26, 26, styleHints[i]);
+        m_styleButtons[i] = speedButton(this, 236 + i * 27, 130, 26, 26, tr(styleHints[i]));
         m_styleButtons[i]->setObjectName(QStringLiteral("styleButton%1").arg(i));
         m_styleButtons[i]->setCheckable(true);
         m_styleButtons[i]->setIcon(styleIcon(static_cast<StyleKind>(i)));
@@ -241,13 +247,13 @@ void MainWindow::createControls() {
     }
     m_patternButtons[0]->setChecked(true);
     m_styleButtons[0]->setChecked(true);
-    m_amountBox = named(digitList(this, 6, 437, 132, "スタイルの適用量です"), "amountBox");
+    m_amountBox = named(digitList(this, 6, 437, 132, tr("スタイルの適用量です")), "amountBox");
 
     // Preview: an 800 x 65 image of which the panel shows the top-left part.
     m_previewFrame = named(new QWidget(this), "previewFrame");
     m_previewFrame->setGeometry(8, 162, 473, 57);
     m_previewFrame->setMaximumWidth(PreviewImageWidth + 2);
-    m_previewFrame->setToolTip("実際に表示される画面のプレヴューです");
+    m_previewFrame->setToolTip(tr("実際に表示される画面のプレヴューです"));
     m_previewFrame->setAutoFillBackground(true);
     m_previewView = named(new PreviewImage(m_previewFrame), "previewView");
     m_canvas = std::make_unique<QtCanvas>(); // drawn at the screen's scale when first shown
@@ -255,7 +261,7 @@ void MainWindow::createControls() {
     m_previewView->setBeforePaint([this] { drawPreview(); });
     m_previewView->setGeometry(1, 1, 472, 65);
     m_previewView->setMaximumWidth(PreviewImageWidth);
-    m_previewView->setBaseToolTip("実際に表示される画面のプレヴューです");
+    m_previewView->setBaseToolTip(tr("実際に表示される画面のプレヴューです"));
     // the lowered bevel drawn over the panel's edge
     auto* frame = named(new QLabel(this), "previewBevel");
     frame->setGeometry(7, 161, 475, 59);
@@ -265,8 +271,9 @@ void MainWindow::createControls() {
 
     // Colour stops: three columns of a stop panel over three sliders with value panels.
     const char* stopNames[] = {"Left", "Center", "Right"};
-    const char* stopHints[] = {"開始色、クリックで直接編集", "中間色、クリックで直接編集",
-                               "終了色、クリックで直接編集"};
+    const char* stopHints[] = {QT_TR_NOOP("開始色、クリックで直接編集"),
+                               QT_TR_NOOP("中間色、クリックで直接編集"),
+                               QT_TR_NOOP("終了色、クリックで直接編集")};
     for (int stop = 0; stop < 3; ++stop) {
         const int x = 8 + stop * 122;
         m_stopPanels[stop] = new ColorPanel(this);
@@ -274,7 +281,7 @@ void MainWindow::createControls() {
         m_stopPanels[stop]->setGeometry(x, 226, 116, 26);
         m_stopPanels[stop]->setText(stopNames[stop]);
         m_stopPanels[stop]->setFont(letteringFont(16, true));
-        m_stopPanels[stop]->setToolTip(stopHints[stop]);
+        m_stopPanels[stop]->setToolTip(tr(stopHints[stop]));
         m_stopPanels[stop]->setCursor(Qt::PointingHandCursor);
         m_stopPanels[stop]->setKeyboardReachable();
         for (int channel = 0; channel < 3; ++channel) {
@@ -290,36 +297,39 @@ void MainWindow::createControls() {
             m_channelValues[i]->setFont(letteringFont(11, true));
             m_channelValues[i]->setText("000");
             m_channelValues[i]->setEditable(true);
-            m_channelValues[i]->setToolTip("ダブルクリックかEnterで値を入力します");
+            m_channelValues[i]->setToolTip(tr("ダブルクリックかEnterで値を入力します"));
         }
     }
     m_exchangeButton = named(button(this, "&Exchange", 376, 226, 105, 26), "exchangeButton");
-    m_exchangeButton->setToolTip("左右の配色を逆転します");
+    m_exchangeButton->setToolTip(tr("左右の配色を逆転します"));
     m_exchangeButton->setIcon(toolIcon(ToolIcon::Exchange));
     m_autoCenterCheck =
         named(checkBox(this, tr("&Center は自動で中間色"), 8, 312, 166), "autoCenterCheck");
-    m_autoCenterCheck->setToolTip("Centerは自動でLeftとRightの中間色になります");
+    m_autoCenterCheck->setToolTip(tr("Centerは自動でLeftとRightの中間色になります"));
     m_rainbowCheck =
         named(checkBox(this, tr("Center＆&Right 自動生成"), 166, 312, 326), "rainbowCheck");
-    m_rainbowCheck->setToolTip("Leftのみの操作で虹色になるようにCenterとRightを自動で生成します");
+    m_rainbowCheck->setToolTip(
+        tr("Leftのみの操作で虹色になるようにCenterとRightを自動で生成します"));
     m_rightFollowsLeftCheck = named(checkBox(this, tr("Rightは自動で&Leftと同色"), 326, 312, 481),
                                     "rightFollowsLeftCheck");
-    m_rightFollowsLeftCheck->setToolTip("Rightは自動的にLeftと同じ色になります");
+    m_rightFollowsLeftCheck->setToolTip(tr("Rightは自動的にLeftと同じ色になります"));
 
     // Output tabs.
     m_outputTabs = named(new FixedWidthTabs(this, 100, true), "outputTabs");
     m_outputTabs->setGeometry(4, 334, 481, 74);
 
     auto* htmlPage = new QWidget;
-    m_linePerCharCheck = named(checkBox(htmlPage, "一文字毎に改行", 6, 4, 112), "linePerCharCheck");
+    m_linePerCharCheck =
+        named(checkBox(htmlPage, tr("一文字毎に改行"), 6, 4, 112), "linePerCharCheck");
     m_finalBreakCheck =
-        named(checkBox(htmlPage, "最後に改行タグ", 112, 4, 218, true), "finalBreakCheck");
+        named(checkBox(htmlPage, tr("最後に改行タグ"), 112, 4, 218, true), "finalBreakCheck");
     m_lowerCaseTagsCheck =
-        named(checkBox(htmlPage, "タグは小文字", 218, 4, 318, true), "lowerCaseTagsCheck");
-    m_commentCheck = named(checkBox(htmlPage, "注釈を入れる", 6, 24, 112), "commentCheck");
-    m_noQuotesCheck = named(checkBox(htmlPage, "「”」を使わない", 112, 24, 318), "noQuotesCheck");
+        named(checkBox(htmlPage, tr("タグは小文字"), 218, 4, 318, true), "lowerCaseTagsCheck");
+    m_commentCheck = named(checkBox(htmlPage, tr("注釈を入れる"), 6, 24, 112), "commentCheck");
+    m_noQuotesCheck =
+        named(checkBox(htmlPage, tr("「”」を使わない"), 112, 24, 318), "noQuotesCheck");
     m_copyHtmlButton =
-        named(button(htmlPage, "クリップボードにコピー", 318, 6, 154, 36), "copyHtmlButton");
+        named(button(htmlPage, tr("クリップボードにコピー"), 318, 6, 154, 36), "copyHtmlButton");
     m_copyHtmlButton->setToolTip(tr("HTMLタグをクリップボードに書き出します（Ctrl+Shift+C）"));
     m_copyHtmlButton->setIcon(toolIcon(ToolIcon::CopyMarkup));
     m_outputTabs->addTab(htmlPage, tr("ＨＴＭＬタグ(&H)"));
@@ -327,31 +337,33 @@ void MainWindow::createControls() {
     auto* styleSheetPage = new QWidget;
     m_usePointsCheck =
         named(checkBox(styleSheetPage, tr("&pt（ポイント）で指定"), 6, 4, 318), "usePointsCheck");
-    label(styleSheetPage, "※その他のタグ設定はｈｔｍｌと同じ条件になります", 6, 26, 318);
-    m_copyCssButton =
-        named(button(styleSheetPage, "クリップボードにコピー", 318, 6, 154, 36), "copyCssButton");
+    label(styleSheetPage, tr("※その他のタグ設定はｈｔｍｌと同じ条件になります"), 6, 26, 318);
+    m_copyCssButton = named(button(styleSheetPage, tr("クリップボードにコピー"), 318, 6, 154, 36),
+                            "copyCssButton");
     m_copyCssButton->setToolTip(tr("CSSタグをクリップボードに書き出します（Ctrl+Shift+C）"));
     m_copyCssButton->setIcon(toolIcon(ToolIcon::CopyMarkup));
     m_outputTabs->addTab(styleSheetPage, tr("スタイルシート(&S)"));
 
     auto* graphicPage = new QWidget;
-    m_shadowCheck = named(checkBox(graphicPage, "影を落とす", 6, 4, 92, true), "shadowCheck");
+    m_shadowCheck = named(checkBox(graphicPage, tr("影を落とす"), 6, 4, 92, true), "shadowCheck");
     m_shadowSwatch = named(new ColorPanel(graphicPage), "shadowSwatch");
     m_shadowSwatch->setGeometry(92, 4, 22, 16);
-    m_shadowColorButton = named(button(graphicPage, "色設定", 118, 2, 54, 20), "shadowColorButton");
-    m_edgeCheck = named(checkBox(graphicPage, "縁飾り", 6, 24, 92, true), "edgeCheck");
+    m_shadowColorButton =
+        named(button(graphicPage, tr("色設定"), 118, 2, 54, 20), "shadowColorButton");
+    m_edgeCheck = named(checkBox(graphicPage, tr("縁飾り"), 6, 24, 92, true), "edgeCheck");
     m_lightEdgeSwatch = named(new ColorPanel(graphicPage), "lightEdgeSwatch");
     m_lightEdgeSwatch->setGeometry(92, 24, 22, 16);
-    m_lightEdgeButton = named(button(graphicPage, "色指定", 118, 22, 54, 20), "lightEdgeButton");
+    m_lightEdgeButton =
+        named(button(graphicPage, tr("色指定"), 118, 22, 54, 20), "lightEdgeButton");
     m_darkEdgeSwatch = named(new ColorPanel(graphicPage), "darkEdgeSwatch");
     m_darkEdgeSwatch->setGeometry(178, 24, 22, 16);
-    m_darkEdgeButton = named(button(graphicPage, "色指定", 204, 22, 54, 20), "darkEdgeButton");
+    m_darkEdgeButton = named(button(graphicPage, tr("色指定"), 204, 22, 54, 20), "darkEdgeButton");
     m_scaleBox = named(new QComboBox(graphicPage), "scaleBox");
     m_scaleBox->addItems({"1x", "2x", "3x"});
     m_scaleBox->setGeometry(176, 1, 46, 22);
-    m_scaleBox->setToolTip("画像を描く倍率です");
-    m_transparentCheck = named(checkBox(graphicPage, "透過", 228, 4, 280), "transparentCheck");
-    m_transparentCheck->setToolTip("PNGとSVGの背景を透明にします");
+    m_scaleBox->setToolTip(tr("画像を描く倍率です"));
+    m_transparentCheck = named(checkBox(graphicPage, tr("透過"), 228, 4, 280), "transparentCheck");
+    m_transparentCheck->setToolTip(tr("PNGとSVGの背景を透明にします"));
     // One choice of the picture format; its items carry the PictureFormat they stand for.
     m_pictureFormatBox = named(new QComboBox(graphicPage), "pictureFormatBox");
     m_pictureFormatBox->setGeometry(284, 1, 62, 22);
@@ -374,28 +386,28 @@ void MainWindow::createControls() {
 
     // Further formats: one list, its copy button, and how the text reads on the background.
     auto* otherPage = new QWidget;
-    label(otherPage, "形式：", 6, 8, 44);
+    label(otherPage, tr("形式："), 6, 8, 44);
     m_formatBox = named(new QComboBox(otherPage), "formatBox");
     m_formatBox->setGeometry(44, 4, 150, 22);
-    m_formatBox->setToolTip("コピーする形式を選びます");
+    m_formatBox->setToolTip(tr("コピーする形式を選びます"));
     for (const MarkupFormatInfo& format : markupFormats())
         if (format.listed)
             m_formatBox->addItem(qtText(userText(format.name)), static_cast<int>(format.format));
     m_contrastLabel = named(new ElidedLabel(otherPage), "contrastLabel");
     m_contrastLabel->setGeometry(6, 30, 300, m_contrastLabel->fontMetrics().height());
-    m_contrastLabel->setBaseToolTip("背景色とのコントラスト比が3:1に満たない文字です");
+    m_contrastLabel->setBaseToolTip(tr("背景色とのコントラスト比が3:1に満たない文字です"));
     m_copyFormatButton =
-        named(button(otherPage, "クリップボードにコピー", 318, 6, 154, 36), "copyFormatButton");
+        named(button(otherPage, tr("クリップボードにコピー"), 318, 6, 154, 36), "copyFormatButton");
     m_copyFormatButton->setToolTip(tr("選んだ形式でクリップボードに書き出します（Ctrl+Shift+C）"));
     m_copyFormatButton->setIcon(toolIcon(ToolIcon::CopyMarkup));
     m_outputTabs->addTab(otherPage, tr("その他(&O)"));
 
     // How the gradation mixes between the stops, beside Exchange.
-    label(this, "補間：", 376, 262, 481);
+    label(this, tr("補間："), 376, 262, 481);
     m_interpolationBox = named(new QComboBox(this), "interpolationBox");
     m_interpolationBox->setGeometry(376, 278, 105, 22);
     m_interpolationBox->addItems({"sRGB", "OKLab", "OKLCH"});
-    m_interpolationBox->setToolTip("グラデーションを混ぜる色空間です");
+    m_interpolationBox->setToolTip(tr("グラデーションを混ぜる色空間です"));
 
     m_statusLine = named(new ElidedLabel(this), "statusLine");
     m_statusLine->setGeometry(6, 409, 477, 18);

@@ -1,4 +1,4 @@
-// The help page beside the program names every option that --help lists.
+// The help pages beside the program, Japanese and English, name every option that --help lists.
 #include "RunProgram.h"
 
 #include <fstream>
@@ -19,12 +19,15 @@ TEST(HelpPage, NamesEveryCommandLineOption) {
         options.insert(it->str());
     ASSERT_GT(options.size(), 20u) << help.out;
 
-    std::ifstream in(programPath().parent_path() / "help" / "tintlace.html", std::ios::binary);
-    const std::string page((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    ASSERT_FALSE(page.empty());
-    for (const std::string& name : options)
-        EXPECT_TRUE(std::regex_search(page, std::regex("<code>" + name + "( |<)")))
-            << name << " is missing from the help page";
+    for (const char* page : {"tintlace.html", "en/tintlace.html"}) {
+        std::ifstream in(programPath().parent_path() / "help" / page, std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(in)),
+                               std::istreambuf_iterator<char>());
+        ASSERT_FALSE(text.empty()) << page;
+        for (const std::string& name : options)
+            EXPECT_TRUE(std::regex_search(text, std::regex("<code>" + name + "( |<)")))
+                << name << " is missing from " << page;
+    }
 }
 
 } // namespace
