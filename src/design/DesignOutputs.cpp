@@ -4,17 +4,10 @@
 #include "engine/CharSplit.h"
 #include "markup/FontNames.h"
 
-#include <utility>
-
 namespace tintlace {
 
-Design withDerivedStops(Design design) {
-    design.channels = applyAutoStopMode(design.channels, design.autoMode, design.interpolation);
-    return design;
-}
-
 Design settledDesign(Design design) {
-    design = withDerivedStops(std::move(design));
+    design.channels = applyAutoStopMode(design.channels, design.autoMode, design.interpolation);
     if (const int count = charCount(design.text); count > 0)
         design.emptyTextCssSize = firstCssSize(design.style, design.size, design.amount, count);
     return design;
@@ -74,10 +67,8 @@ MarkupOptions markupOptionsOf(const Design& design) {
 }
 
 std::string previewFaceName(const std::string& fontEntry) {
-    if (fontEntry == noFontEntry()) {
-        static const std::string defaultFace = "ＭＳ Ｐゴシック";
-        return defaultFace;
-    }
+    if (fontEntry == noFontEntry())
+        return std::string(GothicFace);
     return DisplayFontName(fontEntry);
 }
 

@@ -9,9 +9,6 @@
 
 namespace tintlace {
 
-// The design with its automatic colour-stop mode applied to the channels.
-Design withDerivedStops(Design design);
-
 // The design after a change, as it is shown and kept: its automatic colour-stop mode applied
 // and, for a text that is not empty, emptyTextCssSize taken from it. Whoever keeps a design
 // (the window, a batch line) passes every new one through this, so that a later empty text

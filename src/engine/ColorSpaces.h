@@ -1,6 +1,7 @@
 #pragma once
-// Mixing two colours in a colour space: sRGB as the gradation has always done it (channel by
-// channel, whole steps), or in OKLab / OKLCH for even, bright gradients. OKLab and OKLCH
+// Mixing two colours in a colour space: sRGB channel by channel in whole steps (the colours
+// that markup pasted into pages and saved schemes already hold), or in OKLab / OKLCH for even,
+// bright gradients. OKLab and OKLCH
 // results outside sRGB are brought inside by reducing chroma, as CSS Color 4 maps gamut.
 #include "platform/Color.h"
 

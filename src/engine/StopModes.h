@@ -27,7 +27,8 @@ enum class AutoStopMode {
 
 // The channels with the automatic mode applied; the stops it does not derive are unchanged.
 // `space` is the one the gradation mixes in: the middle colour is taken there. In sRGB each
-// Center channel lies halfway from Left to Right, truncated toward zero, as it always has.
+// Center channel lies halfway from Left to Right, truncated toward zero, so that a saved
+// scheme's Center and the markup made from it do not move by one.
 StopChannels applyAutoStopMode(StopChannels channels, AutoStopMode mode, ColorSpace space);
 
 } // namespace tintlace

@@ -6,7 +6,8 @@
 
 namespace tintlace {
 
-// UTF-8 in and out. For a text that code page 932 holds, as it always has been: the first word
+// UTF-8 in and out. For a text that code page 932 holds, the name its pictures have always had,
+// so that a folder of them keeps one naming: the first word
 // of the text (leading bytes of code 32 or less and dots skipped), at most 8 bytes in that code
 // page and never half a double-byte character, in lower case; "t-lace" when it holds one of
 // / \ * ? , : ; " (tested byte by byte in the code page, so a trail byte equal to "\" counts).

@@ -22,14 +22,17 @@ bool startsWith(std::string_view text, std::string_view prefix) {
 
 const std::vector<std::string>& commonFonts() {
     static const std::vector<std::string> fonts = {
-        "Arial",         "Arial Black", "Impact", "Georgia",  "Times New Roman", "Verdana",
-        "Comic Sans MS", "Courier New", "Symbol", "Webdings", "ＭＳ Ｐゴシック", "ＭＳ Ｐ明朝"};
+        "Arial",         "Arial Black",           "Impact",
+        "Georgia",       "Times New Roman",       "Verdana",
+        "Comic Sans MS", "Courier New",           "Symbol",
+        "Webdings",      std::string(GothicFace), std::string(MinchoFace)};
     return fonts;
 }
 
 // Where an entry stands in the list: names that code page 932 holds are ordered by their
-// bytes in that code page (ASCII letters without regard to case, ties by the bytes), as the
-// list has always been ordered; names beyond it follow, ordered the same way by UTF-8 bytes.
+// bytes in that code page (ASCII letters without regard to case, ties by the bytes), so that
+// the index a scheme file stores for a font names the same font; names beyond it follow,
+// ordered the same way by UTF-8 bytes.
 struct SortKey {
     bool beyondCodePage;
     std::string lowered;
@@ -111,8 +114,8 @@ std::string MarkupFontFamily(std::string_view entry) {
     static const std::string mincho = "明朝";
     static const std::string shotai = "書体";
     static const std::string ms = "ＭＳ";
-    static const std::string msPGothic = ",ＭＳ Ｐゴシック";
-    static const std::string msPMincho = ",ＭＳ Ｐ明朝";
+    static const std::string msPGothic = "," + std::string(GothicFace);
+    static const std::string msPMincho = "," + std::string(MinchoFace);
     static const std::string heiseiMincho = ",平成明朝";
 
     // Each test looks at the name as the tests before it have extended it.

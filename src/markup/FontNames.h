@@ -10,6 +10,11 @@
 
 namespace tintlace {
 
+// The Japanese faces that the window and the preview fall back on, and that markup names as
+// fallbacks of other gothic and mincho faces.
+inline constexpr std::string_view GothicFace = "ＭＳ Ｐゴシック";
+inline constexpr std::string_view MinchoFace = "ＭＳ Ｐ明朝";
+
 // "（種類を指定しない）": the entry that names no font.
 const std::string& noFontEntry();
 

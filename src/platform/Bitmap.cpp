@@ -27,6 +27,10 @@ int storageBits(PixelFormat format) {
     throw std::invalid_argument("unknown pixel format");
 }
 
+int colorBits(PixelFormat format) {
+    return format == PixelFormat::pf15bit ? 15 : storageBits(format);
+}
+
 Bitmap::Bitmap(int width, int height, PixelFormat format) {
     allocate(width, height, format);
 }

@@ -21,6 +21,9 @@ enum class PixelFormat { pf1bit, pf4bit, pf8bit, pf15bit, pf16bit, pf24bit, pf32
 
 // Bits one pixel occupies in a row (pf15bit is stored in 16 bits).
 int storageBits(PixelFormat format);
+// Bits of colour in one pixel: its storage bits, but 15 for pf15bit, whose top bit is unused.
+// The encoders tell the two 16-bit layouts apart by it.
+int colorBits(PixelFormat format);
 
 struct PaletteEntry {
     std::uint8_t red = 0;

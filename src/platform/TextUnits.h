@@ -1,8 +1,8 @@
 #pragma once
 // How long a text is, in half-width units: the text field holds at most 255 of them.
-// A text that code page 932 can hold counts its bytes in that code page (1 or 2 a character)
-// as it always has; in any other text a code-page grapheme counts its bytes and every other
-// grapheme counts 2.
+// A text that code page 932 can hold counts its bytes in that code page (1 or 2 a character),
+// so that a text saved in a scheme file of that code page fits the field it came from; in any
+// other text a code-page grapheme counts its bytes and every other grapheme counts 2.
 #include <string>
 #include <string_view>
 

@@ -161,24 +161,4 @@ bool TCustomGraphicWriteStream::CallBackProc(int percent) {
     return false;
 }
 
-int PixelBitCount(PixelFormat format) {
-    switch (format) {
-    case PixelFormat::pf1bit:
-        return 1;
-    case PixelFormat::pf4bit:
-        return 4;
-    case PixelFormat::pf8bit:
-        return 8;
-    case PixelFormat::pf15bit:
-        return 15;
-    case PixelFormat::pf16bit:
-        return 16;
-    case PixelFormat::pf24bit:
-        return 24;
-    case PixelFormat::pf32bit:
-        return 32;
-    }
-    return 24;
-}
-
 } // namespace tintlace

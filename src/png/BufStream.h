@@ -83,7 +83,4 @@ protected:
     const tintlace::Bitmap* Bitmap = nullptr;
 };
 
-// Bits per pixel of a pixel format as the writers count them (pf15bit counts 15).
-int PixelBitCount(PixelFormat format);
-
 } // namespace tintlace

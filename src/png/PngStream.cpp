@@ -81,7 +81,7 @@ void TPNGWriteStream::WriteStream() {
         }
     } release{*this};
 
-    SrcBits = PixelBitCount(Bitmap->pixelFormat());
+    SrcBits = colorBits(Bitmap->pixelFormat());
     WorkBits = (SrcBits == 15 || SrcBits == 16) ? 24 : SrcBits;
     if (!GrayScale && WorkBits <= 8 && Bitmap->palette().empty())
         throw EPNGError(PngErrNoPalette);

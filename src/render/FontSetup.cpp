@@ -1,12 +1,18 @@
 #include "render/FontSetup.h"
 
+#include "markup/FontNames.h"
+
 #include <QFontDatabase>
+
+#include <string_view>
 
 namespace tintlace {
 
 namespace {
 
-const char* const WindowFace = "ＭＳ Ｐゴシック";
+QString qStringOf(std::string_view utf8) {
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
 
 QFont pixelFont(const QString& family, int pixelSize, bool bold) {
     QFont font(family);
@@ -19,20 +25,20 @@ QFont pixelFont(const QString& family, int pixelSize, bool bold) {
 
 void installFontSubstitutions() {
     struct Substitution {
-        const char* face; // UTF-8
+        std::string_view face; // UTF-8
         QStringList installed;
     };
     // Each face lists the Debian fonts in order of preference (fonts-ipafont-gothic,
     // fonts-ipafont-mincho, fonts-dejavu-core, fonts-urw-base35), then fontconfig's generic name.
     const Substitution substitutions[] = {
-        {WindowFace, {"IPAPGothic", "IPA Pゴシック", "Sans Serif"}},
-        {"ＭＳ Ｐ明朝", {"IPAPMincho", "IPA P明朝", "Serif"}},
+        {GothicFace, {"IPAPGothic", "IPA Pゴシック", "Sans Serif"}},
+        {MinchoFace, {"IPAPMincho", "IPA P明朝", "Serif"}},
         {"MS Serif", {"DejaVu Serif", "Nimbus Roman", "Serif"}},
         {"MS Sans Serif", {"DejaVu Sans", "Nimbus Sans", "Sans Serif"}},
         {"Lucida Handwriting", {"Z003", "URW Chancery L", "Cursive"}},
     };
     for (const Substitution& s : substitutions) {
-        const QString face = QString::fromUtf8(s.face);
+        const QString face = qStringOf(s.face);
         QFont::removeSubstitutions(face);
         QFont::insertSubstitutions(face, s.installed);
     }
@@ -55,7 +61,7 @@ QString firstInstalledFamily(const QStringList& candidates, const QString& other
 
 QFont windowFont() {
     static const QString family = [] {
-        const QString face = QString::fromUtf8(WindowFace);
+        const QString face = qStringOf(GothicFace);
         return firstInstalledFamily(QStringList(face) + QFont::substitutes(face), face);
     }();
     return pixelFont(family, 12, false);

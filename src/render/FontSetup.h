@@ -16,8 +16,8 @@ void installFontSubstitutions();
 // The first of `candidates` that is an installed family, or `otherwise`. Asking Qt for a face
 // that is not installed makes it search fontconfig's fallbacks for every size and weight asked
 // for, which is most of the window's start-up; the window's own lettering asks for installed
-// families only. The text drawn in the chosen face goes through Qt as before, so that its
-// fallbacks for missing characters stay Qt's.
+// families only. The user's text is still drawn in the face they chose, through Qt, so that
+// its fallbacks for missing characters stay Qt's.
 QString firstInstalledFamily(const QStringList& candidates, const QString& otherwise);
 
 // The window's controls: "ＭＳ Ｐゴシック" 12 pixels, as its substitutions resolve it.

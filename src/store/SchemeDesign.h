@@ -25,7 +25,7 @@ void loadSchemeFile(const std::string& utf8Path, Design& design, bool keepText,
 
 // Loads the lines of a scheme file into the design, whole or not at all. The lines are checked
 // first (findSchemeFault): a damaged file throws DamagedSchemeError naming `schemeName`, and
-// the design is left as it was. Sound lines load as a scheme always has: unless `keepText`,
+// the design is left as it was. Sound lines load in this order: unless `keepText`,
 // the text, size, bold, italic and background; the nine channels (clamped to 0..255); pattern,
 // style and amount from files of 24 lines or more; shadow, edge and their colours from files of
 // 30 lines (their defaults otherwise); the pattern and style; the colour space of the gradation

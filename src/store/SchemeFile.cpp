@@ -41,8 +41,8 @@ std::string oneLine(std::string text) {
 }
 
 // Bytes that are not CP932 (a damaged file) come back from the conversion as U+FFFD, which
-// the code page cannot hold. In the text they are left out, as they have always been; in a
-// number they still make it no number.
+// the code page cannot hold. In the text they are left out, so that the rest of a damaged
+// text still loads; in a number they still make it no number.
 void dropReplacementCharacters(std::string& utf8) {
     const std::string replacement = "\xEF\xBF\xBD";
     for (std::size_t at; (at = utf8.find(replacement)) != std::string::npos;)
@@ -154,8 +154,8 @@ void writeSchemeLines(const std::string& utf8Path, const std::vector<std::string
     std::string utf8;
     for (const std::string& line : lines)
         utf8 += line + "\r\n";
-    // In code page 932 whenever it holds every line, exactly as scheme files have always been
-    // written; otherwise the whole file in UTF-8 behind a byte-order mark.
+    // In code page 932 whenever it holds every line, so that earlier versions read the file;
+    // otherwise the whole file in UTF-8 behind a byte-order mark.
     std::optional<std::string> cp932 = utf8ToCp932(utf8);
     const std::string bytes = cp932 ? std::move(*cp932) : std::string(Utf8Mark) + utf8;
     if (const ReplaceResult written = replaceFileAtomically(utf8Path, bytes); !written.ok)

@@ -1,10 +1,10 @@
 #pragma once
 // The colour scheme file: 30 lines of text, each ending in CR LF, found by position, and a 31st
 // for a gradation mixed in OKLab or OKLCH. The file is in code page 932 when that holds the text
-// and the font name, as scheme files have always been, otherwise in UTF-8 behind a byte-order
-// mark. The lines in this program are UTF-8 either way.
-// Lines 1, 2, 9, 13, 17, 21 and 25 are labels that are written and never read. Files of 20
-// lines (up to the Right colour) and of 24 lines (up to the amount) are loaded too.
+// and the font name, so that files shared with earlier versions read the same in both
+// directions, otherwise in UTF-8 behind a byte-order mark. The lines in this program are UTF-8
+// either way. Lines 1, 2, 9, 13, 17, 21 and 25 are labels that are written and never read. Files of
+// 20 lines (up to the Right colour) and of 24 lines (up to the amount) are loaded too.
 //
 // A scheme is checked whole before any of it loads (SchemeCheck.h).
 #include "engine/CharTable.h"

@@ -29,6 +29,24 @@ TEST(Bitmap, RowsArePaddedToFourBytes) {
     }
 }
 
+TEST(Bitmap, StorageAndColorBitsDifferOnlyFor15Bit) {
+    struct Case {
+        PixelFormat format;
+        int storage;
+        int color;
+    };
+    const Case cases[] = {
+        {PixelFormat::pf1bit, 1, 1},    {PixelFormat::pf4bit, 4, 4},
+        {PixelFormat::pf8bit, 8, 8},    {PixelFormat::pf15bit, 16, 15},
+        {PixelFormat::pf16bit, 16, 16}, {PixelFormat::pf24bit, 24, 24},
+        {PixelFormat::pf32bit, 32, 32},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(storageBits(c.format), c.storage) << c.storage;
+        EXPECT_EQ(colorBits(c.format), c.color) << c.color;
+    }
+}
+
 TEST(Bitmap, EmptyAndInvalidSizes) {
     EXPECT_TRUE(Bitmap().isEmpty());
     EXPECT_EQ(Bitmap().transparentColor(), NoColor);

@@ -260,15 +260,5 @@ TEST(GraphicWriteStream, BitmapWithoutHandlerRunsToTheEnd) {
     EXPECT_FALSE(w.GetAborted());
 }
 
-TEST(PixelBitCount, EveryFormat) {
-    EXPECT_EQ(PixelBitCount(PixelFormat::pf1bit), 1);
-    EXPECT_EQ(PixelBitCount(PixelFormat::pf4bit), 4);
-    EXPECT_EQ(PixelBitCount(PixelFormat::pf8bit), 8);
-    EXPECT_EQ(PixelBitCount(PixelFormat::pf15bit), 15);
-    EXPECT_EQ(PixelBitCount(PixelFormat::pf16bit), 16);
-    EXPECT_EQ(PixelBitCount(PixelFormat::pf24bit), 24);
-    EXPECT_EQ(PixelBitCount(PixelFormat::pf32bit), 32);
-}
-
 } // namespace
 } // namespace tintlace
