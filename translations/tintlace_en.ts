@@ -254,6 +254,337 @@ By the TINTLACE developers</translation>
             <numerusform>Below 3:1 contrast: %n letters (%1)</numerusform>
         </translation>
     </message>
+    <message>
+        <source>現在の配色を保存します（Ctrl+Shift+S）</source>
+        <translation>Save the current scheme (Ctrl+Shift+S)</translation>
+    </message>
+    <message>
+        <source>ヘルプの表示（F1）</source>
+        <translation>Show the help (F1)</translation>
+    </message>
+    <message>
+        <source>&amp;Center は自動で中間色</source>
+        <translation>Auto &amp;Center</translation>
+    </message>
+    <message>
+        <source>Center＆&amp;Right 自動生成</source>
+        <translation>&amp;Rainbow from Left</translation>
+    </message>
+    <message>
+        <source>Rightは自動で&amp;Leftと同色</source>
+        <translation>Right follows &amp;Left</translation>
+    </message>
+    <message>
+        <source>HTMLタグをクリップボードに書き出します（Ctrl+Shift+C）</source>
+        <translation>Copy the HTML tags to the clipboard (Ctrl+Shift+C)</translation>
+    </message>
+    <message>
+        <source>ＨＴＭＬタグ(&amp;H)</source>
+        <translation>&amp;HTML tags</translation>
+    </message>
+    <message>
+        <source>&amp;pt（ポイント）で指定</source>
+        <translation>Sizes in poin&amp;ts</translation>
+    </message>
+    <message>
+        <source>CSSタグをクリップボードに書き出します（Ctrl+Shift+C）</source>
+        <translation>Copy the style-sheet markup to the clipboard (Ctrl+Shift+C)</translation>
+    </message>
+    <message>
+        <source>スタイルシート(&amp;S)</source>
+        <translation>&amp;Style sheet</translation>
+    </message>
+    <message>
+        <source>保存する画像の形式です（SVGは文字のまま）</source>
+        <translation>The format pictures are saved in (SVG keeps the text as text)</translation>
+    </message>
+    <message>
+        <source>名前を付けて保存…</source>
+        <translation>Save as…</translation>
+    </message>
+    <message>
+        <source>画像形式でクリップボードにコピーします（Ctrl+Shift+C）</source>
+        <translation>Copy the picture to the clipboard (Ctrl+Shift+C)</translation>
+    </message>
+    <message>
+        <source>グラフィック(&amp;G)</source>
+        <translation>&amp;Picture</translation>
+    </message>
+    <message>
+        <source>選んだ形式でクリップボードに書き出します（Ctrl+Shift+C）</source>
+        <translation>Copy the text in the chosen format to the clipboard (Ctrl+Shift+C)</translation>
+    </message>
+    <message>
+        <source>その他(&amp;O)</source>
+        <translation>&amp;Other formats</translation>
+    </message>
+    <message>
+        <source>%1 に保存しました</source>
+        <translation>Saved %1</translation>
+    </message>
+    <message>
+        <source>PNG形式のファイルをデスクトップに書き出します（Ctrl+S）</source>
+        <translation>Save the picture as a PNG file on the desktop (Ctrl+S)</translation>
+    </message>
+    <message>
+        <source>SVG形式のファイルをデスクトップに書き出します（Ctrl+S）</source>
+        <translation>Save the picture as an SVG file on the desktop (Ctrl+S)</translation>
+    </message>
+    <message>
+        <source>ビットマップ形式のファイルをデスクトップに書き出します（Ctrl+S）</source>
+        <translation>Save the picture as a BMP file on the desktop (Ctrl+S)</translation>
+    </message>
+    <message>
+        <source>配色名を入力してください</source>
+        <translation>Type a name for the scheme first</translation>
+    </message>
+    <message>
+        <source>配色「%1」を保存しました</source>
+        <translation>Saved the scheme “%1”</translation>
+    </message>
+    <message>
+        <source>配色「%1」を読み込みました</source>
+        <translation>Loaded the scheme “%1”</translation>
+    </message>
+    <message>
+        <source>配色「%1」はありません</source>
+        <translation>There is no scheme “%1”</translation>
+    </message>
+    <message>
+        <source>配色「%1」を削除できませんでした</source>
+        <translation>Could not delete the scheme “%1”</translation>
+    </message>
+    <message>
+        <source>配色「%1」を削除しました</source>
+        <translation>Deleted the scheme “%1”</translation>
+    </message>
+    <message>
+        <source>（種類を指定しない）</source>
+        <translation>(No font)</translation>
+    </message>
+    <message>
+        <source>現在の配色を削除します</source>
+        <translation>Delete the current scheme</translation>
+    </message>
+    <message>
+        <source>配色設定ファイル名です</source>
+        <translation>The name of the scheme</translation>
+    </message>
+    <message>
+        <source>詳細情報の表示</source>
+        <translation>About and settings</translation>
+    </message>
+    <message>
+        <source>表示する文字列：</source>
+        <translation>Text:</translation>
+    </message>
+    <message>
+        <source>固定</source>
+        <translation>Keep</translation>
+    </message>
+    <message>
+        <source>文字の設定をロードしません</source>
+        <translation>Loading a scheme leaves the text and the font alone</translation>
+    </message>
+    <message>
+        <source>フォント設定：</source>
+        <translation>Font:</translation>
+    </message>
+    <message>
+        <source>文字の大きさ</source>
+        <translation>Text size</translation>
+    </message>
+    <message>
+        <source>太字</source>
+        <translation>Bold</translation>
+    </message>
+    <message>
+        <source>斜体</source>
+        <translation>Italic</translation>
+    </message>
+    <message>
+        <source>背景色設定</source>
+        <translation>Background</translation>
+    </message>
+    <message>
+        <source>背景色を変更します</source>
+        <translation>Change the background colour</translation>
+    </message>
+    <message>
+        <source>パターン：</source>
+        <translation>Pattern:</translation>
+    </message>
+    <message>
+        <source>彩色パターンを決定します</source>
+        <translation>How the letters are coloured</translation>
+    </message>
+    <message>
+        <source>グラデーション</source>
+        <translation>Gradation</translation>
+    </message>
+    <message>
+        <source>インパクト</source>
+        <translation>Impact</translation>
+    </message>
+    <message>
+        <source>３色ネオン</source>
+        <translation>Neon in three colours</translation>
+    </message>
+    <message>
+        <source>２色ネオン</source>
+        <translation>Neon in two colours</translation>
+    </message>
+    <message>
+        <source>スタイル：</source>
+        <translation>Style:</translation>
+    </message>
+    <message>
+        <source>スタイルを決定します</source>
+        <translation>How the letter sizes change</translation>
+    </message>
+    <message>
+        <source>スタイルなし</source>
+        <translation>No style</translation>
+    </message>
+    <message>
+        <source>スモール</source>
+        <translation>Small</translation>
+    </message>
+    <message>
+        <source>ビッグ</source>
+        <translation>Big</translation>
+    </message>
+    <message>
+        <source>ワイド</source>
+        <translation>Wide</translation>
+    </message>
+    <message>
+        <source>トップ</source>
+        <translation>Top</translation>
+    </message>
+    <message>
+        <source>スタイルの適用量です</source>
+        <translation>How strongly the style applies</translation>
+    </message>
+    <message>
+        <source>実際に表示される画面のプレヴューです</source>
+        <translation>A preview of the text as it will look</translation>
+    </message>
+    <message>
+        <source>開始色、クリックで直接編集</source>
+        <translation>Left stop, the start colour: click to change it</translation>
+    </message>
+    <message>
+        <source>中間色、クリックで直接編集</source>
+        <translation>Center stop, the middle colour: click to change it</translation>
+    </message>
+    <message>
+        <source>終了色、クリックで直接編集</source>
+        <translation>Right stop, the end colour: click to change it</translation>
+    </message>
+    <message>
+        <source>ダブルクリックかEnterで値を入力します</source>
+        <translation>Double-click or press Enter to type a value</translation>
+    </message>
+    <message>
+        <source>左右の配色を逆転します</source>
+        <translation>Swap the Left and Right stops</translation>
+    </message>
+    <message>
+        <source>Centerは自動でLeftとRightの中間色になります</source>
+        <translation>Center is always the mix of Left and Right</translation>
+    </message>
+    <message>
+        <source>Leftのみの操作で虹色になるようにCenterとRightを自動で生成します</source>
+        <translation>Center and Right are made from Left, so that Left alone sets a rainbow</translation>
+    </message>
+    <message>
+        <source>Rightは自動的にLeftと同じ色になります</source>
+        <translation>Right always has the colour of Left</translation>
+    </message>
+    <message>
+        <source>一文字毎に改行</source>
+        <translation>Line per letter</translation>
+    </message>
+    <message>
+        <source>最後に改行タグ</source>
+        <translation>End with &lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>タグは小文字</source>
+        <translation>Lowercase</translation>
+    </message>
+    <message>
+        <source>注釈を入れる</source>
+        <translation>Comment</translation>
+    </message>
+    <message>
+        <source>「”」を使わない</source>
+        <translation>No quotation marks</translation>
+    </message>
+    <message>
+        <source>クリップボードにコピー</source>
+        <translation>Copy to clipboard</translation>
+    </message>
+    <message>
+        <source>※その他のタグ設定はｈｔｍｌと同じ条件になります</source>
+        <translation>Other settings as on the HTML tags tab</translation>
+    </message>
+    <message>
+        <source>影を落とす</source>
+        <translation>Shadow</translation>
+    </message>
+    <message>
+        <source>色設定</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>縁飾り</source>
+        <translation>Edge</translation>
+    </message>
+    <message>
+        <source>色指定</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>画像を描く倍率です</source>
+        <translation>The scale the picture is drawn at</translation>
+    </message>
+    <message>
+        <source>透過</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>PNGとSVGの背景を透明にします</source>
+        <translation>A transparent background for PNG and SVG pictures</translation>
+    </message>
+    <message>
+        <source>形式：</source>
+        <translation>Type:</translation>
+    </message>
+    <message>
+        <source>コピーする形式を選びます</source>
+        <translation>The format to copy in</translation>
+    </message>
+    <message>
+        <source>背景色とのコントラスト比が3:1に満たない文字です</source>
+        <translation>Letters whose contrast with the background is below 3:1</translation>
+    </message>
+    <message>
+        <source>補間：</source>
+        <translation>Interpolation:</translation>
+    </message>
+    <message>
+        <source>グラデーションを混ぜる色空間です</source>
+        <translation>The colour space the gradation mixes in</translation>
+    </message>
+</context>
+<context>
+    <name>tintlace::PreviewImage</name>
+    <message>
+        <source>右端は表示しきれていません（画像の幅：%1ピクセル）</source>
+        <translation>The text goes on past the right edge (the picture is %1 pixels wide)</translation>
+    </message>
 </context>
 <context>
     <name>tintlace::Services</name>
@@ -264,6 +595,33 @@ By the TINTLACE developers</translation>
     <message>
         <source>%1 を開くプログラムが見つかりません</source>
         <translation>No program found to open %1</translation>
+    </message>
+    <message>
+        <source>名前を付けて保存</source>
+        <translation>Save as</translation>
+    </message>
+</context>
+<context>
+    <name>tintlace::TextField</name>
+    <message>
+        <source>改行とタブを空白にしました</source>
+        <translation>Turned line breaks and tabs into spaces</translation>
+    </message>
+    <message>
+        <source>制御文字などを除きました</source>
+        <translation>Left out control characters</translation>
+    </message>
+    <message>
+        <source>これ以上は入力できません（最大%1）</source>
+        <translation>The text is full (at most %1)</translation>
+    </message>
+    <message>
+        <source>最大%1を超える%2文字を切りました</source>
+        <translation>Cut %2 letters past the limit of %1</translation>
+    </message>
+    <message>
+        <source>。</source>
+        <translation>; </translation>
     </message>
 </context>
 </TS>

@@ -1,6 +1,9 @@
 #include "gui/ChannelSlider.h"
 
 #include <QKeyEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 
 namespace tintlace {
 
@@ -38,6 +41,17 @@ void ChannelSlider::keyPressEvent(QKeyEvent* event) {
         return;
     }
     event->accept();
+}
+
+void ChannelSlider::paintEvent(QPaintEvent* event) {
+    QScrollBar::paintEvent(event);
+    if (!hasFocus())
+        return;
+    QPainter painter(this);
+    QStyleOptionFocusRect option;
+    option.initFrom(this); // carries whether the focus came from the keyboard
+    option.backgroundColor = palette().color(QPalette::Window);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
 }
 
 } // namespace tintlace

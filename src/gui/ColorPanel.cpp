@@ -10,6 +10,8 @@
 #include <QPainter>
 #include <QStyle>
 
+#include <functional>
+
 namespace tintlace {
 
 namespace {
@@ -38,6 +40,41 @@ public:
 
 private:
     ColorPanel* panel() const { return static_cast<ColorPanel*>(widget()); }
+};
+
+// The editor of a value panel: Enter confirms and Escape cancels, and neither key goes on to
+// the panel (which would open the editor again).
+class ValueEditor : public QLineEdit {
+public:
+    ValueEditor(const QString& text, QWidget* parent, std::function<void()> confirm,
+                std::function<void()> cancel)
+        : QLineEdit(text, parent), m_confirm(std::move(confirm)), m_cancel(std::move(cancel)) {}
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            event->accept();
+            m_confirm();
+            return;
+        case Qt::Key_Escape:
+            event->accept();
+            m_cancel();
+            return;
+        default:
+            QLineEdit::keyPressEvent(event);
+        }
+    }
+    void focusOutEvent(QFocusEvent* event) override {
+        QLineEdit::focusOutEvent(event);
+        if (event->reason() != Qt::PopupFocusReason)
+            deleteLater();
+    }
+
+private:
+    std::function<void()> m_confirm;
+    std::function<void()> m_cancel;
 };
 
 QAccessibleInterface* accessibleColorPanel(const QString& className, QObject* object) {
@@ -69,6 +106,7 @@ void ColorPanel::setText(const QString& text) {
         return;
     m_text = text;
     setAccessibleName(text);
+    closeEditor();
     update();
 }
 
@@ -107,20 +145,34 @@ void ColorPanel::press() {
 }
 
 void ColorPanel::startEditing() {
-    auto* editor = new QLineEdit(text(), this); // deletes itself when done
-    editor->setGeometry(rect());
-    editor->setAlignment(Qt::AlignCenter);
-    editor->setFont(font());
-    editor->selectAll();
-    connect(editor, &QLineEdit::returnPressed, this, [this, editor] {
-        const QString typed = editor->text();
-        editor->deleteLater();
+    closeEditor();
+    // Deletes itself when it loses the focus; closeEditor deletes it otherwise.
+    m_editor = new ValueEditor(
+        text(), this,
+        [this] {
+            const QString typed = m_editor->text();
+            closeEditor();
+            emit edited(typed);
+        },
+        [this] { closeEditor(); });
+    m_editor->setGeometry(rect());
+    m_editor->setAlignment(Qt::AlignCenter);
+    m_editor->setFont(font());
+    m_editor->selectAll();
+    m_editor->show();
+    m_editor->setFocus();
+}
+
+void ColorPanel::closeEditor() {
+    if (!m_editor)
+        return;
+    QLineEdit* editor = m_editor;
+    m_editor = nullptr;
+    const bool hadFocus = editor->hasFocus();
+    editor->hide();
+    editor->deleteLater();
+    if (hadFocus)
         setFocus();
-        emit edited(typed);
-    });
-    connect(editor, &QLineEdit::editingFinished, editor, &QObject::deleteLater);
-    editor->show();
-    editor->setFocus();
 }
 
 void ColorPanel::mouseDoubleClickEvent(QMouseEvent* event) {

@@ -2,9 +2,13 @@
 // A flat panel with a background colour, a caption and a caption colour; it reports clicks,
 // and Space or Enter when it has the keyboard focus. Used for the stop panels, the value panels
 // and the shadow and edge colour panels. An editable panel (the value panels) opens a small
-// editor over itself on a double click or Enter and reports the text typed there.
+// editor over itself on a double click or Enter and reports the text typed there: Enter
+// confirms and closes the editor, Escape or leaving it closes it without a change, and a new
+// caption set while it is open closes it, so the panel always shows the current value.
 #include "platform/Color.h"
 
+#include <QLineEdit>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -26,6 +30,8 @@ public:
     void setEditable(bool editable);
     // Opens the editor over the panel, holding its caption.
     void startEditing();
+    // The editor while it is open, else nullptr.
+    QLineEdit* editor() const { return m_editor; }
     // Whether the panel acts as a button: reachable with Tab and reporting clicks, not edited.
     bool isPressable() const;
     // What a click does; also what assistive technology calls to press the panel.
@@ -46,8 +52,10 @@ protected:
 
 private:
     void applyColors();
+    void closeEditor();
 
     bool m_editable = false;
+    QPointer<QLineEdit> m_editor;
     QString m_text;
 
     Color m_color;

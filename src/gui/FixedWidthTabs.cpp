@@ -4,6 +4,8 @@
 #include <QStyleOptionTab>
 #include <QTabBar>
 
+#include <algorithm>
+
 namespace tintlace {
 
 namespace {
@@ -23,10 +25,13 @@ protected:
         option.text = tabText(index);
         const int height = fontMetrics().height() +
                            style()->pixelMetric(QStyle::PM_TabBarTabVSpace, &option, this);
-        return {m_tabWidth,
-                style()
-                    ->sizeFromContents(QStyle::CT_TabBarTab, &option, {m_tabWidth, height}, this)
-                    .height()};
+        // A caption wider than the tab (one with a mnemonic) widens its own tab alone.
+        const int width = std::max(
+            m_tabWidth, fontMetrics().horizontalAdvance(QString(option.text).remove('&')) +
+                            style()->pixelMetric(QStyle::PM_TabBarTabHSpace, &option, this));
+        return {width, style()
+                           ->sizeFromContents(QStyle::CT_TabBarTab, &option, {width, height}, this)
+                           .height()};
     }
     QSize minimumTabSizeHint(int index) const override { return tabSizeHint(index); }
 

@@ -33,6 +33,7 @@
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
+class QFileSystemWatcher;
 class QLabel;
 class QPushButton;
 class QScrollBar;
@@ -44,6 +45,7 @@ namespace tintlace {
 
 class AboutDialog;
 class ColorPanel;
+class ElidedLabel;
 class PreviewImage;
 class TextField;
 class Services;
@@ -88,11 +90,20 @@ public:
     void loadNamedScheme();
     void showAbout();
     void openHelp();
+    // Writes the picture to the desktop under a free name made from the text.
     void savePicture();
+    // Writes the picture where the user chooses in the file dialog, in the format of the type
+    // chosen there (or of the name's extension).
+    void savePictureAs();
+    // Copies the output of the tab shown: its markup, or the picture.
+    void copyCurrentOutput();
     void copyPicture();
 
     // Fills the scheme name box from the scheme folder, keeping the typed name.
     void refreshSchemeList();
+    // Watches the scheme folder (or, while it is missing, the folder that will hold it), so
+    // that the name box follows schemes added or removed elsewhere.
+    void followSchemeFolder();
     // Loads the scheme file at `path` (UTF-8) into the design and redraws: one step of undo.
     // When a line of the file fails, what was loaded before it stays and the error is raised.
     void loadScheme(const std::string& path);
@@ -133,6 +144,8 @@ protected:
 
 private:
     void createControls();
+    // Puts the controls into the window's layout, which lets the window grow.
+    void layOutControls();
     void connectHandlers();
     void fillFontList();
     // Every control set from m_design and m_view, without firing their handlers; the stops too.
@@ -142,8 +155,6 @@ private:
     void showAndRedraw();
     // Shows a design of the history.
     void showStep(Design step);
-    // Opens the colour dialog on the last colour; returns the colour when closed with OK.
-    std::optional<Color> runColorDialog();
     std::optional<std::string> fontEntryFor(const std::string& bareName) const;
     // The characters that read badly on the background, shown on the further formats' tab.
     void showContrast();
@@ -152,6 +163,11 @@ private:
     // the first one is drawn, and changes that come faster than the screen shows them are
     // drawn once.
     void drawPreview() const;
+    // Writes the picture of the design in `format` to `path`; false (after saying so) when the
+    // text makes no picture.
+    bool writePictureFile(const std::string& path, PictureFormat format);
+    // The quick save button's tool tip, naming the format set.
+    QString quickSaveHint() const;
     void loadSettings();
     void saveSettings();
 
@@ -168,9 +184,7 @@ private:
     DesignHistory m_history;
     CharTable m_charTable;
     mutable Rect m_textBox;
-    mutable bool m_previewStale = false; // the preview does not show the last redraw yet
-    // The colour dialog opens on the colour last chosen in it by any button.
-    Color m_dialogColor = 0;
+    mutable bool m_previewStale = false;        // the preview does not show the last redraw yet
     mutable std::unique_ptr<QtCanvas> m_canvas; // at the screen's device pixel ratio
     std::vector<std::string> m_fontEntries;     // CP932, in list order
     std::unique_ptr<AboutDialog> m_aboutDialog;
@@ -222,16 +236,17 @@ private:
     QPushButton* m_darkEdgeButton;
     QComboBox* m_scaleBox;
     QCheckBox* m_transparentCheck;
-    QCheckBox* m_pngCheck;
-    QCheckBox* m_svgCheck;
+    QComboBox* m_pictureFormatBox;
+    QPushButton* m_saveAsButton;
     QToolButton* m_savePictureButton;
     QToolButton* m_copyPictureButton;
     QComboBox* m_formatBox;
-    QLabel* m_contrastLabel;
+    ElidedLabel* m_contrastLabel;
     QPushButton* m_copyFormatButton;
     QComboBox* m_interpolationBox;
-    QLabel* m_statusLine;
+    ElidedLabel* m_statusLine;
     QTimer* m_statusTimer;
+    QFileSystemWatcher* m_schemeWatcher;
 };
 
 } // namespace tintlace

@@ -1,16 +1,22 @@
 // MainWindow: creation of the controls, their places, and their handlers.
 #include "Version.h"
 #include "design/DesignEdits.h"
+#include "design/PictureFiles.h"
 #include "gui/AboutDialog.h"
+#include "gui/AnchorLayout.h"
 #include "gui/ButtonIcons.h"
 #include "gui/ChannelSlider.h"
 #include "gui/ColorPanel.h"
+#include "gui/ElidedLabel.h"
 #include "gui/FixedWidthTabs.h"
 #include "gui/MainWindow.h"
 #include "gui/PreviewImage.h"
 #include "gui/Services.h"
+#include "gui/SpeedButton.h"
 #include "gui/TextField.h"
 #include "gui/UndoKeys.h"
+#include "image/TextImage.h"
+#include "markup/FontNames.h"
 #include "render/FontList.h"
 #include "render/FontSetup.h"
 #include "render/QtText.h"
@@ -19,6 +25,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileSystemWatcher>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
@@ -35,6 +42,9 @@
 namespace tintlace {
 
 namespace {
+
+// The window as drawn: its smallest size, with the status line below the tabs.
+constexpr QSize MinimumSize(489, 428);
 
 // Gives a control its role as object name, so that it can be found by it (tests, styles).
 template <class Widget> Widget* named(Widget* widget, const char* name) {
@@ -79,9 +89,8 @@ QPushButton* button(QWidget* parent, const QString& text, int x, int y, int w, i
 }
 
 QToolButton* speedButton(QWidget* parent, int x, int y, int w, int h, const QString& hint) {
-    auto* b = new QToolButton(parent);
+    auto* b = new SpeedButton(parent);
     b->setGeometry(x, y, w, h);
-    b->setAutoRaise(true);
     b->setToolTip(hint);
     b->setIconSize(QSize(w - 4, h - 4));
     return b;
@@ -102,29 +111,65 @@ MainWindow::MainWindow(Services& services, const DataFolders& folders, bool useS
     : m_services(services), m_settingsDir(folders.settingsDir), m_schemeDir(folders.schemeDir),
       m_useSettingsFile(useSettingsFile) {
     setWindowTitle("TINTLACE");
-    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
-    setFixedSize(489, 428); // the status line below the tabs
+    setWindowFlags(Qt::Window);
     // The lists that drop down from the combo boxes are windows of their own; they take the
     // window's font too.
     setAttribute(Qt::WA_WindowPropagation);
     setFont(windowFont());
 
     createControls();
+    layOutControls();
     fillFontList();
     m_schemeNameBox->setEditText("新規配色");
     refreshSchemeList();
+    m_schemeWatcher = new QFileSystemWatcher(this);
+    followSchemeFolder();
     showDesign();
     connectHandlers();
+    m_textEdit->setFocus(); // the first key typed goes to the text
 }
 
 MainWindow::~MainWindow() = default;
 
+void MainWindow::layOutControls() {
+    // The window as drawn is its smallest size; what it gains goes to the text field, the
+    // preview (up to the preview image's width), the tabs and the status line.
+    struct Growth {
+        const char* name;
+        unsigned anchors;
+    };
+    const Growth growths[] = {
+        {"titleBanner", AnchorLeft | AnchorTop | AnchorRight},
+        {"aboutButton", AnchorTop | AnchorRight},
+        {"helpButton", AnchorTop | AnchorRight},
+        {"textEdit", AnchorLeft | AnchorTop | AnchorRight},
+        {"keepTextCheck", AnchorTop | AnchorRight},
+        {"previewFrame", AnchorLeft | AnchorTop | AnchorRight},
+        {"previewBevel", AnchorLeft | AnchorTop | AnchorRight},
+        {"outputTabs", AnchorLeft | AnchorTop | AnchorRight | AnchorBottom},
+        {"statusLine", AnchorLeft | AnchorRight | AnchorBottom},
+    };
+    auto* layout = new AnchorLayout(this, MinimumSize); // owned by the window
+    for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        unsigned anchors = AnchorLeftTop;
+        for (const Growth& growth : growths)
+            if (control->objectName() == QLatin1String(growth.name))
+                anchors = growth.anchors;
+        layout->add(control, control->geometry(), anchors);
+    }
+    auto* previewLayout = new AnchorLayout(m_previewFrame, m_previewFrame->size());
+    previewLayout->add(m_previewView, m_previewView->geometry(),
+                       AnchorLeft | AnchorTop | AnchorRight);
+    setMinimumSize(MinimumSize);
+    resize(MinimumSize);
+}
+
 void MainWindow::fillFontList() {
     m_fontEntries = installedFontList();
+    // The entry that names no font is the program's own and reads in the user's language; the
+    // design keeps it as it is, since the files and the markup hold it so.
     for (const std::string& entry : m_fontEntries)
-        m_fontBox->addItem(qtText(entry));
+        m_fontBox->addItem(entry == noFontEntry() ? tr("（種類を指定しない）") : qtText(entry));
 }
 
 void MainWindow::createControls() {
@@ -141,56 +186,60 @@ void MainWindow::createControls() {
     m_titleBanner->setPalette(bannerColors);
     m_titleBanner->setAutoFillBackground(true);
     m_saveSchemeButton =
-        named(speedButton(this, 6, 6, 24, 24, "現在の配色を保存します"), "saveSchemeButton");
+        named(speedButton(this, 6, 6, 24, 24, tr("現在の配色を保存します（Ctrl+Shift+S）")),
+              "saveSchemeButton");
     m_deleteSchemeButton =
-        named(speedButton(this, 32, 6, 24, 24, "現在の配色を削除します"), "deleteSchemeButton");
+        named(speedButton(this, 32, 6, 24, 24, tr("現在の配色を削除します")), "deleteSchemeButton");
     m_schemeNameBox = named(new QComboBox(this), "schemeNameBox");
     m_schemeNameBox->setEditable(true);
     m_schemeNameBox->setInsertPolicy(QComboBox::NoInsert);
     // No inline completion: typing "a" must load the scheme "a", not complete it to "ab".
     m_schemeNameBox->setCompleter(nullptr);
     m_schemeNameBox->setGeometry(60, 7, 150, 22);
-    m_schemeNameBox->setToolTip("配色設定ファイル名です");
-    m_aboutButton = named(speedButton(this, 438, 8, 20, 20, "詳細情報の表示"), "aboutButton");
-    m_helpButton = named(speedButton(this, 460, 8, 20, 20, "ヘルプの表示"), "helpButton");
+    m_schemeNameBox->setToolTip(tr("配色設定ファイル名です"));
+    m_aboutButton = named(speedButton(this, 438, 8, 20, 20, tr("詳細情報の表示")), "aboutButton");
+    m_helpButton = named(speedButton(this, 460, 8, 20, 20, tr("ヘルプの表示（F1）")), "helpButton");
     m_saveSchemeButton->setIcon(toolIcon(ToolIcon::SaveScheme));
     m_deleteSchemeButton->setIcon(toolIcon(ToolIcon::DeleteScheme));
     m_aboutButton->setIcon(toolIcon(ToolIcon::About));
     m_helpButton->setIcon(toolIcon(ToolIcon::Help));
 
     // Text and font.
-    label(this, "表示する文字列：", 8, 42, 420);
+    label(this, tr("表示する文字列："), 8, 42, 420);
     m_textEdit = named(new TextField(this), "textEdit");
     m_textEdit->setGeometry(8, 58, 412, 22);
-    m_keepTextCheck = named(checkBox(this, "固定", 428, 60, 481), "keepTextCheck");
-    m_keepTextCheck->setToolTip("文字の設定をロードしません");
-    label(this, "フォント設定：", 8, 86, 204);
+    m_keepTextCheck = named(checkBox(this, tr("固定"), 428, 60, 481), "keepTextCheck");
+    m_keepTextCheck->setToolTip(tr("文字の設定をロードしません"));
+    label(this, tr("フォント設定："), 8, 86, 204);
     m_fontBox = named(new QComboBox(this), "fontBox");
     m_fontBox->setGeometry(8, 102, 196, 22);
     m_fontBox->setMaxVisibleItems(15);
-    m_sizeBox = named(digitList(this, 7, 210, 102, "文字の大きさ"), "sizeBox");
-    m_boldCheck = named(checkBox(this, "太字", 262, 105, 312), "boldCheck");
-    m_italicCheck = named(checkBox(this, "斜体", 312, 105, 374), "italicCheck");
-    m_backgroundButton = named(button(this, "背景色設定", 374, 101, 107, 24), "backgroundButton");
-    m_backgroundButton->setToolTip("背景色を変更します");
+    m_sizeBox = named(digitList(this, 7, 210, 102, tr("文字の大きさ")), "sizeBox");
+    m_boldCheck = named(checkBox(this, tr("太字"), 262, 105, 312), "boldCheck");
+    m_italicCheck = named(checkBox(this, tr("斜体"), 312, 105, 374), "italicCheck");
+    m_backgroundButton =
+        named(button(this, tr("背景色設定"), 374, 101, 107, 24), "backgroundButton");
+    m_backgroundButton->setToolTip(tr("背景色を変更します"));
 
     // Pattern and style.
-    label(this, "パターン：", 8, 136, 64)->setToolTip("彩色パターンを決定します");
-    const char* patternHints[] = {"グラデーション", "インパクト", "３色ネオン", "２色ネオン"};
+    label(this, tr("パターン："), 8, 136, 64)->setToolTip(tr("彩色パターンを決定します"));
+    const char* patternHints[] = {QT_TR_NOOP("グラデーション"), QT_TR_NOOP("インパクト"),
+                                  QT_TR_NOOP("３色ネオン"), QT_TR_NOOP("２色ネオン")};
     m_patternGroup = named(new QButtonGroup(this), "patternGroup");
     for (int i = 0; i < 4; ++i) {
-        m_patternButtons[i] = speedButton(this, 64 + i * 27, 130, 26, 26, patternHints[i]);
+        m_patternButtons[i] = speedButton(this, 64 + i * 27, 130, 26, 26, tr(patternHints[i]));
         m_patternButtons[i]->setObjectName(QStringLiteral("patternButton%1").arg(i));
         m_patternButtons[i]->setCheckable(true);
         m_patternButtons[i]->setIcon(patternIcon(static_cast<PatternKind>(i)));
         m_patternGroup->addButton(m_patternButtons[i], i);
     }
-    label(this, "スタイル：", 182, 136, 236)->setToolTip("スタイルを決定します");
-    const char* styleHints[] = {"スタイルなし", "インパクト", "スモール",
-                                "ビッグ",       "ワイド",     "トップ"};
+    label(this, tr("スタイル："), 182, 136, 236)->setToolTip(tr("スタイルを決定します"));
+    const char* styleHints[] = {QT_TR_NOOP("スタイルなし"), QT_TR_NOOP("インパクト"),
+                                QT_TR_NOOP("スモール"),     QT_TR_NOOP("ビッグ"),
+                                QT_TR_NOOP("ワイド"),       QT_TR_NOOP("トップ")};
     m_styleGroup = named(new QButtonGroup(this), "styleGroup");
     for (int i = 0; i < 6; ++i) {
-        m_styleButtons[i] = speedButton(this, 236 + i * 27, 130, 26, 26, styleHints[i]);
+        m_styleButtons[i] = speedButton(this, 236 + i * 27, 130, 26, 26, tr(styleHints[i]));
         m_styleButtons[i]->setObjectName(QStringLiteral("styleButton%1").arg(i));
         m_styleButtons[i]->setCheckable(true);
         m_styleButtons[i]->setIcon(styleIcon(static_cast<StyleKind>(i)));
@@ -198,27 +247,33 @@ void MainWindow::createControls() {
     }
     m_patternButtons[0]->setChecked(true);
     m_styleButtons[0]->setChecked(true);
-    m_amountBox = named(digitList(this, 6, 437, 132, "スタイルの適用量です"), "amountBox");
+    m_amountBox = named(digitList(this, 6, 437, 132, tr("スタイルの適用量です")), "amountBox");
 
     // Preview: an 800 x 65 image of which the panel shows the top-left part.
     m_previewFrame = named(new QWidget(this), "previewFrame");
     m_previewFrame->setGeometry(8, 162, 473, 57);
-    m_previewFrame->setToolTip("実際に表示される画面のプレヴューです");
+    m_previewFrame->setMaximumWidth(PreviewImageWidth + 2);
+    m_previewFrame->setToolTip(tr("実際に表示される画面のプレヴューです"));
     m_previewFrame->setAutoFillBackground(true);
     m_previewView = named(new PreviewImage(m_previewFrame), "previewView");
     m_canvas = std::make_unique<QtCanvas>(); // drawn at the screen's scale when first shown
     m_previewView->setImage(&m_canvas->image());
     m_previewView->setBeforePaint([this] { drawPreview(); });
-    m_previewView->setGeometry(1, 1, 800, 65);
-    auto* frame = new QLabel(this); // the lowered bevel drawn over the panel's edge
+    m_previewView->setGeometry(1, 1, 472, 65);
+    m_previewView->setMaximumWidth(PreviewImageWidth);
+    m_previewView->setBaseToolTip(tr("実際に表示される画面のプレヴューです"));
+    // the lowered bevel drawn over the panel's edge
+    auto* frame = named(new QLabel(this), "previewBevel");
     frame->setGeometry(7, 161, 475, 59);
+    frame->setMaximumWidth(PreviewImageWidth + 4);
     frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     frame->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     // Colour stops: three columns of a stop panel over three sliders with value panels.
     const char* stopNames[] = {"Left", "Center", "Right"};
-    const char* stopHints[] = {"開始色、クリックで直接編集", "中間色、クリックで直接編集",
-                               "終了色、クリックで直接編集"};
+    const char* stopHints[] = {QT_TR_NOOP("開始色、クリックで直接編集"),
+                               QT_TR_NOOP("中間色、クリックで直接編集"),
+                               QT_TR_NOOP("終了色、クリックで直接編集")};
     for (int stop = 0; stop < 3; ++stop) {
         const int x = 8 + stop * 122;
         m_stopPanels[stop] = new ColorPanel(this);
@@ -226,7 +281,7 @@ void MainWindow::createControls() {
         m_stopPanels[stop]->setGeometry(x, 226, 116, 26);
         m_stopPanels[stop]->setText(stopNames[stop]);
         m_stopPanels[stop]->setFont(letteringFont(16, true));
-        m_stopPanels[stop]->setToolTip(stopHints[stop]);
+        m_stopPanels[stop]->setToolTip(tr(stopHints[stop]));
         m_stopPanels[stop]->setCursor(Qt::PointingHandCursor);
         m_stopPanels[stop]->setKeyboardReachable();
         for (int channel = 0; channel < 3; ++channel) {
@@ -242,108 +297,119 @@ void MainWindow::createControls() {
             m_channelValues[i]->setFont(letteringFont(11, true));
             m_channelValues[i]->setText("000");
             m_channelValues[i]->setEditable(true);
-            m_channelValues[i]->setToolTip("ダブルクリックかEnterで値を入力します");
+            m_channelValues[i]->setToolTip(tr("ダブルクリックかEnterで値を入力します"));
         }
     }
-    m_exchangeButton = named(button(this, "Exchange", 376, 226, 105, 26), "exchangeButton");
-    m_exchangeButton->setToolTip("左右の配色を逆転します");
+    m_exchangeButton = named(button(this, "&Exchange", 376, 226, 105, 26), "exchangeButton");
+    m_exchangeButton->setToolTip(tr("左右の配色を逆転します"));
     m_exchangeButton->setIcon(toolIcon(ToolIcon::Exchange));
     m_autoCenterCheck =
-        named(checkBox(this, "Center は自動で中間色", 8, 312, 166), "autoCenterCheck");
-    m_autoCenterCheck->setToolTip("Centerは自動でLeftとRightの中間色になります");
-    m_rainbowCheck = named(checkBox(this, "Center＆Right 自動生成", 166, 312, 326), "rainbowCheck");
-    m_rainbowCheck->setToolTip("Leftのみの操作で虹色になるようにCenterとRightを自動で生成します");
-    m_rightFollowsLeftCheck =
-        named(checkBox(this, "Rightは自動でLeftと同色", 326, 312, 481), "rightFollowsLeftCheck");
-    m_rightFollowsLeftCheck->setToolTip("Rightは自動的にLeftと同じ色になります");
+        named(checkBox(this, tr("&Center は自動で中間色"), 8, 312, 166), "autoCenterCheck");
+    m_autoCenterCheck->setToolTip(tr("Centerは自動でLeftとRightの中間色になります"));
+    m_rainbowCheck =
+        named(checkBox(this, tr("Center＆&Right 自動生成"), 166, 312, 326), "rainbowCheck");
+    m_rainbowCheck->setToolTip(
+        tr("Leftのみの操作で虹色になるようにCenterとRightを自動で生成します"));
+    m_rightFollowsLeftCheck = named(checkBox(this, tr("Rightは自動で&Leftと同色"), 326, 312, 481),
+                                    "rightFollowsLeftCheck");
+    m_rightFollowsLeftCheck->setToolTip(tr("Rightは自動的にLeftと同じ色になります"));
 
     // Output tabs.
     m_outputTabs = named(new FixedWidthTabs(this, 100, true), "outputTabs");
     m_outputTabs->setGeometry(4, 334, 481, 74);
 
     auto* htmlPage = new QWidget;
-    m_linePerCharCheck = named(checkBox(htmlPage, "一文字毎に改行", 6, 4, 112), "linePerCharCheck");
+    m_linePerCharCheck =
+        named(checkBox(htmlPage, tr("一文字毎に改行"), 6, 4, 112), "linePerCharCheck");
     m_finalBreakCheck =
-        named(checkBox(htmlPage, "最後に改行タグ", 112, 4, 218, true), "finalBreakCheck");
+        named(checkBox(htmlPage, tr("最後に改行タグ"), 112, 4, 218, true), "finalBreakCheck");
     m_lowerCaseTagsCheck =
-        named(checkBox(htmlPage, "タグは小文字", 218, 4, 318, true), "lowerCaseTagsCheck");
-    m_commentCheck = named(checkBox(htmlPage, "注釈を入れる", 6, 24, 112), "commentCheck");
-    m_noQuotesCheck = named(checkBox(htmlPage, "「”」を使わない", 112, 24, 318), "noQuotesCheck");
+        named(checkBox(htmlPage, tr("タグは小文字"), 218, 4, 318, true), "lowerCaseTagsCheck");
+    m_commentCheck = named(checkBox(htmlPage, tr("注釈を入れる"), 6, 24, 112), "commentCheck");
+    m_noQuotesCheck =
+        named(checkBox(htmlPage, tr("「”」を使わない"), 112, 24, 318), "noQuotesCheck");
     m_copyHtmlButton =
-        named(button(htmlPage, "クリップボードにコピー", 318, 6, 154, 36), "copyHtmlButton");
-    m_copyHtmlButton->setToolTip("HTMLタグをクリップボードに書き出します");
+        named(button(htmlPage, tr("クリップボードにコピー"), 318, 6, 154, 36), "copyHtmlButton");
+    m_copyHtmlButton->setToolTip(tr("HTMLタグをクリップボードに書き出します（Ctrl+Shift+C）"));
     m_copyHtmlButton->setIcon(toolIcon(ToolIcon::CopyMarkup));
-    m_outputTabs->addTab(htmlPage, "ＨＴＭＬタグ");
+    m_outputTabs->addTab(htmlPage, tr("ＨＴＭＬタグ(&H)"));
 
     auto* styleSheetPage = new QWidget;
     m_usePointsCheck =
-        named(checkBox(styleSheetPage, "pt（ポイント）で指定", 6, 4, 318), "usePointsCheck");
-    label(styleSheetPage, "※その他のタグ設定はｈｔｍｌと同じ条件になります", 6, 26, 318);
-    m_copyCssButton =
-        named(button(styleSheetPage, "クリップボードにコピー", 318, 6, 154, 36), "copyCssButton");
-    m_copyCssButton->setToolTip("CSSタグをクリップボードに書き出します");
+        named(checkBox(styleSheetPage, tr("&pt（ポイント）で指定"), 6, 4, 318), "usePointsCheck");
+    label(styleSheetPage, tr("※その他のタグ設定はｈｔｍｌと同じ条件になります"), 6, 26, 318);
+    m_copyCssButton = named(button(styleSheetPage, tr("クリップボードにコピー"), 318, 6, 154, 36),
+                            "copyCssButton");
+    m_copyCssButton->setToolTip(tr("CSSタグをクリップボードに書き出します（Ctrl+Shift+C）"));
     m_copyCssButton->setIcon(toolIcon(ToolIcon::CopyMarkup));
-    m_outputTabs->addTab(styleSheetPage, "スタイルシート");
+    m_outputTabs->addTab(styleSheetPage, tr("スタイルシート(&S)"));
 
     auto* graphicPage = new QWidget;
-    m_shadowCheck = named(checkBox(graphicPage, "影を落とす", 6, 4, 92, true), "shadowCheck");
+    m_shadowCheck = named(checkBox(graphicPage, tr("影を落とす"), 6, 4, 92, true), "shadowCheck");
     m_shadowSwatch = named(new ColorPanel(graphicPage), "shadowSwatch");
     m_shadowSwatch->setGeometry(92, 4, 22, 16);
-    m_shadowColorButton = named(button(graphicPage, "色設定", 118, 2, 54, 20), "shadowColorButton");
-    m_edgeCheck = named(checkBox(graphicPage, "縁飾り", 6, 24, 92, true), "edgeCheck");
+    m_shadowColorButton =
+        named(button(graphicPage, tr("色設定"), 118, 2, 54, 20), "shadowColorButton");
+    m_edgeCheck = named(checkBox(graphicPage, tr("縁飾り"), 6, 24, 92, true), "edgeCheck");
     m_lightEdgeSwatch = named(new ColorPanel(graphicPage), "lightEdgeSwatch");
     m_lightEdgeSwatch->setGeometry(92, 24, 22, 16);
-    m_lightEdgeButton = named(button(graphicPage, "色指定", 118, 22, 54, 20), "lightEdgeButton");
+    m_lightEdgeButton =
+        named(button(graphicPage, tr("色指定"), 118, 22, 54, 20), "lightEdgeButton");
     m_darkEdgeSwatch = named(new ColorPanel(graphicPage), "darkEdgeSwatch");
     m_darkEdgeSwatch->setGeometry(178, 24, 22, 16);
-    m_darkEdgeButton = named(button(graphicPage, "色指定", 204, 22, 54, 20), "darkEdgeButton");
+    m_darkEdgeButton = named(button(graphicPage, tr("色指定"), 204, 22, 54, 20), "darkEdgeButton");
     m_scaleBox = named(new QComboBox(graphicPage), "scaleBox");
     m_scaleBox->addItems({"1x", "2x", "3x"});
     m_scaleBox->setGeometry(176, 1, 46, 22);
-    m_scaleBox->setToolTip("画像を描く倍率です");
-    m_transparentCheck = named(checkBox(graphicPage, "透過", 228, 4, 280), "transparentCheck");
-    m_transparentCheck->setToolTip("PNGとSVGの背景を透明にします");
-    // These two reach a little under the picture button, which lies over them, so that the
-    // longer caption fits in faces a few pixels wider than the window's.
-    m_pngCheck = named(checkBox(graphicPage, "PNG形式で保存", 280, 4, 392, true), "pngCheck");
-    m_svgCheck = named(checkBox(graphicPage, "SVG形式", 280, 24, 392), "svgCheck");
-    m_svgCheck->setToolTip("文字のままのSVG形式で保存します");
+    m_scaleBox->setToolTip(tr("画像を描く倍率です"));
+    m_transparentCheck = named(checkBox(graphicPage, tr("透過"), 228, 4, 280), "transparentCheck");
+    m_transparentCheck->setToolTip(tr("PNGとSVGの背景を透明にします"));
+    // One choice of the picture format; its items carry the PictureFormat they stand for.
+    m_pictureFormatBox = named(new QComboBox(graphicPage), "pictureFormatBox");
+    m_pictureFormatBox->setGeometry(284, 1, 62, 22);
+    m_pictureFormatBox->setToolTip(tr("保存する画像の形式です（SVGは文字のまま）"));
+    for (PictureFormat format : {PictureFormat::Png, PictureFormat::Bmp, PictureFormat::Svg})
+        m_pictureFormatBox->addItem(QString::fromLatin1(pictureExtension(format)).toUpper(),
+                                    static_cast<int>(format));
+    m_saveAsButton =
+        named(button(graphicPage, tr("名前を付けて保存…"), 262, 22, 118, 20), "saveAsButton");
+    // The quick save's tool tip names the format set (showDesign).
     m_savePictureButton =
-        named(speedButton(graphicPage, 384, 4, 38, 36,
-                          "ビットマップ形式のファイルをデスクトップに書き出します"),
-              "savePictureButton");
+        named(speedButton(graphicPage, 384, 4, 38, 36, QString()), "savePictureButton");
     m_copyPictureButton =
-        named(speedButton(graphicPage, 428, 4, 38, 36, "画像形式でクリップボードにコピーします"),
+        named(speedButton(graphicPage, 428, 4, 38, 36,
+                          tr("画像形式でクリップボードにコピーします（Ctrl+Shift+C）")),
               "copyPictureButton");
     m_savePictureButton->setIcon(toolIcon(ToolIcon::WritePicture));
     m_copyPictureButton->setIcon(toolIcon(ToolIcon::CopyPicture));
-    m_outputTabs->addTab(graphicPage, "グラフィック");
+    m_outputTabs->addTab(graphicPage, tr("グラフィック(&G)"));
 
     // Further formats: one list, its copy button, and how the text reads on the background.
     auto* otherPage = new QWidget;
-    label(otherPage, "形式：", 6, 8, 44);
+    label(otherPage, tr("形式："), 6, 8, 44);
     m_formatBox = named(new QComboBox(otherPage), "formatBox");
     m_formatBox->setGeometry(44, 4, 150, 22);
-    m_formatBox->setToolTip("コピーする形式を選びます");
+    m_formatBox->setToolTip(tr("コピーする形式を選びます"));
     for (const MarkupFormatInfo& format : markupFormats())
         if (format.listed)
             m_formatBox->addItem(qtText(userText(format.name)), static_cast<int>(format.format));
-    m_contrastLabel = named(label(otherPage, "", 6, 30, 306), "contrastLabel");
-    m_contrastLabel->setToolTip("背景色とのコントラスト比が3:1に満たない文字です");
+    m_contrastLabel = named(new ElidedLabel(otherPage), "contrastLabel");
+    m_contrastLabel->setGeometry(6, 30, 300, m_contrastLabel->fontMetrics().height());
+    m_contrastLabel->setBaseToolTip(tr("背景色とのコントラスト比が3:1に満たない文字です"));
     m_copyFormatButton =
-        named(button(otherPage, "クリップボードにコピー", 318, 6, 154, 36), "copyFormatButton");
-    m_copyFormatButton->setToolTip("選んだ形式でクリップボードに書き出します");
+        named(button(otherPage, tr("クリップボードにコピー"), 318, 6, 154, 36), "copyFormatButton");
+    m_copyFormatButton->setToolTip(tr("選んだ形式でクリップボードに書き出します（Ctrl+Shift+C）"));
     m_copyFormatButton->setIcon(toolIcon(ToolIcon::CopyMarkup));
-    m_outputTabs->addTab(otherPage, "その他");
+    m_outputTabs->addTab(otherPage, tr("その他(&O)"));
 
     // How the gradation mixes between the stops, beside Exchange.
-    label(this, "補間：", 376, 262, 481);
+    label(this, tr("補間："), 376, 262, 481);
     m_interpolationBox = named(new QComboBox(this), "interpolationBox");
     m_interpolationBox->setGeometry(376, 278, 105, 22);
     m_interpolationBox->addItems({"sRGB", "OKLab", "OKLCH"});
-    m_interpolationBox->setToolTip("グラデーションを混ぜる色空間です");
+    m_interpolationBox->setToolTip(tr("グラデーションを混ぜる色空間です"));
 
-    m_statusLine = named(new QLabel(this), "statusLine");
+    m_statusLine = named(new ElidedLabel(this), "statusLine");
     m_statusLine->setGeometry(6, 409, 477, 18);
     m_statusTimer = new QTimer(this);
     m_statusTimer->setSingleShot(true);
@@ -391,6 +457,11 @@ void MainWindow::connectHandlers() {
 
     on(m_textEdit, &QLineEdit::textChanged,
        [this](const QString&) { setDesign(withText(m_design, m_textEdit->utf8Text()), "text"); });
+    on(m_textEdit, &TextField::adjusted, [this](const QString& message) { showStatus(message); });
+    on(m_textEdit, &TextField::refused, [this](const QString& message) {
+        m_services.beep();
+        showStatus(message);
+    });
     on(m_fontBox, &QComboBox::activated, [this](int index) {
         if (index >= 0 && index < static_cast<int>(m_fontEntries.size()))
             setDesign(withFontEntry(m_design, m_fontEntries[static_cast<std::size_t>(index)]));
@@ -432,14 +503,9 @@ void MainWindow::connectHandlers() {
         on(box, &QCheckBox::toggled, edit([option](const Design& d, bool checked) {
                return withPictureSwitch(d, option, checked);
            }));
-    // PNG or BMP is the window's choice while SVG is set, and the picture's format otherwise.
-    on(m_pngCheck, &QCheckBox::toggled, [this](bool checked) {
-        m_view.rasterFormat = checked ? PictureFormat::Png : PictureFormat::Bmp;
-        if (m_design.picture.format != PictureFormat::Svg)
-            setDesign(withPictureFormat(m_design, m_view.rasterFormat));
-    });
-    on(m_svgCheck, &QCheckBox::toggled, [this](bool checked) {
-        setDesign(withPictureFormat(m_design, checked ? PictureFormat::Svg : m_view.rasterFormat));
+    on(m_pictureFormatBox, &QComboBox::activated, [this](int index) {
+        setDesign(withPictureFormat(
+            m_design, static_cast<PictureFormat>(m_pictureFormatBox->itemData(index).toInt())));
     });
     on(m_keepTextCheck, &QCheckBox::toggled, [this](bool checked) { m_view.keepText = checked; });
     on(m_formatBox, &QComboBox::activated, [this](int index) {
@@ -484,9 +550,14 @@ void MainWindow::connectHandlers() {
     on(m_deleteSchemeButton, &QToolButton::clicked, [this] { deleteScheme(); });
     on(m_schemeNameBox, &QComboBox::textActivated, [this] { loadNamedScheme(); });
     on(m_schemeNameBox->lineEdit(), &QLineEdit::textEdited, [this] { loadNamedScheme(); });
+    on(m_schemeWatcher, &QFileSystemWatcher::directoryChanged, [this] {
+        refreshSchemeList();
+        followSchemeFolder();
+    });
     on(m_aboutButton, &QToolButton::clicked, [this] { showAbout(); });
     on(m_helpButton, &QToolButton::clicked, [this] { openHelp(); });
     on(m_savePictureButton, &QToolButton::clicked, [this] { savePicture(); });
+    on(m_saveAsButton, &QPushButton::clicked, [this] { savePictureAs(); });
     on(m_copyPictureButton, &QToolButton::clicked, [this] { copyPicture(); });
 
     // Undo and redo reach the design wherever the focus is; the text field and the scheme
@@ -498,6 +569,19 @@ void MainWindow::connectHandlers() {
     for (const auto& [keys, step] : historyKeys) {
         auto* shortcut = new QShortcut(keys, this); // owned by the window
         on(shortcut, &QShortcut::activated, [this, step] { (this->*step)(); });
+    }
+    const std::pair<QKeySequence, void (MainWindow::*)()> commandKeys[] = {
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), &MainWindow::copyCurrentOutput},
+        {QKeySequence(Qt::CTRL | Qt::Key_S), &MainWindow::savePicture},
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), &MainWindow::saveScheme},
+        {QKeySequence(Qt::Key_F1), &MainWindow::openHelp}};
+    for (const auto& [keys, command] : commandKeys) {
+        auto* shortcut = new QShortcut(keys, this); // owned by the window
+        on(shortcut, &QShortcut::activated, [this, command] { (this->*command)(); });
+    }
+    for (int tab = 0; tab < m_outputTabs->count(); ++tab) {
+        auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | (Qt::Key_1 + tab)), this);
+        on(shortcut, &QShortcut::activated, [this, tab] { m_outputTabs->setCurrentIndex(tab); });
     }
     leaveUndoKeysToWindow(*m_textEdit);
     leaveUndoKeysToWindow(*m_schemeNameBox->lineEdit());

@@ -1,4 +1,5 @@
 // MainWindow: the markup put on the clipboard.
+#include "gui/ElidedLabel.h"
 #include "gui/MainWindow.h"
 #include "gui/Services.h"
 #include "render/QtText.h"

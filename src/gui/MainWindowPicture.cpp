@@ -1,4 +1,5 @@
-// MainWindow: the picture of the graphic tab, written to the desktop or put on the clipboard.
+// MainWindow: the picture of the graphic tab, written to a file or put on the clipboard.
+#include "design/PictureFiles.h"
 #include "gui/MainWindow.h"
 #include "gui/Services.h"
 #include "image/ExportName.h"
@@ -10,40 +11,77 @@
 
 namespace tintlace {
 
+namespace {
+
+// The folder of a path, ending in "/".
+std::string folderOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+} // namespace
+
 Rect MainWindow::pictureBox() const {
     return clipToImage(textBox(), PreviewImageWidth, PreviewImageHeight);
 }
 
+bool MainWindow::writePictureFile(const std::string& path, PictureFormat format) {
+    Design design = m_design;
+    design.picture.format = format;
+    if (format == PictureFormat::Svg) {
+        const std::optional<std::string> svg = renderSvgPicture(design);
+        if (!svg) {
+            m_services.showInformation(this, qtText(userText(NoPictureMessage)));
+            return false;
+        }
+        writeSvgPicture(*svg, path);
+        return true;
+    }
+    std::optional<Picture> picture = renderPicture(design);
+    if (!picture) {
+        m_services.showInformation(this, qtText(userText(NoPictureMessage)));
+        return false;
+    }
+    writePicture(*picture, path, format);
+    return true;
+}
+
 void MainWindow::savePicture() {
     const PictureFormat format = m_design.picture.format;
-    std::optional<Picture> picture;
-    std::optional<std::string> svg;
-    if (format == PictureFormat::Svg)
-        svg = renderSvgPicture(m_design);
-    else
-        picture = renderPicture(m_design);
-    if (!picture && !svg) {
-        m_services.showInformation(this, qtText(userText(NoPictureMessage)));
-        return;
-    }
     const std::string folder = m_services.desktopFolder();
     const std::string baseName = exportBaseName(m_design.text);
-    const char* extension = format == PictureFormat::Png   ? "png"
-                            : format == PictureFormat::Bmp ? "bmp"
-                                                           : "svg";
+    const char* extension = pictureExtension(format);
     const std::string fileName = freeFileName(baseName, extension, [&](const std::string& name) {
         return QFileInfo::exists(qtText(folder + name));
     });
-    if (svg)
-        writeSvgPicture(*svg, folder + fileName);
-    else
-        writePicture(*picture, folder + fileName, format);
+    if (!writePictureFile(folder + fileName, format))
+        return;
     m_services.beep();
     const std::string wanted = baseName + "." + extension;
     showStatus(fileName == wanted
                    ? tr("%1 を %2 に保存しました").arg(qtText(fileName), qtText(folder))
                    : tr("%1 があるため %2 として %3 に保存しました")
                          .arg(qtText(wanted), qtText(fileName), qtText(folder)));
+}
+
+void MainWindow::savePictureAs() {
+    // The folder last saved to, while it is there; the desktop before the first save.
+    const std::string& last = m_view.pictureFolder;
+    const std::string folder =
+        !last.empty() && QFileInfo(qtText(last)).isDir() ? last : m_services.desktopFolder();
+    const std::string proposed =
+        folder + exportBaseName(m_design.text) + "." + pictureExtension(m_design.picture.format);
+    const std::optional<PictureFileChoice> chosen =
+        m_services.choosePictureFile(this, proposed, m_design.picture.format);
+    if (!chosen || chosen->path.empty())
+        return;
+    const PictureFormat format = pictureFormatOfPath(chosen->path, chosen->format);
+    const std::string path = withPictureExtension(chosen->path, format);
+    if (!writePictureFile(path, format))
+        return;
+    m_view.pictureFolder = folderOf(path);
+    m_services.beep();
+    showStatus(tr("%1 に保存しました").arg(qtText(path)));
 }
 
 void MainWindow::copyPicture() {
@@ -57,6 +95,35 @@ void MainWindow::copyPicture() {
     showStatus(tr("画像（%1×%2）をクリップボードにコピーしました")
                    .arg(picture->rgb.width())
                    .arg(picture->rgb.height()));
+}
+
+void MainWindow::copyCurrentOutput() {
+    switch (m_view.tab) {
+    case OutputTab::Html:
+        copyHtml();
+        return;
+    case OutputTab::StyleSheet:
+        copyCss();
+        return;
+    case OutputTab::Graphic:
+        copyPicture();
+        return;
+    case OutputTab::Other:
+        copyListedFormat();
+        return;
+    }
+}
+
+QString MainWindow::quickSaveHint() const {
+    switch (m_design.picture.format) {
+    case PictureFormat::Png:
+        return tr("PNG形式のファイルをデスクトップに書き出します（Ctrl+S）");
+    case PictureFormat::Svg:
+        return tr("SVG形式のファイルをデスクトップに書き出します（Ctrl+S）");
+    case PictureFormat::Bmp:
+        break;
+    }
+    return tr("ビットマップ形式のファイルをデスクトップに書き出します（Ctrl+S）");
 }
 
 } // namespace tintlace

@@ -8,9 +8,25 @@
 #include "store/SchemeFolder.h"
 
 #include <QComboBox>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QLineEdit>
 
 namespace tintlace {
+
+void MainWindow::followSchemeFolder() {
+    // The folder, once it exists; before that the folder that holds it, to see it come.
+    QString folder = qtText(m_schemeDir);
+    while (folder.size() > 1 && folder.endsWith('/'))
+        folder.chop(1);
+    const QString parent = QFileInfo(folder).absolutePath();
+    if (QFileInfo(folder).isDir()) {
+        if (!m_schemeWatcher->directories().contains(folder))
+            m_schemeWatcher->addPath(folder);
+    } else if (QFileInfo(parent).isDir() && !m_schemeWatcher->directories().contains(parent)) {
+        m_schemeWatcher->addPath(parent);
+    }
+}
 
 void MainWindow::refreshSchemeList() {
     const QString text = m_schemeNameBox->currentText();
@@ -22,23 +38,29 @@ void MainWindow::refreshSchemeList() {
 
 void MainWindow::saveScheme() {
     const QString typed = m_schemeNameBox->currentText();
-    if (typed.isEmpty())
+    if (typed.isEmpty()) {
+        showStatus(tr("配色名を入力してください"));
         return;
-    // A name that code page 932 cannot hold, or that would leave the scheme folder, names no
-    // file the program may create.
+    }
+    // A name that would leave the scheme folder, hide its file or pass the length of a file
+    // name names no file the program may create.
     const std::string name = programText(typed);
     if (!isSafeSchemeName(name))
         throw cannotCreateFileError(m_schemeDir + name + ".tlc");
     ensureSchemeDir(m_schemeDir);
     writeSchemeLines(schemeFilePath(m_schemeDir, name), schemeFileLines(schemeDataOf(m_design)));
     refreshSchemeList();
+    followSchemeFolder();
+    showStatus(tr("配色「%1」を保存しました").arg(typed));
 }
 
 void MainWindow::loadNamedScheme() {
     const std::string name = programText(m_schemeNameBox->currentText());
     const std::string path = schemeFilePath(m_schemeDir, name);
-    if (isSafeSchemeName(name) && isOrdinarySchemeFile(path))
+    if (isSafeSchemeName(name) && isOrdinarySchemeFile(path)) {
         loadScheme(path);
+        showStatus(tr("配色「%1」を読み込みました").arg(qtText(name)));
+    }
 }
 
 std::optional<std::string> MainWindow::fontEntryFor(const std::string& bareName) const {
@@ -59,14 +81,24 @@ void MainWindow::loadScheme(const std::string& path) {
 
 void MainWindow::deleteScheme() {
     const QString name = m_schemeNameBox->currentText();
-    if (!m_services.askYesNo(this, tr("確認"), tr("配色「%1」を削除しますか？").arg(name)))
-        return;
     const std::string utf8Name = programText(name);
     const std::string path = schemeFilePath(m_schemeDir, utf8Name);
-    if (!isSafeSchemeName(utf8Name) || !isOrdinarySchemeFile(path))
+    // Only a scheme that exists is worth the question.
+    if (!isSafeSchemeName(utf8Name) || !isOrdinarySchemeFile(path)) {
+        m_services.beep();
+        showStatus(tr("配色「%1」はありません").arg(name));
         return;
-    deleteSchemeFile(path);
+    }
+    if (!m_services.askYesNo(this, tr("確認"), tr("配色「%1」を削除しますか？").arg(name)))
+        return;
+    const bool deleted = deleteSchemeFile(path);
     refreshSchemeList();
+    if (!deleted) {
+        m_services.beep();
+        showStatus(tr("配色「%1」を削除できませんでした").arg(name));
+        return;
+    }
+    showStatus(tr("配色「%1」を削除しました").arg(name));
 }
 
 } // namespace tintlace

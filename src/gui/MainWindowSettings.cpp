@@ -21,6 +21,9 @@ std::string settingsPath(const std::string& settingsDir) {
 void MainWindow::loadSettings() {
     const StoredSettings stored = readStoredSettings(settingsPath(m_settingsDir));
     const Settings& s = stored.settings;
+    // A stored size below the smallest gives the smallest.
+    if (s.width > 0 && s.height > 0)
+        resize(QSize(s.width, s.height).expandedTo(minimumSize()));
     // Without a stored position the window manager places the window.
     if (stored.holdsPosition) {
         std::vector<QRect> screens;
@@ -34,23 +37,32 @@ void MainWindow::loadSettings() {
     if (std::find(m_fontEntries.begin(), m_fontEntries.end(), m_design.fontEntry) ==
         m_fontEntries.end())
         m_design.fontEntry = firstFont;
-    m_view.rasterFormat = s.png ? PictureFormat::Png : PictureFormat::Bmp;
     m_view.listedFormat = s.listedFormat;
+    m_view.pictureFolder = s.pictureFolder;
     setStopDisplay({s.hexValues, s.colorCodes});
 }
 
 void MainWindow::saveSettings() {
+    const std::string path = settingsPath(m_settingsDir);
     Settings s;
+    // Under SVG, UsePNG keeps what the file holds: the PNG-or-BMP choice made before.
+    s.png = readSettings(path).png;
     // The client area's corner, which is what move() places before the window manager adds
     // its frame: saving the frame's corner would move the window by the frame at every start.
     s.x = geometry().x();
     s.y = geometry().y();
+    // The smallest size is kept as no size, so that the file of a window never resized keeps
+    // its entries as they were.
+    if (size() != minimumSize()) {
+        s.width = width();
+        s.height = height();
+    }
     storeDesignOptions(m_design, s);
-    s.png = m_view.rasterFormat == PictureFormat::Png;
     s.listedFormat = m_view.listedFormat;
+    s.pictureFolder = m_view.pictureFolder;
     s.hexValues = m_view.stopDisplay.hexValues;
     s.colorCodes = m_view.stopDisplay.colorCodes;
-    writeSettings(settingsPath(m_settingsDir), s);
+    writeSettings(path, s);
 }
 
 void MainWindow::saveSettingsOnClose() {

@@ -3,6 +3,7 @@
 #include "design/DesignOutputs.h"
 #include "gui/AboutDialog.h"
 #include "gui/ColorPanel.h"
+#include "gui/ElidedLabel.h"
 #include "gui/MainWindow.h"
 #include "gui/PreviewImage.h"
 #include "gui/StopDisplay.h"
@@ -85,10 +86,8 @@ void MainWindow::showDesign() {
     setSwatch(m_shadowSwatch, d.picture.shadowColor);
     setSwatch(m_lightEdgeSwatch, d.picture.lightEdgeColor);
     setSwatch(m_darkEdgeSwatch, d.picture.darkEdgeColor);
-    setChecked(m_pngCheck,
-               (d.picture.format == PictureFormat::Svg ? m_view.rasterFormat : d.picture.format) ==
-                   PictureFormat::Png);
-    setChecked(m_svgCheck, d.picture.format == PictureFormat::Svg);
+    setIndex(m_pictureFormatBox, m_pictureFormatBox->findData(static_cast<int>(d.picture.format)));
+    m_savePictureButton->setToolTip(quickSaveHint());
     setChecked(m_transparentCheck, d.picture.transparent);
     setIndex(m_scaleBox, d.picture.scale - 1);
     setChecked(m_keepTextCheck, m_view.keepText);
@@ -145,6 +144,11 @@ void MainWindow::drawPreview() const {
     }
     m_textBox = drawDesign(*m_canvas, m_charTable, m_design, m_view.tab);
     m_canvas->image(); // finishes the painting, so that the image may be shown
+    // A box cut at the image's edge holds a text that goes on beyond it.
+    const int textRight = isEmptyBox(m_textBox)                  ? 0
+                          : m_textBox.Right >= PreviewImageWidth ? PreviewImageWidth + 1
+                                                                 : m_textBox.Right;
+    m_previewView->setTextExtent(textRight, [this] { return pictureWidth(m_design); });
 }
 
 Rect MainWindow::textBox() const {

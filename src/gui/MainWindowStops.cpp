@@ -4,8 +4,6 @@
 #include "gui/Services.h"
 #include "gui/StopDisplay.h"
 
-#include <QApplication>
-
 #include <QScrollBar>
 
 namespace tintlace {
@@ -14,7 +12,7 @@ void MainWindow::enterChannelValue(Stop stop, int channel, const QString& typed)
     const bool hex = m_view.stopDisplay.hexValues;
     const std::optional<int> value = parseChannelText(typed.toStdString(), hex);
     if (!value) {
-        QApplication::beep();
+        m_services.beep();
         showStatus(hex ? tr("00〜FFの16進数で入力してください")
                        : tr("0〜255の数で入力してください"));
         return;
@@ -22,20 +20,15 @@ void MainWindow::enterChannelValue(Stop stop, int channel, const QString& typed)
     setDesign(withChannel(m_design, stop, channel, *value));
 }
 
-std::optional<Color> MainWindow::runColorDialog() {
-    std::optional<Color> chosen = m_services.chooseColor(this, m_dialogColor);
-    if (chosen)
-        m_dialogColor = *chosen;
-    return chosen;
-}
-
+// The colour dialog opens on the colour being changed.
 void MainWindow::chooseStopColor(Stop stop) {
-    if (std::optional<Color> color = runColorDialog())
+    if (std::optional<Color> color =
+            m_services.chooseColor(this, stopColor(m_design.channels, stop)))
         setDesign(withStopColor(m_design, stop, *color));
 }
 
 void MainWindow::choosePictureColor(Color PictureOptions::*color) {
-    if (std::optional<Color> chosen = runColorDialog())
+    if (std::optional<Color> chosen = m_services.chooseColor(this, m_design.picture.*color))
         setDesign(withPictureColor(m_design, color, *chosen));
 }
 

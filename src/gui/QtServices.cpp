@@ -7,9 +7,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QColorDialog>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QDir>
+#include <QFileDialog>
 #include <QImage>
 #include <QMessageBox>
 #include <QStandardPaths>
@@ -63,6 +65,32 @@ bool QtServices::openWithDesktop(const QString& urlOrPath) {
     const QUrl url = isLocalPath(urlOrPath) ? QUrl::fromLocalFile(urlOrPath) : QUrl(urlOrPath);
     // False when no launcher (xdg-open, the desktop portal) takes the URL.
     return QDesktopServices::openUrl(url);
+}
+
+std::optional<PictureFileChoice> QtServices::choosePictureFile(QWidget* parent,
+                                                               const std::string& proposedPath,
+                                                               PictureFormat current) {
+    const std::pair<PictureFormat, QString> types[] = {
+        {PictureFormat::Png, QStringLiteral("PNG (*.png)")},
+        {PictureFormat::Bmp, QStringLiteral("BMP (*.bmp)")},
+        {PictureFormat::Svg, QStringLiteral("SVG (*.svg)")}};
+    QStringList filters;
+    QString selected;
+    for (const auto& [format, filter] : types) {
+        filters << filter;
+        if (format == current)
+            selected = filter;
+    }
+    const QString path = QFileDialog::getSaveFileName(
+        parent, QCoreApplication::translate("tintlace::Services", "名前を付けて保存"),
+        QString::fromStdString(proposedPath), filters.join(";;"), &selected);
+    if (path.isEmpty())
+        return std::nullopt;
+    PictureFileChoice choice{path.toStdString(), current};
+    for (const auto& [format, filter] : types)
+        if (filter == selected)
+            choice.format = format;
+    return choice;
 }
 
 std::string QtServices::desktopFolder() {

@@ -15,6 +15,9 @@ public:
     void setClipboardText(const std::string& utf8Text) override;
     void setClipboardImage(const QImage& image) override;
     bool openWithDesktop(const QString& urlOrPath) override;
+    std::optional<PictureFileChoice> choosePictureFile(QWidget* parent,
+                                                       const std::string& proposedPath,
+                                                       PictureFormat current) override;
     std::string desktopFolder() override;
 };
 

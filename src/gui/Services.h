@@ -1,6 +1,7 @@
 #pragma once
 // What the window asks of the desktop: dialogs, sounds, the clipboard, the shell.
 // The window is given one of these, so tests and batch runs answer without a screen.
+#include "design/Design.h"
 #include "platform/Color.h"
 
 #include <QString>
@@ -13,6 +14,12 @@ class QImage;
 class QWidget;
 
 namespace tintlace {
+
+// A file chosen in the save dialog, and the format of the file type chosen with it.
+struct PictureFileChoice {
+    std::string path; // UTF-8
+    PictureFormat format;
+};
 
 class Services {
 public:
@@ -35,6 +42,10 @@ public:
     // Opens a local file or a URL with the desktop's default program; false when no program
     // could be started for it.
     virtual bool openWithDesktop(const QString& urlOrPath) = 0;
+    // The platform's save dialog for a picture, opening on `proposedPath` (a folder and a file
+    // name) with the file types PNG, BMP and SVG, `current` selected; nullopt when cancelled.
+    virtual std::optional<PictureFileChoice>
+    choosePictureFile(QWidget* parent, const std::string& proposedPath, PictureFormat current) = 0;
     // The desktop folder (UTF-8, ending in "/"), created when missing.
     virtual std::string desktopFolder() = 0;
 };

@@ -1,7 +1,9 @@
 #pragma once
-// The text field: any Unicode text of at most 255 half-width units (textUnits). A refused
-// character (isRefusedCharacter: controls, noncharacters) is refused with a beep; an insertion that
-// would pass the limit is cut at a character boundary at its end, so that the whole fits.
+// The text field: any Unicode text of at most 255 half-width units (textUnits). An insertion
+// (a paste, a drop) is made one line (toOneLine: line breaks and tabs become spaces, other
+// refused characters such as controls and noncharacters are left out) and, when it would pass
+// the limit, cut at a character boundary at its end, so that the whole fits; the field says
+// what it changed or refused.
 #include "design/Design.h"
 
 #include <QLineEdit>
@@ -22,6 +24,12 @@ public:
     // The text before the edit that is being validated: while an edit is validated, text()
     // already holds the edited text.
     const QString& acceptedText() const { return m_acceptedText; }
+
+signals:
+    // An insertion was taken with changes, described in the message.
+    void adjusted(const QString& message);
+    // An insertion was refused (the text is full); the message says why.
+    void refused(const QString& message);
 
 private:
     QString m_acceptedText;

@@ -14,25 +14,34 @@ long long distance2(const QRect& a, const QRect& b) {
     return dx * dx + dy * dy;
 }
 
+long long area(const QRect& r) {
+    return r.isEmpty() ? 0 : static_cast<long long>(r.width()) * r.height();
+}
+
 } // namespace
 
 QPoint placeOnScreens(const QRect& window, const std::vector<QRect>& screens) {
     if (screens.empty())
         return window.topLeft();
-    for (const QRect& screen : screens)
-        if (screen.intersects(window))
-            return window.topLeft();
-    const QRect* nearest = &screens.front();
-    long long best = std::numeric_limits<long long>::max();
-    for (const QRect& screen : screens)
-        if (const long long d = distance2(window, screen); d < best) {
-            best = d;
-            nearest = &screen;
+    // The screen that shows most of the window, or else the nearest one.
+    const QRect* best = &screens.front();
+    long long shown = -1;
+    long long best2 = std::numeric_limits<long long>::max();
+    for (const QRect& screen : screens) {
+        const long long a = area(screen.intersected(window));
+        const long long d = distance2(window, screen);
+        if (a > shown || (a == shown && d < best2)) {
+            shown = a;
+            best2 = d;
+            best = &screen;
         }
-    const int x = std::clamp(window.left(), nearest->left(),
-                             std::max(nearest->left(), nearest->right() + 1 - window.width()));
-    const int y = std::clamp(window.top(), nearest->top(),
-                             std::max(nearest->top(), nearest->bottom() + 1 - window.height()));
+    }
+    if (shown * 2 >= area(window))
+        return window.topLeft();
+    const int x = std::clamp(window.left(), best->left(),
+                             std::max(best->left(), best->right() + 1 - window.width()));
+    const int y = std::clamp(window.top(), best->top(),
+                             std::max(best->top(), best->bottom() + 1 - window.height()));
     return {x, y};
 }
 

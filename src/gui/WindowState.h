@@ -5,14 +5,16 @@
 #include "design/MarkupFormats.h"
 #include "gui/StopDisplay.h"
 
+#include <string>
+
 namespace tintlace {
 
 struct WindowState {
     OutputTab tab = OutputTab::Html;               // the output tab shown
     MarkupFormat listedFormat = MarkupFormat::Web; // the format chosen on the further-formats tab
     bool keepText = false; // a scheme that loads leaves the text and the font settings alone
-    // What a picture is saved as when SVG is not chosen: PNG or BMP.
-    PictureFormat rasterFormat = PictureFormat::Png;
+    // The folder the last "save as" wrote to (ending in "/"); empty before the first.
+    std::string pictureFolder;
     StopDisplayOptions stopDisplay;
 
     bool operator==(const WindowState&) const = default;

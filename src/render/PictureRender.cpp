@@ -144,6 +144,14 @@ std::vector<Picture> renderAnimationFrames(const Design& design) {
     return frames;
 }
 
+int pictureWidth(const Design& design) {
+    const CharTable table = charTableOf(design);
+    QtCanvas measure;
+    const Rect box =
+        clipToImage(drawPictureText(measure, table, design, INT_MAX), INT_MAX, PreviewImageHeight);
+    return isEmptyBox(box) ? 0 : box.Right - box.Left;
+}
+
 std::optional<std::string> renderSvgPicture(const Design& design) {
     const CharTable table = charTableOf(design);
     const int width = pictureCanvasWidth(table, design);

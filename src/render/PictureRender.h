@@ -46,6 +46,10 @@ std::optional<Picture> renderFramePicture(const Design& design, int frame);
 // The pictures of every frame, frame 0 the still picture; empty for an empty text.
 std::vector<Picture> renderAnimationFrames(const Design& design);
 
+// The width of the 1x picture of the whole text (renderPicture's at scale 1); 0 for an empty
+// text. Measured without drawing the picture.
+int pictureWidth(const Design& design);
+
 // The picture as SVG text (see buildSvgPicture); nullopt for an empty text.
 std::optional<std::string> renderSvgPicture(const Design& design);
 

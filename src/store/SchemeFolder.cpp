@@ -16,6 +16,7 @@ namespace tintlace {
 namespace {
 
 constexpr std::string_view extension = ".tlc";
+constexpr std::size_t MaxFileNameBytes = 255; // NAME_MAX of Linux file systems
 
 std::string fileNameOf(const std::string& path) {
     std::size_t slash = path.rfind('/');
@@ -34,9 +35,7 @@ bool isSafeSchemeName(std::string_view name) {
         if (byte == '/' || byte == '\\' || byte < 0x20 || byte == 0x7F)
             return false;
     }
-    // Scheme names stay within code page 932, so that every name can be listed, sorted and
-    // typed as it always could.
-    return isValidUtf8(name) && utf8ToCp932(name).has_value();
+    return isValidUtf8(name) && name.size() + extension.size() <= MaxFileNameBytes;
 }
 
 std::string schemeFilePath(const std::string& schemeDir, std::string_view name) {
@@ -72,10 +71,14 @@ std::vector<std::string> listSchemeNames(const std::string& schemeDir) {
         if (isSafeSchemeName(name))
             names.push_back(std::move(name));
     }
-    // Ordered by the names' bytes in code page 932, as the list has always been.
-    std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
-        return *utf8ToCp932(a) < *utf8ToCp932(b);
-    });
+    // Names of code page 932 in the order of their bytes there, as the list has always been;
+    // the names beyond it after them.
+    auto key = [](const std::string& name) {
+        const std::optional<std::string> cp932 = utf8ToCp932(name);
+        return std::pair(!cp932.has_value(), cp932.value_or(name));
+    };
+    std::sort(names.begin(), names.end(),
+              [&](const std::string& a, const std::string& b) { return key(a) < key(b); });
     return names;
 }
 

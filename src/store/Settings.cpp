@@ -55,6 +55,10 @@ const ExtraEntry extraEntries[] = {
      [](Settings& s, int v) { s.transparent = v != 0; }, INT_MIN, INT_MAX},
     {"GrpOption", "Scale", [](const Settings& s) { return s.scale; },
      [](Settings& s, int v) { s.scale = v; }, 1, 3},
+    {"Position", "Width", [](const Settings& s) { return s.width; },
+     [](Settings& s, int v) { s.width = v; }, 0, 100000},
+    {"Position", "Height", [](const Settings& s) { return s.height; },
+     [](Settings& s, int v) { s.height = v; }, 0, 100000},
 };
 
 // Later entries stored as text, in the design's section unless told otherwise. `read` lays a
@@ -100,6 +104,18 @@ std::optional<MarkupFormat> listedFormatOf(const std::string& text) {
 }
 constexpr const char* FormatSection = "OtherOption";
 constexpr const char* FormatKey = "Format";
+constexpr const char* PictureFolderSection = "GrpOption";
+constexpr const char* PictureFolderKey = "SaveFolder";
+
+// A folder as it is kept: absolute and ending in "/"; empty for anything else, and for a name
+// with a line break, which a line of the file cannot hold.
+std::string keptFolder(std::string folder) {
+    if (!folder.starts_with('/') || folder.find_first_of("\r\n") != std::string::npos)
+        return {};
+    if (!folder.ends_with('/'))
+        folder += '/';
+    return folder;
+}
 
 template <Stop stop> DesignEntry stopEntry(const char* key) {
     return {key, [](const Design& d) { return hexColorCode(stopColor(d.channels, stop)); },
@@ -185,6 +201,9 @@ StoredSettings readStoredSettings(const std::string& iniPath) {
                              entry.low, entry.high));
     if (const std::optional<std::string> format = ini.readText(FormatSection, FormatKey))
         settings.listedFormat = listedFormatOf(*format).value_or(settings.listedFormat);
+    if (const std::optional<std::string> folder =
+            ini.readText(PictureFolderSection, PictureFolderKey))
+        settings.pictureFolder = keptFolder(*folder);
     for (const DesignEntry& entry : designEntries)
         if (const std::optional<std::string> text = ini.readText(DesignSection, entry.key)) {
             if (!settings.design)
@@ -214,6 +233,8 @@ void writeSettings(const std::string& iniPath, const Settings& settings) {
     if (stored.readText(FormatSection, FormatKey) || settings.listedFormat != defaults.listedFormat)
         entries.push_back(
             {FormatSection, FormatKey, markupFormatInfo(settings.listedFormat).option});
+    if (const std::string folder = keptFolder(settings.pictureFolder); !folder.empty())
+        entries.push_back({PictureFolderSection, PictureFolderKey, quoted(folder)});
     if (settings.design) {
         const Design firstStart;
         for (const DesignEntry& entry : designEntries) {

@@ -88,9 +88,7 @@ void expectNoJapanese(QWidget& top) {
     }
 }
 
-// The captions of the main window itself (MainWindowLayout.cpp) are not yet in tr(): enabled
-// once they are.
-TEST(EnglishWindow, DISABLED_TheMainWindowShowsNoJapaneseButTheUsersText) {
+TEST(EnglishWindow, TheMainWindowShowsNoJapaneseButTheUsersText) {
     EnglishInterface english;
     WindowHarness h;
     MainWindow& form = h.open();

@@ -55,6 +55,11 @@ public:
         opened.push_back(urlOrPath);
         return openSucceeds;
     }
+    std::optional<PictureFileChoice> choosePictureFile(QWidget*, const std::string& proposedPath,
+                                                       PictureFormat current) override {
+        pictureDialogs.push_back({proposedPath, current});
+        return pictureFileReply;
+    }
     std::string desktopFolder() override { return desktop; }
 
     // Replies and settings.
@@ -64,6 +69,7 @@ public:
     bool clipboardFails = false;
     bool openSucceeds = true; // false: no program opens what openWithDesktop is given
     std::string desktop = "/tmp/";
+    std::optional<PictureFileChoice> pictureFileReply; // nullopt = Cancel
 
     // Records.
     std::vector<Color> colorDialogInitials;
@@ -75,6 +81,7 @@ public:
     std::optional<std::string> clipboardText;
     std::optional<QImage> clipboardImage;
     std::vector<QString> opened;
+    std::vector<PictureFileChoice> pictureDialogs; // what each save dialog opened on
 };
 
 } // namespace tintlace::testing

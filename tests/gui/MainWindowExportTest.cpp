@@ -143,7 +143,7 @@ TEST_F(ExportTest, ASecondExportTakesTheNextFreeNameAndSaysWhere) {
 }
 
 TEST_F(ExportTest, BmpButtonWritesTheSamePicture) {
-    child<QCheckBox>(form, "pngCheck")->setChecked(false);
+    testing::choosePictureFormat(form, "BMP");
     form.guarded([&] { form.savePicture(); });
     ASSERT_TRUE(services.errors.empty()) << services.errors.front().toStdString();
     QFile file(desktop.filePath("hello.bmp"));

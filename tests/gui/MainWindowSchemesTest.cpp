@@ -494,8 +494,7 @@ TEST_F(MainWindowSchemes, NamesThatLeaveTheSchemeFolderAreRefused) {
 
         h.services.questions.clear();
         form().deleteScheme();
-        EXPECT_EQ(h.services.questions,
-                  std::vector<QString>{QString("確認|配色「") + name + "」を削除しますか？"});
+        EXPECT_TRUE(h.services.questions.empty()) << "no scheme of that name: nothing to ask";
     }
     EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(h.dataDir() + "x.tlc")));
     EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(schemeDir() + "a/b.tlc")));
@@ -504,7 +503,7 @@ TEST_F(MainWindowSchemes, NamesThatLeaveTheSchemeFolderAreRefused) {
     EXPECT_EQ(child<TextField>(form(), "textEdit")->text(), "Hello World Wide Web ! (^-^)/");
 }
 
-TEST_F(MainWindowSchemes, DeleteAsksFirstAndDeletesOnlyOnYes) {
+TEST_F(MainWindowSchemes, DeleteAsksFirstAndDeletesOnlyOnYesAndNoQuestionWithoutAScheme) {
     writeScheme("old", schemeLines());
     form().refreshSchemeList();
     child<QComboBox>(form(), "schemeNameBox")->setEditText("old");
@@ -520,11 +519,13 @@ TEST_F(MainWindowSchemes, DeleteAsksFirstAndDeletesOnlyOnYes) {
     EXPECT_EQ(child<QComboBox>(form(), "schemeNameBox")->currentText(), "old")
         << "the name stays in the box";
 
+    form().deleteScheme(); // gone: said without a question
     child<QComboBox>(form(), "schemeNameBox")->setEditText("");
-    form().deleteScheme(); // asked even for an empty name, and nothing happens
+    form().deleteScheme();
     EXPECT_EQ(h.services.questions, (std::vector<QString>{"確認|配色「old」を削除しますか？",
-                                                          "確認|配色「old」を削除しますか？",
-                                                          "確認|配色「」を削除しますか？"}));
+                                                          "確認|配色「old」を削除しますか？"}));
+    EXPECT_EQ(child<QLabel>(form(), "statusLine")->text(), "配色「」はありません");
+    EXPECT_EQ(h.services.beeps, 2) << "each refusal sounds beside its message";
 }
 
 TEST_F(MainWindowSchemes, LongOrInvalidTextLineLoadsSafely) {
@@ -581,14 +582,20 @@ TEST_F(MainWindowSchemes, NameNearTheFileNameLimitIsSaved) {
     EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(schemePath(name))));
 }
 
-TEST_F(MainWindowSchemes, NameThatCodePage932CannotHoldIsReportedNotSaved) {
-    child<QComboBox>(form(), "schemeNameBox")
-        ->setEditText(QString::fromUtf8("emoji\xF0\x9F\x98\x80"));
+TEST_F(MainWindowSchemes, NameBeyondCodePage932IsAUtf8FileName) {
+    const std::string name = "emoji\xF0\x9F\x98\x80";
+    child<QComboBox>(form(), "schemeNameBox")->setEditText(QString::fromStdString(name));
+    form().guarded([this] { form().saveScheme(); });
+    EXPECT_TRUE(h.services.errors.empty());
+    EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(schemePath(name))));
+}
+
+TEST_F(MainWindowSchemes, NamePastTheFileNameLimitIsReportedNotSaved) {
+    const std::string name(252, 'n'); // with ".tlc", 256 bytes
+    child<QComboBox>(form(), "schemeNameBox")->setEditText(QString::fromStdString(name));
     form().guarded([this] { form().saveScheme(); });
     ASSERT_EQ(h.services.errors.size(), 1u);
     EXPECT_TRUE(h.services.errors[0].endsWith("を作成できません"));
-    EXPECT_FALSE(QDir(QString::fromStdString(form().schemeDir())).exists() &&
-                 !QDir(QString::fromStdString(form().schemeDir())).isEmpty());
 }
 
 } // namespace

@@ -112,12 +112,12 @@ TEST_F(MainWindowSettings, FileValuesLoadAtTheFirstShowing) {
 TEST_F(MainWindowSettings, ClosingWritesWhatTheNextStartRestores) {
     writeFile(iniPath(), "; kept\n[Mine]\nfoo=bar\n[TagOption]\nComment=2\n");
     MainWindow& form = h.open();
-    form.move(-300, -25);
+    form.move(-200, -25);
     child<QCheckBox>(form, "rainbowCheck")->setChecked(true);
     child<QCheckBox>(form, "linePerCharCheck")->setChecked(true);
     child<QCheckBox>(form, "finalBreakCheck")->setChecked(false);
     child<QCheckBox>(form, "usePointsCheck")->setChecked(true);
-    child<QCheckBox>(form, "pngCheck")->setChecked(false);
+    choosePictureFormat(form, "BMP");
     child<QCheckBox>(form.aboutDialog(), "hexValuesCheck")->setChecked(false);
     child<QCheckBox>(form.aboutDialog(), "colorCodesCheck")->setChecked(true);
     form.saveSettingsOnClose();
@@ -125,20 +125,20 @@ TEST_F(MainWindowSettings, ClosingWritesWhatTheNextStartRestores) {
     const std::vector<std::string> written = lines(readFile(iniPath()));
     const std::vector<std::string> expected = {
         "; kept",       "[Mine]",     "foo=bar",        "[TagOption]", "Comment=1", "Return=1",
-        "ReturnLast=0", "Small=1",    "UseQuotation=0", "[Position]",  "X=-300",    "Y=-25",
+        "ReturnLast=0", "Small=1",    "UseQuotation=0", "[Position]",  "X=-200",    "Y=-25",
         "[Option]",     "OnlyLeft=1", "AutoCenter=0",   "AutoRight=0", "Use16=0",   "ColorValue=1",
         "[SCCOption]",  "UsePoint=1", "[GrpOption]",    "UsePNG=0",
     };
     EXPECT_EQ(written, expected);
 
     MainWindow& again = h.reopen();
-    EXPECT_EQ(again.pos(), QPoint(-300, -25));
+    EXPECT_EQ(again.pos(), QPoint(-200, -25));
     EXPECT_TRUE(child<QCheckBox>(again, "rainbowCheck")->isChecked());
     EXPECT_TRUE(child<QCheckBox>(again, "linePerCharCheck")->isChecked());
     EXPECT_FALSE(child<QCheckBox>(again, "finalBreakCheck")->isChecked());
     EXPECT_TRUE(child<QCheckBox>(again, "commentCheck")->isChecked());
     EXPECT_TRUE(child<QCheckBox>(again, "usePointsCheck")->isChecked());
-    EXPECT_FALSE(child<QCheckBox>(again, "pngCheck")->isChecked());
+    EXPECT_EQ(child<QComboBox>(again, "pictureFormatBox")->currentText(), "BMP");
     EXPECT_FALSE(child<QCheckBox>(again.aboutDialog(), "hexValuesCheck")->isChecked());
     EXPECT_TRUE(child<QCheckBox>(again.aboutDialog(), "colorCodesCheck")->isChecked());
 }
@@ -149,18 +149,56 @@ TEST_F(MainWindowSettings, LaterPictureAndFormatOptionsJoinTheFileOnlyOnceChange
     const std::string classic = readFile(iniPath());
     EXPECT_EQ(classic.find("Scale"), std::string::npos) << "defaults add no keys";
 
-    child<QCheckBox>(form, "svgCheck")->setChecked(true);
-    child<QCheckBox>(form, "pngCheck")->setChecked(false);
+    choosePictureFormat(form, "SVG");
     child<QCheckBox>(form, "transparentCheck")->setChecked(true);
     choose(child<QComboBox>(form, "scaleBox"), 1);
     QComboBox* formats = child<QComboBox>(form, "formatBox");
     choose(formats, formats->findText("BBCode"));
     MainWindow& again = h.reopen();
     EXPECT_EQ(again.design().picture.format, PictureFormat::Svg);
-    EXPECT_FALSE(child<QCheckBox>(again, "pngCheck")->isChecked()) << "BMP once SVG is off";
     EXPECT_TRUE(again.design().picture.transparent);
     EXPECT_EQ(again.design().picture.scale, 2);
     EXPECT_EQ(child<QComboBox>(again, "formatBox")->currentText(), "BBCode");
+}
+
+TEST_F(MainWindowSettings, OnePictureFormatKeepsTheMeaningOfUsePngAndUseSvg) {
+    auto keys = [&] {
+        const std::vector<std::string> all = lines(readFile(iniPath()));
+        std::vector<std::string> picked;
+        for (const std::string& line : all)
+            if (line.starts_with("UsePNG") || line.starts_with("UseSVG"))
+                picked.push_back(line);
+        return picked;
+    };
+    using Keys = std::vector<std::string>;
+    MainWindow& form = h.open();
+    EXPECT_EQ(child<QComboBox>(form, "pictureFormatBox")->currentText(), "PNG");
+    choosePictureFormat(form, "BMP");
+    form.saveSettingsOnClose();
+    EXPECT_EQ(keys(), (Keys{"UsePNG=0"}));
+    // SVG leaves UsePNG as the file holds it: the PNG-or-BMP choice of an older version.
+    choosePictureFormat(h.reopen(), "SVG");
+    h.form->saveSettingsOnClose();
+    EXPECT_EQ(keys(), (Keys{"UsePNG=0", "UseSVG=1"}));
+    MainWindow& again = h.reopen();
+    EXPECT_EQ(child<QComboBox>(again, "pictureFormatBox")->currentText(), "SVG");
+    EXPECT_TRUE(child<QToolButton>(again, "savePictureButton")->toolTip().startsWith("SVG形式"));
+    choosePictureFormat(again, "PNG");
+    again.saveSettingsOnClose();
+    EXPECT_EQ(keys(), (Keys{"UsePNG=1", "UseSVG=0"}));
+
+    // Files written before: the two keys read as one choice.
+    const std::pair<const char*, const char*> files[] = {
+        {"[GrpOption]\nUsePNG=0\n", "BMP"},
+        {"[GrpOption]\nUsePNG=1\nUseSVG=1\n", "SVG"},
+        {"[GrpOption]\nUsePNG=0\nUseSVG=1\n", "SVG"},
+        {"", "PNG"},
+    };
+    for (const auto& [ini, format] : files) {
+        h.form.reset();
+        writeFile(iniPath(), ini);
+        EXPECT_EQ(child<QComboBox>(h.open(), "pictureFormatBox")->currentText(), format) << ini;
+    }
 }
 
 TEST_F(MainWindowSettings, FailedWriteIsReportedThroughTheHandlerGuard) {

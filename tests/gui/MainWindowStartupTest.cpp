@@ -80,7 +80,9 @@ TEST(MainWindowStartup, CaptionsFitTheRoomTheirControlsAreGiven) {
     auto check = [](QWidget* control, const QString& caption, const QRect& room) {
         SCOPED_TRACE(caption.toStdString());
         EXPECT_EQ(control->height(), control->sizeHint().height());
-        EXPECT_LE(control->fontMetrics().horizontalAdvance(caption), room.width());
+        // A mnemonic's "&" is not drawn.
+        EXPECT_LE(control->fontMetrics().horizontalAdvance(QString(caption).remove('&')),
+                  room.width());
     };
     int boxes = 0, labels = 0;
     for (QCheckBox* box : form.findChildren<QCheckBox*>()) {
@@ -91,15 +93,15 @@ TEST(MainWindowStartup, CaptionsFitTheRoomTheirControlsAreGiven) {
         ++boxes;
     }
     for (QLabel* label : form.findChildren<QLabel*>()) {
-        // The title band and the status line have sizes of their own.
+        // The title band, the status line and the contrast line have sizes of their own.
         if (label->metaObject() != &QLabel::staticMetaObject || label->text().isEmpty() ||
             label->objectName() == "titleBanner")
             continue;
         check(label, label->text(), label->contentsRect());
         ++labels;
     }
-    EXPECT_EQ(boxes, 17);
-    EXPECT_EQ(labels, 8);
+    EXPECT_EQ(boxes, 15);
+    EXPECT_EQ(labels, 7);
 }
 
 TEST(MainWindowStartup, AmountBoxFollowsTheStyleAtEachRedraw) {
@@ -120,7 +122,7 @@ TEST(MainWindowStartup, OptionBoxesWithoutAnEventDoNotRedraw) {
          {child<QCheckBox>(form, "lowerCaseTagsCheck"), child<QCheckBox>(form, "linePerCharCheck"),
           child<QCheckBox>(form, "finalBreakCheck"), child<QCheckBox>(form, "commentCheck"),
           child<QCheckBox>(form, "noQuotesCheck"), child<QCheckBox>(form, "usePointsCheck"),
-          child<QCheckBox>(form, "pngCheck"), child<QCheckBox>(form, "keepTextCheck")})
+          child<QCheckBox>(form, "keepTextCheck")})
         box->toggle();
     EXPECT_EQ(form.drawCount(), before);
 }
@@ -134,7 +136,7 @@ protected:
     WindowHarness h;
 };
 
-TEST_F(MainWindowTextField, TakesAnyUnicodeButRefusesControlCharacters) {
+TEST_F(MainWindowTextField, TakesAnyUnicodeAndMakesControlCharactersOneLine) {
     edit().setText("abc");
     edit().setCursorPosition(3);
     const int before = h.form->drawCount();
@@ -143,12 +145,11 @@ TEST_F(MainWindowTextField, TakesAnyUnicodeButRefusesControlCharacters) {
     EXPECT_EQ(h.form->drawCount(), before + 1);
     EXPECT_EQ(h.form->charTable().Count, 6) << "the thumb and its skin tone are one character";
 
-    edit().insert(QString("x\ty"));
-    EXPECT_EQ(edit().utf8Text(), "abc¥😀👍🏽") << "a paste with a tab is refused whole";
-    edit().insert(QString::fromUtf8("x\u009B7my"));
-    EXPECT_EQ(edit().utf8Text(), "abc¥😀👍🏽") << "so is one with a C1 control";
-    edit().insert(QString::fromUtf8("x\uFFFEy"));
-    EXPECT_EQ(edit().utf8Text(), "abc¥😀👍🏽") << "and one with a noncharacter";
+    edit().insert(QString("x\ty\x1b\n"));
+    EXPECT_EQ(edit().utf8Text(), "abc¥😀👍🏽x y") << "the tab a space, the others left out";
+    edit().insert(QString::fromUtf8("z\u009B7m\uFFFEw"));
+    EXPECT_EQ(edit().utf8Text(), "abc¥😀👍🏽x yz7mw")
+        << "C1 controls and noncharacters left out";
 }
 
 TEST_F(MainWindowTextField, UnpairedSurrogatesAreDropped) {

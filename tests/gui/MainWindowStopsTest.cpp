@@ -128,14 +128,18 @@ TEST_F(MainWindowStops, ColourButtonsSetTheirColourWhenClosedWithOk) {
     }
 }
 
-TEST_F(MainWindowStops, DialogOpensOnTheColourLastChosenByAnyButton) {
+TEST_F(MainWindowStops, DialogOpensOnTheColourOfWhatIsBeingChanged) {
     const Color red = makeColor(255, 0, 0), green = makeColor(0, 255, 0);
-    h.services.colorReplies = {red, std::nullopt, green, std::nullopt};
-    form().choosePictureColor(&PictureOptions::shadowColor);   // opens black, chooses red
-    form().choosePictureColor(&PictureOptions::background);    // opens red, cancelled
-    form().chooseStopColor(Stop::Right);                       // opens red still, chooses green
-    form().choosePictureColor(&PictureOptions::darkEdgeColor); // opens green
-    EXPECT_EQ(h.services.colorDialogInitials, (std::vector<Color>{0, red, red, green}));
+    h.services.colorReplies = {red, std::nullopt, green, std::nullopt, std::nullopt};
+    form().choosePictureColor(&PictureOptions::shadowColor);   // opens grey, chooses red
+    form().choosePictureColor(&PictureOptions::background);    // opens black, cancelled
+    form().chooseStopColor(Stop::Right);                       // opens magenta, chooses green
+    form().choosePictureColor(&PictureOptions::darkEdgeColor); // opens its dark grey
+    form().choosePictureColor(&PictureOptions::shadowColor);   // opens the red chosen
+    EXPECT_EQ(h.services.colorDialogInitials,
+              (std::vector<Color>{makeColor(128, 128, 128), 0, makeColor(255, 0, 255),
+                                  makeColor(96, 96, 96), red}));
+    EXPECT_EQ(stopColor(form().design().channels, Stop::Right), green);
 }
 
 TEST_F(MainWindowStops, AtMostOneAutomaticBoxIsChecked) {

@@ -56,6 +56,12 @@ inline void choose(QComboBox* box, int index) {
     emit box->activated(index);
 }
 
+// Chooses the picture format ("PNG", "BMP", "SVG") as the user does.
+inline void choosePictureFormat(QWidget& w, const QString& format) {
+    auto* box = child<QComboBox>(w, "pictureFormatBox");
+    choose(box, box->findText(format));
+}
+
 // Changes the window's design as a handler would: one change, one redraw.
 inline void editDesign(MainWindow& w, const std::function<void(Design&)>& change) {
     Design d = w.design();

@@ -5,7 +5,7 @@
 namespace tintlace {
 namespace {
 
-TEST(WindowPlacement, KeepsAVisibleCornerAndBringsALostWindowToTheNearestScreen) {
+TEST(WindowPlacement, KeepsAMostlyVisibleWindowAndBringsTheRestFullyOntoAScreen) {
     const std::vector<QRect> screens = {QRect(0, 0, 1920, 1080), QRect(1920, 0, 1280, 1024)};
     const QSize size(489, 428);
     struct Case {
@@ -14,7 +14,10 @@ TEST(WindowPlacement, KeepsAVisibleCornerAndBringsALostWindowToTheNearestScreen)
     };
     const Case cases[] = {
         {"on the first screen", {200, 150}, {200, 150}},
-        {"partly off the left edge", {-300, -25}, {-300, -25}},
+        {"less than half off the left edge", {-200, -25}, {-200, -25}},
+        {"mostly off the left edge", {-300, 100}, {0, 100}},
+        {"mostly below the first screen", {100, 900}, {100, 1080 - 428}},
+        {"across both screens", {1700, 100}, {1700, 100}},
         {"on the second screen", {2500, 300}, {2500, 300}},
         {"far right of everything", {9000, 100}, {3200 - 489, 100}},
         {"below the first screen", {100, 5000}, {100, 1080 - 428}},

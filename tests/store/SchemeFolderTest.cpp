@@ -41,8 +41,13 @@ TEST(SchemeName, RefusesNamesThatLeaveTheFolderOrNameNoSchemeFile) {
         {"delete", "a\x7f", false},
         {"byte that is not UTF-8", "a\xff", false},
         {"truncated UTF-8", "a\xE8\xA1", false},
-        {"beyond code page 932", "a\U0001F600", false},
-        {"yen sign, beyond code page 932", "¥", false},
+        {"beyond code page 932", "a\U0001F600", true},
+        {"yen sign, beyond code page 932", "¥", true},
+        {"café with a cup", "Café ☕", true},
+        {"251 bytes, the file name 255", std::string(251, 'a'), true},
+        {"252 bytes, the file name past 255", std::string(252, 'a'), false},
+        {"250 bytes and a two-byte character", std::string(249, 'a') + "é", true},
+        {"251 bytes and a two-byte character", std::string(250, 'a') + "é", false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(isSafeSchemeName(c.utf8), c.safe) << c.name;
@@ -53,7 +58,7 @@ TEST(SchemeName, FilePathJoinsTheUtf8NameAndExtension) {
     EXPECT_EQ(schemeFilePath("/x/tlcdata/", "表"), "/x/tlcdata/表.tlc");
 }
 
-TEST(SchemeFolder, ListsOrdinarySchemeFilesSortedAsCp932Names) {
+TEST(SchemeFolder, ListsOrdinarySchemeFilesCp932NamesFirst) {
     TempDir dir;
     for (const char* name :
          {"b.tlc", "a.b.tlc", "表.tlc", "Zed.tlc", ".hidden.tlc", "notes.txt", "upper.TLC",
@@ -64,7 +69,8 @@ TEST(SchemeFolder, ListsOrdinarySchemeFilesSortedAsCp932Names) {
     std::filesystem::create_symlink(dir / "folder.tlc", dir / "linkedfolder.tlc");
 
     // In code page 932 Ａ (0x8260) sorts before 表 (0x955C); in UTF-8 it would sort after.
-    const std::vector<std::string> expected = {"Zed", "a.b", "b", "link", "Ａ", "表"};
+    // Names beyond code page 932 follow.
+    const std::vector<std::string> expected = {"Zed", "a.b", "b", "link", "Ａ", "表", "😀"};
     EXPECT_EQ(listSchemeNames(dir.path()), expected);
 }
 

@@ -473,3 +473,35 @@ TEST(Settings, BadDesignValuesKeepTheFirstStart) {
 
 } // namespace
 } // namespace tintlace
+
+namespace tintlace {
+namespace {
+
+TEST(Settings, PictureFolderIsKeptAsAnAbsoluteFolderOnOneLine) {
+    TempDir dir;
+    const auto path = dir / "tintlace.ini";
+    Settings settings;
+    writeSettings(path, settings);
+    EXPECT_EQ(readBytes(path).find("SaveFolder"), std::string::npos) << "none before the first";
+
+    const std::pair<std::string, std::string> cases[] = {
+        {"/home/u/Bilder/", "/home/u/Bilder/"},
+        {"/home/u/ Bilder mit Leerzeichen ", "/home/u/ Bilder mit Leerzeichen /"},
+        {"/tmp/写真/", "/tmp/写真/"},
+    };
+    for (const auto& [folder, kept] : cases) {
+        settings.pictureFolder = folder;
+        writeSettings(path, settings);
+        EXPECT_EQ(readSettings(path).pictureFolder, kept) << folder;
+    }
+    // A folder that a line cannot hold leaves the one kept before.
+    settings.pictureFolder = "/tmp/a\nX=1";
+    writeSettings(path, settings);
+    EXPECT_EQ(readSettings(path).pictureFolder, "/tmp/写真/");
+    // What the file holds is read the same way.
+    writeBytes(path, "[GrpOption]\nSaveFolder=relative/\n");
+    EXPECT_EQ(readSettings(path).pictureFolder, "");
+}
+
+} // namespace
+} // namespace tintlace
