@@ -141,7 +141,7 @@ struct BareDraws {
         CharTable table;
         buildCharTable(table, s.text, PatternKind::Gradation, s.style, 6, 3, Left, Center, Right,
                        ColorSpace::Srgb);
-        characters = table.Count;
+        characters = table.count;
         drawTextImage(recorder, table, s.options);
     }
     void run(QPainter& painter) const {
@@ -168,7 +168,7 @@ void BM_Preview(benchmark::State& state, Scenario (*make)()) {
         preview(canvas, table, s);
         benchmark::ClobberMemory();
     }
-    state.counters["chars"] = table.Count;
+    state.counters["chars"] = table.count;
 }
 
 void BM_BareGlyphDraws(benchmark::State& state, Scenario (*make)()) {
@@ -199,7 +199,7 @@ void BM_WindowPreview(benchmark::State& state, Scenario (*make)()) {
         benchmark::DoNotOptimize(window.previewImage()); // drawn when it is to be shown
         benchmark::ClobberMemory();
     }
-    state.counters["chars"] = window.charTable().Count;
+    state.counters["chars"] = window.charTable().count;
 }
 
 BENCHMARK_CAPTURE(BM_WindowPreview, DefaultText, defaultText)->Unit(benchmark::kMicrosecond);

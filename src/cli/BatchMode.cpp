@@ -47,7 +47,8 @@ std::string schemePath(const std::string& scheme) {
 
 int runRequest(const BatchRequest& request, DrawingOnDemand& drawing) {
     // A picture needs the drawing whatever else the run asks for: it starts first, so that the
-    // font list is read before any scheme or font name is looked up, as it always was.
+    // font list is read before any scheme or font name is looked up, and a scheme's font is
+    // matched against the installed fonts whether or not a font name is given too.
     if (request.output == BatchOutput::Picture)
         drawing.get();
     const FontEntryFinder findFontEntry = drawing.fontFinder();

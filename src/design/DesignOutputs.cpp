@@ -19,8 +19,8 @@ void fillCharTable(CharTable& table, const Design& design) {
     buildCharTable(table, design.text, design.pattern, design.style, design.size, design.amount,
                    stopColor(channels, Stop::Left), stopColor(channels, Stop::Center),
                    stopColor(channels, Stop::Right), design.interpolation);
-    if (table.Count == 0)
-        table.CssSizes[1] = design.emptyTextCssSize;
+    if (table.count == 0)
+        table.cssSizes[1] = design.emptyTextCssSize;
 }
 
 CharTable charTableOf(const Design& design) {
@@ -69,7 +69,7 @@ MarkupOptions markupOptionsOf(const Design& design) {
 std::string previewFaceName(const std::string& fontEntry) {
     if (fontEntry == noFontEntry())
         return std::string(GothicFace);
-    return DisplayFontName(fontEntry);
+    return displayFontName(fontEntry);
 }
 
 TextImageOptions textImageOptionsOf(const Design& design, OutputTab shown) {

@@ -16,7 +16,7 @@ namespace tintlace {
 Design settledDesign(Design design);
 
 // Refills the character table from the design's text, pattern, style and stops (the automatic
-// mode applied). For an empty text Count is 0 and slot 1 holds emptyTextCssSize, the one size
+// mode applied). For an empty text count is 0 and slot 1 holds emptyTextCssSize, the one size
 // the style-sheet markups read then.
 void fillCharTable(CharTable& table, const Design& design);
 

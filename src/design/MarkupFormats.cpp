@@ -118,8 +118,8 @@ std::string buildMovingMarkup(MarkupFormat format, const Design& design) {
     page.frameMs = design.animation.frameMs;
     for (int k = 0; k < design.animation.frames; ++k) {
         const CharTable frame = frameCharTableOf(design, k);
-        page.frameColors.emplace_back(frame.Colors.begin() + 1,
-                                      frame.Colors.begin() + 1 + frame.Count);
+        page.frameColors.emplace_back(frame.colors.begin() + 1,
+                                      frame.colors.begin() + 1 + frame.count);
     }
     const CharTable still = charTableOf(design);
     if (format == MarkupFormat::CssGradient)

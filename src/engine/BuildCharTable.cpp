@@ -10,7 +10,7 @@ void buildCharTable(CharTable& table, std::string_view text, PatternKind pattern
                     int baseSize, int amount, Color left, Color center, Color right,
                     ColorSpace space) {
     splitText(text, table);
-    if (table.Count == 0)
+    if (table.count == 0)
         return;
     applyColorPattern(table, pattern, left, center, right, space);
     applySizeStyle(table, style, baseSize, amount);

@@ -9,8 +9,8 @@
 
 namespace tintlace {
 
-// Splits `text` (UTF-8) into the table (splitText); an empty text leaves Count 0 and every colour
-// and size as it was. Otherwise colours and sizes are written for 1..Count.
+// Splits `text` (UTF-8) into the table (splitText); an empty text leaves count 0 and every colour
+// and size as it was. Otherwise colours and sizes are written for 1..count.
 void buildCharTable(CharTable& table, std::string_view text, PatternKind pattern, StyleKind style,
                     int baseSize, int amount, Color left, Color center, Color right,
                     ColorSpace space);

@@ -34,8 +34,8 @@ template <typename Take> int forEachChar(std::string_view utf8Text, Take take) {
 } // namespace
 
 void splitText(std::string_view utf8Text, CharTable& table) {
-    table.Count = forEachChar(utf8Text, [&](int index, auto&& ch) {
-        table.Chars[index] = std::forward<decltype(ch)>(ch);
+    table.count = forEachChar(utf8Text, [&](int index, auto&& ch) {
+        table.chars[index] = std::forward<decltype(ch)>(ch);
     });
 }
 

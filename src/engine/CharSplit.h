@@ -6,15 +6,15 @@
 
 namespace tintlace {
 
-// Sets Count and Chars[1..Count] from UTF-8 text. A text that code page 932 can hold is cut
+// Sets count and chars[1..count] from UTF-8 text. A text that code page 932 can hold is cut
 // into its code-page characters, one code point each, so that a combining mark the code page
 // holds keeps its own colour and size in markup already made from such text; any other text
 // into grapheme clusters, so that an accented letter, an emoji with its skin tone, a family
 // joined by ZWJ or a flag is one character. Stops after CharTable::Capacity characters so the
-// table is never overrun; slots above Count are left as they were.
+// table is never overrun; slots above count are left as they were.
 void splitText(std::string_view utf8Text, CharTable& table);
 
-// The Count that splitText gives the text, without a table.
+// The count that splitText gives the text, without a table.
 int charCount(std::string_view utf8Text);
 
 // True for the half-width blank " " and the full-width blank U+3000: the characters that

@@ -1,7 +1,7 @@
 #pragma once
-// The per-character table that every output is made from: characters 1..Count of the text,
-// each with its colour and its two sizes. Slot 0 is never used; slots above Count keep
-// whatever an earlier, longer text left there (the style-sheet output reads CssSizes[1]
+// The per-character table that every output is made from: characters 1..count of the text,
+// each with its colour and its two sizes. Slot 0 is never used; slots above count keep
+// whatever an earlier, longer text left there (the style-sheet output reads cssSizes[1]
 // even for an empty text).
 #include "platform/Color.h"
 
@@ -16,11 +16,11 @@ enum class StyleKind { NoStyle, Impact, Small, Big, Wide, Top };
 struct CharTable {
     static constexpr int Capacity = 511;
 
-    int Count = 0;
-    std::array<std::string, Capacity + 1> Chars{};
-    std::array<Color, Capacity + 1> Colors{};
-    std::array<int, Capacity + 1> HtmlSizes{};
-    std::array<int, Capacity + 1> CssSizes{};
+    int count = 0;
+    std::array<std::string, Capacity + 1> chars{};
+    std::array<Color, Capacity + 1> colors{};
+    std::array<int, Capacity + 1> htmlSizes{};
+    std::array<int, Capacity + 1> cssSizes{};
 };
 
 } // namespace tintlace

@@ -5,8 +5,8 @@
 
 namespace tintlace {
 
-// Writes Colors[1..Count] (Count >= 1) from Chars and the stops:
-// - Gradation: Left to Center over the first (Count - 1) / 2 characters, Center on the next,
+// Writes colors[1..count] (count >= 1) from chars and the stops:
+// - Gradation: Left to Center over the first (count - 1) / 2 characters, Center on the next,
 //   then on towards Right, mixed in `space` (mixColors); in sRGB each step is the channel
 //   difference divided (truncating) by the number of steps, so the last character can stop
 //   short of Right.

@@ -27,23 +27,23 @@ double movedPosition(int position, int length, double phase) {
 
 void gradation(CharTable& t, Color left, Color center, Color right, ColorSpace space,
                double phase) {
-    const int n = t.Count;
+    const int n = t.count;
     const int m = (n - 1) / 2; // steps from Left to Center, as the still has them
     const int q = n - m - 1;   // steps from Center to Right
     for (int i = 1; i <= n; ++i) {
         const double at = movedPosition(i - 1, n - 1, phase);
         // Center starts the second part, as on the still's character m + 1.
-        t.Colors[i] = at < m  ? mixColorsAt(left, center, at, m, space)
+        t.colors[i] = at < m  ? mixColorsAt(left, center, at, m, space)
                       : q > 0 ? mixColorsAt(center, right, at - m, q, space)
                               : center;
     }
 }
 
 void impact(CharTable& t, Color left, Color center, Color right, ColorSpace space, double phase) {
-    const int n = t.Count;
-    t.Colors[1] = left;
+    const int n = t.count;
+    t.colors[1] = left;
     for (int i = 2; i <= n; ++i)
-        t.Colors[i] =
+        t.colors[i] =
             n > 2 ? mixColorsAt(center, right, movedPosition(i - 2, n - 2, phase), n - 2, space)
                   : center;
 }
@@ -51,9 +51,9 @@ void impact(CharTable& t, Color left, Color center, Color right, ColorSpace spac
 void neon(CharTable& t, const Color* cycle, int cycleLength, double phase) {
     // Moving right: each character takes the stop its left neighbour had.
     int k = (cycleLength - static_cast<int>(phase * cycleLength)) % cycleLength;
-    for (int i = 1; i <= t.Count; ++i) {
-        t.Colors[i] = cycle[k % cycleLength];
-        if (!isBlankChar(t.Chars[i]))
+    for (int i = 1; i <= t.count; ++i) {
+        t.colors[i] = cycle[k % cycleLength];
+        if (!isBlankChar(t.chars[i]))
             ++k;
     }
 }
@@ -62,7 +62,7 @@ void neon(CharTable& t, const Color* cycle, int cycleLength, double phase) {
 
 void applyFrameColors(CharTable& table, PatternKind pattern, Color left, Color center, Color right,
                       ColorSpace space, AnimationFrame frame) {
-    if (table.Count < 1)
+    if (table.count < 1)
         return;
     const double phase = phaseOf(frame);
     switch (pattern) {

@@ -11,7 +11,7 @@ struct AnimationFrame {
     int count = 1; // frames in one loop, >= 1
 };
 
-// Writes Colors[1..Count] (Count >= 1) for `frame`, as applyColorPattern does for the still.
+// Writes colors[1..count] (count >= 1) for `frame`, as applyColorPattern does for the still.
 // - Gradation: the colours run Left, Center, Right and back to Left, one loop as long as twice
 //   the text; each frame moves that loop 1/count of its length to the right (a character
 //   between whole steps takes the colour between them, mixColorsAt).

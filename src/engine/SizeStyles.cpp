@@ -40,10 +40,10 @@ private:
 };
 
 void linear(CharTable& t, bool shrinking, int h, const SizeRange& rg) {
-    const LinearSizes sizes(shrinking, h, rg, t.Count);
-    for (int i = 1; i <= t.Count; ++i) {
-        t.HtmlSizes[i] = sizes.html(i);
-        t.CssSizes[i] = sizes.css(i);
+    const LinearSizes sizes(shrinking, h, rg, t.count);
+    for (int i = 1; i <= t.count; ++i) {
+        t.htmlSizes[i] = sizes.html(i);
+        t.cssSizes[i] = sizes.css(i);
     }
 }
 
@@ -73,7 +73,7 @@ SizePair sineSizes(bool wide, int h, const SizeRange& rg, const Extended& slope,
 }
 
 void sine(CharTable& t, bool wide, int h, const SizeRange& rg) {
-    const int n = t.Count;
+    const int n = t.count;
     // The sizes of the last call are kept: a redraw for a new colour asks for the same ones,
     // and the sines, taken in 64-bit precision in software, are most of the table's work.
     struct Sizes {
@@ -85,8 +85,8 @@ void sine(CharTable& t, bool wide, int h, const SizeRange& rg) {
     };
     thread_local Sizes last;
     if (last.count == n && last.wide == wide && last.base == h && last.range == rg) {
-        std::copy_n(last.html.begin() + 1, n, t.HtmlSizes.begin() + 1);
-        std::copy_n(last.css.begin() + 1, n, t.CssSizes.begin() + 1);
+        std::copy_n(last.html.begin() + 1, n, t.htmlSizes.begin() + 1);
+        std::copy_n(last.css.begin() + 1, n, t.cssSizes.begin() + 1);
         return;
     }
     const Extended slope = angleSlope(n);
@@ -94,17 +94,17 @@ void sine(CharTable& t, bool wide, int h, const SizeRange& rg) {
         const auto [html, css] = sineSizes(wide, h, rg, slope, k);
         // Symmetric about the middle; for an even count the last step writes the two middle
         // characters again, so both carry its value.
-        t.HtmlSizes[k + 1] = html;
-        t.HtmlSizes[n - k] = html;
-        t.CssSizes[k + 1] = css;
-        t.CssSizes[n - k] = css;
+        t.htmlSizes[k + 1] = html;
+        t.htmlSizes[n - k] = html;
+        t.cssSizes[k + 1] = css;
+        t.cssSizes[n - k] = css;
     }
     last.count = n;
     last.wide = wide;
     last.base = h;
     last.range = rg;
-    std::copy_n(t.HtmlSizes.begin() + 1, n, last.html.begin() + 1);
-    std::copy_n(t.CssSizes.begin() + 1, n, last.css.begin() + 1);
+    std::copy_n(t.htmlSizes.begin() + 1, n, last.html.begin() + 1);
+    std::copy_n(t.cssSizes.begin() + 1, n, last.css.begin() + 1);
 }
 
 } // namespace
@@ -114,23 +114,23 @@ double sizeStyleAngle(int count, int k) {
 }
 
 void applySizeStyle(CharTable& table, StyleKind style, int baseSize, int amount) {
-    const int n = table.Count;
+    const int n = table.count;
     if (n < 1)
         return;
     const SizeRange rg = sizeRangeFor(baseSize, amount);
     switch (style) {
     case StyleKind::NoStyle:
         for (int i = 1; i <= n; ++i) {
-            table.HtmlSizes[i] = baseSize;
-            table.CssSizes[i] = rg.cssHigh;
+            table.htmlSizes[i] = baseSize;
+            table.cssSizes[i] = rg.cssHigh;
         }
         break;
     case StyleKind::Impact:
-        table.HtmlSizes[1] = baseSize;
-        table.CssSizes[1] = rg.cssHigh;
+        table.htmlSizes[1] = baseSize;
+        table.cssSizes[1] = rg.cssHigh;
         for (int i = 2; i <= n; ++i) {
-            table.HtmlSizes[i] = rg.htmlLow;
-            table.CssSizes[i] = rg.cssLow;
+            table.htmlSizes[i] = rg.htmlLow;
+            table.cssSizes[i] = rg.cssLow;
         }
         break;
     case StyleKind::Small:

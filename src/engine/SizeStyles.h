@@ -18,7 +18,7 @@ constexpr SizeRange sizeRangeFor(int baseSize, int amount) {
             cssHigh - amount * ((cssHigh - 8) / 6)};
 }
 
-// Writes HtmlSizes[1..Count] and CssSizes[1..Count] (Count >= 1) for the style:
+// Writes htmlSizes[1..count] and cssSizes[1..count] (count >= 1) for the style:
 // NoStyle: all h and c; Impact: the first h and c, the rest r and cr; Small shrinks and Big
 // grows linearly along the text; Wide dips and Top peaks in the middle along a sine.
 // The fractional arithmetic runs in 64-bit-significand extended precision (platform/Extended.h)

@@ -146,8 +146,8 @@ void MainWindow::drawPreview() const {
     m_canvas->image(); // finishes the painting, so that the image may be shown
     // A box cut at the image's edge holds a text that goes on beyond it.
     const int textRight = isEmptyBox(m_textBox)                  ? 0
-                          : m_textBox.Right >= PreviewImageWidth ? PreviewImageWidth + 1
-                                                                 : m_textBox.Right;
+                          : m_textBox.right >= PreviewImageWidth ? PreviewImageWidth + 1
+                                                                 : m_textBox.right;
     m_previewView->setTextExtent(textRight, [this] { return pictureWidth(m_design); });
 }
 

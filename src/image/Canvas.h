@@ -34,8 +34,8 @@ public:
     // The advance width textOut would return, without drawing; -1 when the canvas cannot
     // tell without drawing.
     virtual int textWidth(std::string_view) { return -1; }
-    // Outlines the rectangle with a dotted line on columns Left and Right - 1 and rows Top and
-    // Bottom - 1; the inside is left as it is.
+    // Outlines the rectangle with a dotted line on columns left and right - 1 and rows top and
+    // bottom - 1; the inside is left as it is.
     virtual void dottedRect(const Rect& r, Color color) = 0;
 };
 

@@ -5,8 +5,8 @@
 namespace tintlace {
 
 Rect clipToImage(const Rect& box, int width, int height) {
-    return Rect{std::max(box.Left, 0), std::max(box.Top, 0), std::min(box.Right, width),
-                std::min(box.Bottom, height)};
+    return Rect{std::max(box.left, 0), std::max(box.top, 0), std::min(box.right, width),
+                std::min(box.bottom, height)};
 }
 
 } // namespace tintlace

@@ -20,8 +20,8 @@ std::string textLayer(const std::vector<GlyphPlacement>& glyphs, const Rect& box
         layer += " fill=\"" + hexColorCode(*fill) + "\" aria-hidden=\"true\"";
     layer += ">";
     for (const GlyphPlacement& g : glyphs) {
-        layer += "<tspan x=\"" + std::to_string(g.x - box.Left) + "\" y=\"" +
-                 std::to_string(g.baseline - box.Top) + "\" font-size=\"" +
+        layer += "<tspan x=\"" + std::to_string(g.x - box.left) + "\" y=\"" +
+                 std::to_string(g.baseline - box.top) + "\" font-size=\"" +
                  std::to_string(g.pixelSize) + "\"";
         if (!fill)
             layer += " fill=\"" + hexColorCode(g.color) + "\"";
@@ -53,8 +53,8 @@ std::string fontFamilies(const SvgPictureOptions& o) {
 } // namespace
 
 std::string buildSvgPicture(const std::vector<GlyphPlacement>& glyphs, const SvgPictureOptions& o) {
-    const int width = o.box.Right - o.box.Left;
-    const int height = o.box.Bottom - o.box.Top;
+    const int width = o.box.right - o.box.left;
+    const int height = o.box.bottom - o.box.top;
     std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                       "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" +
                       std::to_string(width * o.scale) + "\" height=\"" +

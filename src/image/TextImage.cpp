@@ -24,7 +24,7 @@ int cellTop(int h) {
 
 } // namespace
 
-int HtmlPointSizes(int htmlSize) {
+int htmlPointSizes(int htmlSize) {
     static constexpr std::array<int, 7> points{8, 10, 12, 14, 18, 24, 36};
     return points[std::clamp(htmlSize, 1, 7) - 1];
 }
@@ -40,16 +40,16 @@ Rect drawTextImage(Canvas& canvas, const CharTable& table, const TextImageOption
     int lastHeight = 0;
     FontSpec font{options.face, 0, options.bold, options.italic};
 
-    const int count = std::clamp(table.Count, 0, CharTable::Capacity);
+    const int count = std::clamp(table.count, 0, CharTable::Capacity);
     for (int i = 1; i <= count; ++i) {
-        font.pointSize = options.htmlTab ? HtmlPointSizes(table.HtmlSizes[i]) : table.CssSizes[i];
+        font.pointSize = options.htmlTab ? htmlPointSizes(table.htmlSizes[i]) : table.cssSizes[i];
         canvas.setFont(font);
-        const std::string& ch = table.Chars[i];
+        const std::string& ch = table.chars[i];
         const int x = penX;
-        const int h = canvas.textHeight(table.Chars[1]);
+        const int h = canvas.textHeight(table.chars[1]);
         const int y = cellTop(h);
-        box.Top = std::min(box.Top, y);
-        box.Bottom = std::max(box.Bottom, y + h);
+        box.top = std::min(box.top, y);
+        box.bottom = std::max(box.bottom, y + h);
         lastHeight = canvas.textHeight(ch);
 
         // A character that starts more than its own height right of the image draws nothing
@@ -77,20 +77,20 @@ Rect drawTextImage(Canvas& canvas, const CharTable& table, const TextImageOption
                 canvas.textOut(x + 1, y + 1, ch, options.darkEdgeColor);
             }
         }
-        penX = x + canvas.textOut(x, y, ch, table.Colors[i]);
+        penX = x + canvas.textOut(x, y, ch, table.colors[i]);
     }
 
-    box.Right = penX + shadow + edge + SideMargin;
-    box.Bottom += shadow + edge;
-    box.Left -= edge + SideMargin;
-    box.Top -= edge;
+    box.right = penX + shadow + edge + SideMargin;
+    box.bottom += shadow + edge;
+    box.left -= edge + SideMargin;
+    box.top -= edge;
     if (options.italic)
-        box.Right += lastHeight / 2; // room for the slant of the last character
-    box.Right = std::min(box.Right, options.imageWidth);
-    box.Top = std::max(box.Top, 0);
+        box.right += lastHeight / 2; // room for the slant of the last character
+    box.right = std::min(box.right, options.imageWidth);
+    box.top = std::max(box.top, 0);
 
     if (options.graphicTab)
-        canvas.dottedRect(Rect{box.Left - 1, box.Top - 1, box.Right + 1, box.Bottom + 1},
+        canvas.dottedRect(Rect{box.left - 1, box.top - 1, box.right + 1, box.bottom + 1},
                           FrameColor);
     return box;
 }

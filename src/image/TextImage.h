@@ -24,10 +24,10 @@ inline constexpr Color FrameColor = 0x606060;
 
 // The point size the HTML tab draws an HTML size 1..7 with (1 -> 8 ... 7 -> 36). Sizes outside
 // 1..7 are taken as the nearest of them.
-int HtmlPointSizes(int htmlSize);
+int htmlPointSizes(int htmlSize);
 
 struct TextImageOptions {
-    bool htmlTab = false;    // sizes from HtmlSizes through HtmlPointSizes, else CssSizes
+    bool htmlTab = false;    // sizes from htmlSizes through htmlPointSizes, else cssSizes
     bool graphicTab = false; // shadow, edge and frame are drawn only here
     bool bold = false;
     bool italic = false;
@@ -42,9 +42,9 @@ struct TextImageOptions {
     int imageWidth = PreviewImageWidth;
 };
 
-// Draws characters 1..Count of the table, each in its colour and size, standing on row 45, and
+// Draws characters 1..count of the table, each in its colour and size, standing on row 45, and
 // returns the box that holds them (shadow and edge included, frame excluded). The background
-// must already be filled. An empty table gives the box Left 5, Top 45, Right 11, Bottom 0.
+// must already be filled. An empty table gives the box left 5, top 45, right 11, bottom 0.
 Rect drawTextImage(Canvas& canvas, const CharTable& table, const TextImageOptions& options);
 
 } // namespace tintlace

@@ -32,7 +32,7 @@ std::string buildBBCode(const CharTable& table, const MarkupOptions& o) {
         text += "[b]";
     if (o.italic)
         text += "[i]";
-    for (const ColorRun& run : colorRuns(table, o.noStyle ? nullptr : &table.HtmlSizes)) {
+    for (const ColorRun& run : colorRuns(table, o.noStyle ? nullptr : &table.htmlSizes)) {
         for (std::string piece : piecesAfterBrackets(run.text)) {
             if (run.color)
                 piece = "[color=" + hexColorCode(*run.color) + "]" + piece + "[/color]";

@@ -8,11 +8,11 @@ namespace tintlace {
 
 std::vector<ColorRun> colorRuns(const CharTable& table, const TableSizes* sizes) {
     std::vector<ColorRun> runs;
-    const int count = std::clamp(table.Count, 0, CharTable::Capacity);
+    const int count = std::clamp(table.count, 0, CharTable::Capacity);
     for (int i = 1; i <= count; ++i) {
-        const std::string& ch = table.Chars[i];
+        const std::string& ch = table.chars[i];
         const std::optional<Color> color =
-            isBlankChar(ch) ? std::nullopt : std::optional<Color>(table.Colors[i]);
+            isBlankChar(ch) ? std::nullopt : std::optional<Color>(table.colors[i]);
         const int size = sizes ? (*sizes)[i] : 0;
         const bool joins = !runs.empty() && runs.back().size == size &&
                            (!color || !runs.back().color || runs.back().color == color);
@@ -28,9 +28,9 @@ std::vector<ColorRun> colorRuns(const CharTable& table, const TableSizes* sizes)
 
 std::string tableText(const CharTable& table) {
     std::string text;
-    const int count = std::clamp(table.Count, 0, CharTable::Capacity);
+    const int count = std::clamp(table.count, 0, CharTable::Capacity);
     for (int i = 1; i <= count; ++i)
-        text += table.Chars[i];
+        text += table.chars[i];
     return text;
 }
 

@@ -19,11 +19,11 @@ struct ColorRun {
 
 using TableSizes = std::array<int, CharTable::Capacity + 1>;
 
-// The runs of characters 1..Count. With `sizes` (the table's HtmlSizes or CssSizes) a run also
+// The runs of characters 1..count. With `sizes` (the table's htmlSizes or cssSizes) a run also
 // keeps one size; without, sizes are not looked at.
 std::vector<ColorRun> colorRuns(const CharTable& table, const TableSizes* sizes);
 
-// The characters 1..Count joined: the text as the table holds it (at most Capacity characters).
+// The characters 1..count joined: the text as the table holds it (at most Capacity characters).
 std::string tableText(const CharTable& table);
 
 } // namespace tintlace

@@ -12,13 +12,13 @@ namespace tintlace {
 
 std::vector<LowContrastChar> lowContrastChars(const CharTable& table, Color background) {
     std::vector<LowContrastChar> found;
-    const int count = std::clamp(table.Count, 0, CharTable::Capacity);
+    const int count = std::clamp(table.count, 0, CharTable::Capacity);
     for (int i = 1; i <= count; ++i) {
-        if (isBlankChar(table.Chars[i]) || drawsAsEmoji(table.Chars[i]))
+        if (isBlankChar(table.chars[i]) || drawsAsEmoji(table.chars[i]))
             continue;
-        const double ratio = contrastRatio(table.Colors[i], background);
+        const double ratio = contrastRatio(table.colors[i], background);
         if (ratio < MinimumContrast)
-            found.push_back({i - 1, table.Chars[i], table.Colors[i], ratio});
+            found.push_back({i - 1, table.chars[i], table.colors[i], ratio});
     }
     return found;
 }

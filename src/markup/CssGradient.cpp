@@ -31,11 +31,11 @@ std::string gradientDeclarations(const std::vector<Color>& colors, ColorSpace sp
 // The characters in runs of one style-sheet size, each run in a span of its own.
 std::string sizedRuns(const CharTable& table, bool usePoints) {
     std::string text;
-    for (int i = 1; i <= table.Count;) {
-        const int size = table.CssSizes[i];
+    for (int i = 1; i <= table.count;) {
+        const int size = table.cssSizes[i];
         std::string run;
-        for (; i <= table.Count && table.CssSizes[i] == size; ++i)
-            run += table.Chars[i];
+        for (; i <= table.count && table.cssSizes[i] == size; ++i)
+            run += table.chars[i];
         text += "<span style=\"font-size:" + cssSizeText(size, usePoints) + "\">" + escapeXml(run) +
                 "</span>";
     }

@@ -87,7 +87,7 @@ int indexOfEntry(const std::vector<std::string>& entries, std::string_view text)
     return -1;
 }
 
-std::string StripFontMarks(std::string_view entry) {
+std::string stripFontMarks(std::string_view entry) {
     if (startsWith(entry, "* "))
         entry.remove_prefix(2);
     if (startsWith(entry, "@ "))
@@ -95,8 +95,8 @@ std::string StripFontMarks(std::string_view entry) {
     return std::string(entry);
 }
 
-std::string DisplayFontName(std::string_view entry) {
-    std::string name = StripFontMarks(entry);
+std::string displayFontName(std::string_view entry) {
+    std::string name = stripFontMarks(entry);
     if (name == "Serif")
         return "MS Serif";
     if (name == "Sans-Serif")
@@ -106,7 +106,7 @@ std::string DisplayFontName(std::string_view entry) {
     return name;
 }
 
-std::string MarkupFontFamily(std::string_view entry) {
+std::string markupFontFamily(std::string_view entry) {
     static const std::string gothic = "ゴシック";
     static const std::string halfWidthGothic = "ｺﾞｼｯｸ";
     static const std::string soeiKaku = "創英角";
@@ -119,7 +119,7 @@ std::string MarkupFontFamily(std::string_view entry) {
     static const std::string heiseiMincho = ",平成明朝";
 
     // Each test looks at the name as the tests before it have extended it.
-    std::string n = StripFontMarks(entry);
+    std::string n = stripFontMarks(entry);
     const bool isGothic = containsText(n, gothic) || containsText(n, halfWidthGothic);
     if ((isGothic || containsText(n, soeiKaku) || containsText(n, popTai)) && !containsText(n, ms))
         n += msPGothic;

@@ -37,15 +37,15 @@ int indexOfEntry(const std::vector<std::string>& entries, std::string_view text)
 int indexOfBareName(const std::vector<std::string>& entries, std::string_view bareName);
 
 // The entry without its marks: a leading "* ", then a leading "@ ". Other text is unchanged.
-std::string StripFontMarks(std::string_view entry);
+std::string stripFontMarks(std::string_view entry);
 
 // The face the preview draws with: the stripped name, the generic families mapped to
 // "MS Serif", "MS Sans Serif" and "Lucida Handwriting".
-std::string DisplayFontName(std::string_view entry);
+std::string displayFontName(std::string_view entry);
 
 // The family list for markup: the stripped name followed, for Japanese gothic and mincho
 // faces, by comma-separated fallbacks (",ＭＳ Ｐゴシック", ",ＭＳ Ｐ明朝", ",Osaka", ",平成明朝").
 // No blanks after the commas and no quotation marks.
-std::string MarkupFontFamily(std::string_view entry);
+std::string markupFontFamily(std::string_view entry);
 
 } // namespace tintlace

@@ -24,7 +24,7 @@ std::string buildHtmlTags(const CharTable& table, const MarkupOptions& o) {
     if (outer) {
         text += tag("<FONT");
         if (o.fontChosen)
-            text += tag(" FACE=") + q + MarkupFontFamily(o.fontEntry) + q;
+            text += tag(" FACE=") + q + markupFontFamily(o.fontEntry) + q;
         if (o.noStyle)
             text += tag(" SIZE=" + o.sizeText);
         text += ">";
@@ -33,14 +33,14 @@ std::string buildHtmlTags(const CharTable& table, const MarkupOptions& o) {
         text += layout.nl;
 
     text += layout.indent1;
-    const int count = std::min(table.Count, CharTable::Capacity);
+    const int count = std::min(table.count, CharTable::Capacity);
     for (int i = 1; i <= count; ++i) {
-        const std::string& ch = table.Chars[i];
+        const std::string& ch = table.chars[i];
         text += tag("<FONT");
         if (!isBlankChar(ch))
-            text += tag(" COLOR=" + q + "#" + htmlHex(table.Colors[i]) + q);
+            text += tag(" COLOR=" + q + "#" + htmlHex(table.colors[i]) + q);
         if (!o.noStyle)
-            text += tag(" SIZE=" + q + std::to_string(table.HtmlSizes[i]) + q);
+            text += tag(" SIZE=" + q + std::to_string(table.htmlSizes[i]) + q);
         text += ">";
         text += ch == " " ? "&nbsp;" : ch;
         text += tag("</FONT") + layout.nl + layout.indent2 + ">";

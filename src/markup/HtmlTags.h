@@ -9,7 +9,7 @@
 
 namespace tintlace {
 
-// UTF-8 text with CRLF line breaks, always ending in CRLF. Reads characters 1..Count of the
+// UTF-8 text with CRLF line breaks, always ending in CRLF. Reads characters 1..count of the
 // table. Characters other than the blank (written "&nbsp;") are copied unescaped. Lower case
 // touches the tag and attribute names and values only, never the comment, the family list or
 // the characters.

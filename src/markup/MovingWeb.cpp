@@ -46,8 +46,8 @@ std::string percentOf(int k, int count) {
 
 // The title a page must have: the text, or the program's name for a text of blanks only.
 std::string titleOf(const CharTable& table) {
-    for (int i = 1; i <= table.Count; ++i)
-        if (!isBlankChar(table.Chars[i]))
+    for (int i = 1; i <= table.count; ++i)
+        if (!isBlankChar(table.chars[i]))
             return escapeXml(tableText(table));
     return "TINTLACE";
 }
@@ -88,7 +88,7 @@ std::vector<Color> colorsOf(const CharTable& still, const MovingPage& page, int 
     for (const std::vector<Color>& frame : page.frameColors)
         colors.push_back(static_cast<std::size_t>(i - 1) < frame.size()
                              ? frame[static_cast<std::size_t>(i - 1)]
-                             : still.Colors[i]);
+                             : still.colors[i]);
     return colors;
 }
 
@@ -114,12 +114,12 @@ std::string buildMovingWebMarkup(const CharTable& still, const MarkupOptions& o,
                         "\r\n";
     std::map<std::vector<Color>, int> numbers;
     std::vector<MovingRun> runs;
-    for (int i = 1; i <= still.Count; ++i) {
-        const std::string& ch = still.Chars[i];
+    for (int i = 1; i <= still.count; ++i) {
+        const std::string& ch = still.chars[i];
         std::optional<Color> color;
         int moving = 0;
         if (!isBlankChar(ch)) {
-            color = still.Colors[i];
+            color = still.colors[i];
             const std::vector<Color> colors = colorsOf(still, page, i);
             if (std::adjacent_find(colors.begin(), colors.end(), std::not_equal_to<>()) !=
                 colors.end()) {
@@ -129,7 +129,7 @@ std::string buildMovingWebMarkup(const CharTable& still, const MarkupOptions& o,
                 moving = at->second;
             }
         }
-        const int size = o.noStyle ? 0 : still.CssSizes[i];
+        const int size = o.noStyle ? 0 : still.cssSizes[i];
         const bool joins = !runs.empty() && runs.back().size == size &&
                            (!color || !runs.back().color ||
                             (runs.back().color == color && runs.back().moving == moving));

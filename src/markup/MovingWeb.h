@@ -22,7 +22,7 @@
 namespace tintlace {
 
 struct MovingPage {
-    // Frame k (from 0, the still): the colours of characters 1..Count.
+    // Frame k (from 0, the still): the colours of characters 1..count.
     std::vector<std::vector<Color>> frameColors;
     int frameMs = 80; // how long each frame shows
 };

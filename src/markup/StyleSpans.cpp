@@ -31,11 +31,11 @@ std::string buildStyleSpans(const CharTable& table, const MarkupOptions& o) {
             declarations += declaration;
         };
         if (o.fontChosen)
-            declare("font-family:" + MarkupFontFamily(o.fontEntry));
+            declare("font-family:" + markupFontFamily(o.fontEntry));
         // For an empty text slot 1 still holds the size of the last non-empty one; it is read
         // all the same, so that pasted markup stays exactly as users know it.
         if (o.noStyle)
-            declare("font-size:" + cssSizeText(table.CssSizes[1], o.usePoints));
+            declare("font-size:" + cssSizeText(table.cssSizes[1], o.usePoints));
         if (o.italic)
             declare("font-style:italic");
         if (o.bold)
@@ -46,17 +46,17 @@ std::string buildStyleSpans(const CharTable& table, const MarkupOptions& o) {
     }
 
     text += layout.indent1;
-    const int count = std::min(table.Count, CharTable::Capacity);
+    const int count = std::min(table.count, CharTable::Capacity);
     for (int i = 1; i <= count; ++i) {
-        const std::string& ch = table.Chars[i];
+        const std::string& ch = table.chars[i];
         text += tag("<SPAN STYLE=") + "\"";
         const bool coloured = !isBlankChar(ch);
         if (coloured)
-            text += tag("color:#" + htmlHex(table.Colors[i]));
+            text += tag("color:#" + htmlHex(table.colors[i]));
         if (!o.noStyle) {
             if (coloured)
                 text += "; ";
-            text += "font-size:" + cssSizeText(table.CssSizes[i], o.usePoints);
+            text += "font-size:" + cssSizeText(table.cssSizes[i], o.usePoints);
         }
         text += "\">";
         text += ch == " " ? "&nbsp;" : ch;

@@ -22,13 +22,13 @@ std::string webFontDeclarations(const CharTable& table, const MarkupOptions& o) 
         wrapperStyle += (wrapperStyle.empty() ? "" : ";") + declaration;
     };
     if (o.fontChosen)
-        declare("font-family:" + escapeXml(MarkupFontFamily(o.fontEntry)));
+        declare("font-family:" + escapeXml(markupFontFamily(o.fontEntry)));
     if (o.bold)
         declare("font-weight:bold");
     if (o.italic)
         declare("font-style:italic");
     if (o.noStyle)
-        declare("font-size:" + cssSizeText(table.CssSizes[1], o.usePoints));
+        declare("font-size:" + cssSizeText(table.cssSizes[1], o.usePoints));
     return wrapperStyle;
 }
 
@@ -39,7 +39,7 @@ std::string buildWebMarkup(const CharTable& table, const MarkupOptions& o) {
     text += std::string("<span style=\"") + VisuallyHiddenStyle + "\">" +
             escapeXml(tableText(table)) + "</span>";
     text += "<span aria-hidden=\"true\">" + layout.nl + layout.indent1;
-    for (const ColorRun& run : colorRuns(table, o.noStyle ? nullptr : &table.CssSizes)) {
+    for (const ColorRun& run : colorRuns(table, o.noStyle ? nullptr : &table.cssSizes)) {
         std::string style;
         if (run.color)
             style = "color:" + hexColorCode(*run.color);

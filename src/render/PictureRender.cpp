@@ -29,7 +29,7 @@ Rect drawPictureText(Canvas& canvas, const CharTable& table, const Design& desig
 int pictureCanvasWidth(const CharTable& table, const Design& design) {
     QtCanvas measure;
     const Rect box = drawPictureText(measure, table, design, INT_MAX);
-    return std::max(PreviewImageWidth, box.Right);
+    return std::max(PreviewImageWidth, box.right);
 }
 
 // A canvas that records where the characters go, for the SVG picture.
@@ -74,14 +74,14 @@ std::optional<Bitmap> cutPicture(const QImage& image, const Rect& textBox) {
     const Rect box = pictureBoxOf(textBox, image);
     if (isEmptyBox(box))
         return std::nullopt;
-    const int width = box.Right - box.Left;
-    const int height = box.Bottom - box.Top;
+    const int width = box.right - box.left;
+    const int height = box.bottom - box.top;
     Bitmap bitmap(width, height, PixelFormat::pf24bit);
     for (int y = 0; y < height; ++y) {
-        const auto* source = reinterpret_cast<const QRgb*>(image.constScanLine(box.Top + y));
+        const auto* source = reinterpret_cast<const QRgb*>(image.constScanLine(box.top + y));
         std::uint8_t* target = bitmap.scanLine(y);
         for (int x = 0; x < width; ++x) {
-            const QRgb pixel = source[box.Left + x];
+            const QRgb pixel = source[box.left + x];
             target[x * 3] = static_cast<std::uint8_t>(qBlue(pixel));
             target[x * 3 + 1] = static_cast<std::uint8_t>(qGreen(pixel));
             target[x * 3 + 2] = static_cast<std::uint8_t>(qRed(pixel));
@@ -105,18 +105,18 @@ std::optional<Picture> pictureOfTable(const CharTable& table, const Design& desi
 
     // The box in the image's own pixels.
     const Rect logical = clipToImage(box, width, PreviewImageHeight);
-    const Rect pixels{logical.Left * p.scale, logical.Top * p.scale, logical.Right * p.scale,
-                      logical.Bottom * p.scale};
+    const Rect pixels{logical.left * p.scale, logical.top * p.scale, logical.right * p.scale,
+                      logical.bottom * p.scale};
     const QImage image = canvas.image().convertToFormat(QImage::Format_ARGB32);
     Picture picture;
     picture.rgb = *cutPicture(image, pixels);
     if (transparent) {
-        Bitmap alpha(pixels.Right - pixels.Left, pixels.Bottom - pixels.Top, PixelFormat::pf8bit);
+        Bitmap alpha(pixels.right - pixels.left, pixels.bottom - pixels.top, PixelFormat::pf8bit);
         for (int y = 0; y < alpha.height(); ++y) {
-            const auto* source = reinterpret_cast<const QRgb*>(image.constScanLine(pixels.Top + y));
+            const auto* source = reinterpret_cast<const QRgb*>(image.constScanLine(pixels.top + y));
             std::uint8_t* target = alpha.scanLine(y);
             for (int x = 0; x < alpha.width(); ++x)
-                target[x] = static_cast<std::uint8_t>(255 - qAlpha(source[pixels.Left + x]));
+                target[x] = static_cast<std::uint8_t>(255 - qAlpha(source[pixels.left + x]));
         }
         picture.transparency = std::move(alpha);
     }
@@ -149,7 +149,7 @@ int pictureWidth(const Design& design) {
     QtCanvas measure;
     const Rect box =
         clipToImage(drawPictureText(measure, table, design, INT_MAX), INT_MAX, PreviewImageHeight);
-    return isEmptyBox(box) ? 0 : box.Right - box.Left;
+    return isEmptyBox(box) ? 0 : box.right - box.left;
 }
 
 std::optional<std::string> renderSvgPicture(const Design& design) {

@@ -74,7 +74,7 @@ const QtCanvas::MeasuredText& QtCanvas::measured(LoadedFont& face, std::string_v
 void QtCanvas::fillRect(const Rect& r, Color color) {
     if (isEmptyBox(r))
         return;
-    painter().fillRect(QRect(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top), toQColor(color));
+    painter().fillRect(QRect(r.left, r.top, r.right - r.left, r.bottom - r.top), toQColor(color));
 }
 
 void QtCanvas::setFont(const FontSpec& wanted) {
@@ -147,10 +147,10 @@ int QtCanvas::textOut(int x, int y, std::string_view utf8, Color color) {
 
 void QtCanvas::dottedRect(const Rect& r, Color color) {
     m_painter.reset(); // pixels are set directly
-    const int left = std::min(r.Left, r.Right);
-    const int right = std::max(r.Left, r.Right) - 1;
-    const int top = std::min(r.Top, r.Bottom);
-    const int bottom = std::max(r.Top, r.Bottom) - 1;
+    const int left = std::min(r.left, r.right);
+    const int right = std::max(r.left, r.right) - 1;
+    const int top = std::min(r.top, r.bottom);
+    const int bottom = std::max(r.top, r.bottom) - 1;
     if (right < left || bottom < top)
         return;
     const QRgb rgb = toQColor(color).rgb();

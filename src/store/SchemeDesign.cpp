@@ -11,7 +11,7 @@ namespace tintlace {
 SchemeData schemeDataOf(const Design& design) {
     SchemeData scheme;
     scheme.text = design.text;
-    scheme.fontName = StripFontMarks(design.fontEntry);
+    scheme.fontName = stripFontMarks(design.fontEntry);
     scheme.sizeIndex = design.size - 1;
     scheme.bold = design.bold;
     scheme.italic = design.italic;

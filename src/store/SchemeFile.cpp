@@ -94,7 +94,7 @@ std::vector<std::string> schemeFileLines(const SchemeData& s) {
         number(s.lightEdgeColor),
         number(s.darkEdgeColor),
     };
-    // Schemes mixed in sRGB and still stay the 30 lines they have always been.
+    // Schemes mixed in sRGB and still stay 30 lines, so that earlier versions read them.
     if (s.interpolationNumber != 0 || s.animated)
         lines.push_back(number(s.interpolationNumber));
     if (s.animated)

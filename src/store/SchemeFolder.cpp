@@ -71,8 +71,8 @@ std::vector<std::string> listSchemeNames(const std::string& schemeDir) {
         if (isSafeSchemeName(name))
             names.push_back(std::move(name));
     }
-    // Names of code page 932 in the order of their bytes there, as the list has always been;
-    // the names beyond it after them.
+    // Names of code page 932 in the order of their bytes there, the order users know from
+    // earlier versions; the names beyond it after them.
     auto key = [](const std::string& name) {
         const std::optional<std::string> cp932 = utf8ToCp932(name);
         return std::pair(!cp932.has_value(), cp932.value_or(name));

@@ -2,7 +2,7 @@
 // Scheme names and the files they stand for in the scheme folder.
 //
 // A scheme name is UTF-8 text; its file is schemeDir + name + ".tlc", the name's UTF-8 bytes
-// as they are (so a name that code page 932 holds names the same file as before). Only
+// as they are (so a name that code page 932 holds names the file an earlier version wrote). Only
 // ordinary files count as schemes: regular files (a link to one counts) whose name does not
 // start with "." (hidden).
 #include <string>

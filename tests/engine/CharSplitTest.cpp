@@ -9,7 +9,7 @@ namespace tintlace {
 namespace {
 
 std::vector<std::string> charsOf(const CharTable& t) {
-    return std::vector<std::string>(t.Chars.begin() + 1, t.Chars.begin() + 1 + t.Count);
+    return std::vector<std::string>(t.chars.begin() + 1, t.chars.begin() + 1 + t.count);
 }
 
 struct SplitCase {
@@ -24,7 +24,7 @@ TEST_P(SplitTable, SplitsIntoCharacters) {
     CharTable table;
     splitText(GetParam().text, table);
     EXPECT_EQ(charsOf(table), GetParam().chars);
-    EXPECT_EQ(charCount(GetParam().text), table.Count);
+    EXPECT_EQ(charCount(GetParam().text), table.count);
 }
 
 const SplitCase kSplitCases[] = {
@@ -54,18 +54,18 @@ INSTANTIATE_TEST_SUITE_P(Texts, SplitTable, testing::ValuesIn(kSplitCases),
 TEST(CharSplit, StopsAtTableCapacity) {
     CharTable table;
     splitText(std::string(600, 'x'), table);
-    EXPECT_EQ(table.Count, CharTable::Capacity);
+    EXPECT_EQ(table.count, CharTable::Capacity);
     EXPECT_EQ(charCount(std::string(600, 'x')), CharTable::Capacity);
-    EXPECT_EQ(table.Chars[CharTable::Capacity], "x");
+    EXPECT_EQ(table.chars[CharTable::Capacity], "x");
 }
 
 TEST(CharSplit, ShorterTextLeavesOldSlotsAbove) {
     CharTable table;
     splitText("ABC", table);
     splitText("あ", table);
-    EXPECT_EQ(table.Count, 1);
-    EXPECT_EQ(table.Chars[1], "あ");
-    EXPECT_EQ(table.Chars[2], "B"); // untouched, beyond Count
+    EXPECT_EQ(table.count, 1);
+    EXPECT_EQ(table.chars[1], "あ");
+    EXPECT_EQ(table.chars[2], "B"); // untouched, beyond count
 }
 
 TEST(CharSplit, GraphemesAlsoStopAtTableCapacity) {
@@ -74,7 +74,7 @@ TEST(CharSplit, GraphemesAlsoStopAtTableCapacity) {
     for (int i = 0; i < 600; ++i)
         emoji += "\U0001F600";
     splitText(emoji, table);
-    EXPECT_EQ(table.Count, CharTable::Capacity);
+    EXPECT_EQ(table.count, CharTable::Capacity);
 }
 
 } // namespace

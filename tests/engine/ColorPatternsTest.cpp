@@ -29,7 +29,7 @@ TEST_P(PatternTable, ColoursEveryCharacter) {
     CharTable table;
     splitText(c.text, table);
     applyColorPattern(table, c.pattern, L, C, R, ColorSpace::Srgb);
-    const std::vector<Color> got(table.Colors.begin() + 1, table.Colors.begin() + 1 + table.Count);
+    const std::vector<Color> got(table.colors.begin() + 1, table.colors.begin() + 1 + table.count);
     EXPECT_EQ(got, c.colors);
 }
 
@@ -79,7 +79,7 @@ TEST(ColorPatterns, GradationStepsTruncateTowardZeroBothWays) {
         makeColor(0, 255, 0),  makeColor(33, 170, 0),  makeColor(66, 85, 0),  makeColor(100, 0, 0),
         makeColor(67, 33, 85), makeColor(34, 66, 170), makeColor(1, 99, 255),
     };
-    const std::vector<Color> got(table.Colors.begin() + 1, table.Colors.begin() + 8);
+    const std::vector<Color> got(table.colors.begin() + 1, table.colors.begin() + 8);
     EXPECT_EQ(got, expected);
 }
 

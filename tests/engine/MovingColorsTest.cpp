@@ -21,7 +21,7 @@ const PatternKind allPatterns[] = {PatternKind::Gradation, PatternKind::Impact,
 const ColorSpace allSpaces[] = {ColorSpace::Srgb, ColorSpace::Oklab, ColorSpace::Oklch};
 
 std::vector<Color> colorsOf(const CharTable& t) {
-    return {t.Colors.begin() + 1, t.Colors.begin() + 1 + t.Count};
+    return {t.colors.begin() + 1, t.colors.begin() + 1 + t.count};
 }
 
 std::vector<Color> stillColors(const std::string& text, PatternKind pattern,

@@ -22,16 +22,16 @@ struct SizeCase {
 class SizeStyleTable : public testing::TestWithParam<SizeCase> {};
 
 std::vector<int> column(const CharTable& t, const std::array<int, CharTable::Capacity + 1>& col) {
-    return std::vector<int>(col.begin() + 1, col.begin() + 1 + t.Count);
+    return std::vector<int>(col.begin() + 1, col.begin() + 1 + t.count);
 }
 
 TEST_P(SizeStyleTable, GivesEverySizeExactly) {
     const SizeCase& c = GetParam();
     CharTable table;
-    table.Count = static_cast<int>(c.html.size());
+    table.count = static_cast<int>(c.html.size());
     applySizeStyle(table, c.style, c.baseSize, c.amount);
-    EXPECT_EQ(column(table, table.HtmlSizes), c.html);
-    EXPECT_EQ(column(table, table.CssSizes), c.css);
+    EXPECT_EQ(column(table, table.htmlSizes), c.html);
+    EXPECT_EQ(column(table, table.cssSizes), c.css);
 }
 
 using S = StyleKind;
@@ -97,11 +97,11 @@ TEST(SizeStyles, DerivedBounds) {
 // 11 rather than 12; a double-precision or exact computation would give 12.
 TEST(SizeStyles, SmallOverNinetyCharactersEndsOneBelowTheRange) {
     CharTable table;
-    table.Count = 90;
+    table.count = 90;
     applySizeStyle(table, StyleKind::Small, 7, 6);
-    EXPECT_EQ(table.CssSizes[90], 11);
-    EXPECT_EQ(table.HtmlSizes[90], 1);
-    EXPECT_EQ(table.CssSizes[1], 35); // 36 - 24/90 = 35.73...
+    EXPECT_EQ(table.cssSizes[90], 11);
+    EXPECT_EQ(table.htmlSizes[90], 1);
+    EXPECT_EQ(table.cssSizes[1], 35); // 36 - 24/90 = 35.73...
 }
 
 // Every size of every style over the whole domain (base size 1..7, amount 1..6, 1..511
@@ -123,13 +123,13 @@ TEST(SizeStyles, WholeDomainMatchesTheExtendedTypeDigest) {
         for (int h = 1; h <= 7; ++h)
             for (int a = 1; a <= 6; ++a)
                 for (int n = 1; n <= CharTable::Capacity; ++n) {
-                    table.Count = n;
+                    table.count = n;
                     applySizeStyle(table, style, h, a);
-                    firstSizesOff += firstCssSize(style, h, a, n) != table.CssSizes[1];
+                    firstSizesOff += firstCssSize(style, h, a, n) != table.cssSizes[1];
                     for (int i = 1; i <= n; ++i)
-                        add(table.HtmlSizes[i]);
+                        add(table.htmlSizes[i]);
                     for (int i = 1; i <= n; ++i)
-                        add(table.CssSizes[i]);
+                        add(table.cssSizes[i]);
                 }
     EXPECT_EQ(digest, 0x1A8555617A68CF95u);
     EXPECT_EQ(firstSizesOff, 0);
@@ -152,12 +152,12 @@ TEST(SizeStyles, EverySineAngleRoundsUnambiguously) {
 
 TEST(SizeStyles, LeavesSlotsAboveCountAlone) {
     CharTable table;
-    table.HtmlSizes[4] = 99;
-    table.CssSizes[4] = 99;
-    table.Count = 3;
+    table.htmlSizes[4] = 99;
+    table.cssSizes[4] = 99;
+    table.count = 3;
     applySizeStyle(table, StyleKind::Wide, 6, 5);
-    EXPECT_EQ(table.HtmlSizes[4], 99);
-    EXPECT_EQ(table.CssSizes[4], 99);
+    EXPECT_EQ(table.htmlSizes[4], 99);
+    EXPECT_EQ(table.cssSizes[4], 99);
 }
 
 } // namespace

@@ -130,10 +130,10 @@ public:
                                       : lower == "span",
                  "only the generator's own tags occur");
             open.push_back(lower);
-            if (next > m_table.Count)
+            if (next > m_table.count)
                 continue;
             // A character's tag is the one its text and a closing tag follow.
-            const std::string& ch = m_table.Chars[next];
+            const std::string& ch = m_table.chars[next];
             const std::string shown = ch == " " ? "&nbsp;" : ch;
             if (out.compare(p, shown.size(), shown) != 0 ||
                 out.compare(p + shown.size(), 2, "</") != 0)
@@ -149,11 +149,11 @@ public:
         need(finalBreak == m_o.finalBreak, "the <BR> tag is there when the option says so");
         need(out.size() >= 2 && out.compare(out.size() - 2, 2, "\r\n") == 0,
              "the markup ends with a line break");
-        need(next == m_table.Count + 1, "every character of the table is written");
+        need(next == m_table.count + 1, "every character of the table is written");
         const std::string_view text = m_o.editText;
         need(text.substr(0, characters.size()) == characters,
              "the characters read in order give the text");
-        if (m_table.Count < CharTable::Capacity)
+        if (m_table.count < CharTable::Capacity)
             need(characters.size() == text.size(), "the whole text is written");
     }
 
@@ -165,12 +165,12 @@ private:
     }
 
     std::string hex(int i) const {
-        const std::string digits = htmlHex(m_table.Colors[i]);
+        const std::string digits = htmlHex(m_table.colors[i]);
         return m_o.lowerCase ? lowered(digits) : digits;
     }
 
     void checkCharacterTag(std::string_view rest, int i) const {
-        const bool blank = isBlankChar(m_table.Chars[i]);
+        const bool blank = isBlankChar(m_table.chars[i]);
         if (m_kind == Kind::Html) {
             std::map<std::string, std::string> attributes;
             while (!rest.empty()) {

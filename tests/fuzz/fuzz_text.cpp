@@ -97,19 +97,19 @@ void checkLowerCase(std::string_view text, const std::vector<std::size_t>& bound
 // Program text is UTF-8: it splits into characters that rejoin to it.
 void checkSplit(std::string_view utf8) {
     static const auto table = std::make_unique<CharTable>();
-    table->Chars.fill("\x01untouched");
+    table->chars.fill("\x01untouched");
     splitText(utf8, *table);
-    require(table->Count >= 0 && table->Count <= CharTable::Capacity,
+    require(table->count >= 0 && table->count <= CharTable::Capacity,
             "splitText counts within the capacity", utf8);
     std::string joined;
-    for (int i = 1; i <= table->Count; ++i) {
-        require(!table->Chars[i].empty(), "splitText puts a character in each slot", utf8);
-        joined += table->Chars[i];
+    for (int i = 1; i <= table->count; ++i) {
+        require(!table->chars[i].empty(), "splitText puts a character in each slot", utf8);
+        joined += table->chars[i];
     }
     require(utf8.substr(0, joined.size()) == joined, "the slots rejoin to the text", utf8);
-    if (table->Count < CharTable::Capacity)
+    if (table->count < CharTable::Capacity)
         require(joined.size() == utf8.size(), "a text within the capacity rejoins whole", utf8);
-    require(table->Chars[0] == "\x01untouched", "splitText never uses slot 0", utf8);
+    require(table->chars[0] == "\x01untouched", "splitText never uses slot 0", utf8);
     std::string graphemes;
     for (const std::string& g : splitGraphemes(utf8))
         graphemes += g;

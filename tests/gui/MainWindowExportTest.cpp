@@ -93,7 +93,7 @@ protected:
     std::vector<unsigned char> previewPixels() const {
         const Rect box = form.pictureBox();
         const QImage part = form.previewImage()
-                                .copy(box.Left, box.Top, box.Right - box.Left, box.Bottom - box.Top)
+                                .copy(box.left, box.top, box.right - box.left, box.bottom - box.top)
                                 .convertToFormat(QImage::Format_RGB888);
         std::vector<unsigned char> rgb;
         for (int y = 0; y < part.height(); ++y)
@@ -117,8 +117,8 @@ TEST_F(ExportTest, PngButtonWritesThePreviewInsideTheBoxToTheDesktop) {
 
     const DecodedPng png = decodePng(path);
     const Rect box = form.pictureBox();
-    EXPECT_EQ(png.width, box.Right - box.Left);
-    EXPECT_EQ(png.height, box.Bottom - box.Top);
+    EXPECT_EQ(png.width, box.right - box.left);
+    EXPECT_EQ(png.height, box.bottom - box.top);
     EXPECT_EQ(png.rgb, previewPixels());
 
     const ChunkList chunks = readChunks(path);
@@ -154,8 +154,8 @@ TEST_F(ExportTest, BmpButtonWritesTheSamePicture) {
     QImage bmp(desktop.filePath("hello.bmp"), "BMP");
     ASSERT_FALSE(bmp.isNull());
     const Rect box = form.pictureBox();
-    ASSERT_EQ(bmp.width(), box.Right - box.Left);
-    ASSERT_EQ(bmp.height(), box.Bottom - box.Top);
+    ASSERT_EQ(bmp.width(), box.right - box.left);
+    ASSERT_EQ(bmp.height(), box.bottom - box.top);
     const QImage rgb = bmp.convertToFormat(QImage::Format_RGB888);
     std::vector<unsigned char> pixels;
     for (int y = 0; y < rgb.height(); ++y)

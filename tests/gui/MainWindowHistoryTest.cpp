@@ -45,7 +45,7 @@ TEST(MainWindowHistory, KeysUndoEveryChangeWhereverTheFocusIs) {
     EXPECT_EQ(form.design().text, "Hi!");
     QTest::keyClick(channelSlider(form, 0), Qt::Key_Y, Qt::ControlModifier);
     EXPECT_EQ(form.design().pattern, PatternKind::ThreeColorNeon);
-    EXPECT_EQ(form.charTable().Count, 3) << "the preview follows the design";
+    EXPECT_EQ(form.charTable().count, 3) << "the preview follows the design";
 }
 
 TEST(MainWindowHistory, ADragIsOneStepAndASchemeLoadIsOne) {

@@ -171,7 +171,7 @@ TEST_F(MainWindowSchemes, SaveThenLoadRestoresEverySetting) {
     EXPECT_EQ(child<ColorPanel>(form(), "lightEdgeSwatch")->color(), makeColor(14, 15, 16));
     EXPECT_EQ(child<ColorPanel>(form(), "darkEdgeSwatch")->color(), makeColor(17, 18, 19));
     EXPECT_EQ(stopPanel(form(), 1)->color(), makeColor(4, 5, 6));
-    EXPECT_EQ(form().charTable().Count, 7);
+    EXPECT_EQ(form().charTable().count, 7);
 }
 
 TEST_F(MainWindowSchemes, LoadEdgeCases) {
@@ -344,7 +344,7 @@ TEST_F(MainWindowSchemes, TextBeyondTheCodePageRoundTripsThroughAUtf8File) {
     child<TextField>(form(), "textEdit")->setUtf8Text("other");
     type("emoji");
     EXPECT_EQ(form().design().text, text);
-    EXPECT_EQ(form().charTable().Count, 9);
+    EXPECT_EQ(form().charTable().count, 9);
 }
 
 TEST_F(MainWindowSchemes, MarkedFontEntryRoundTripsByItsBareName) {
@@ -435,8 +435,8 @@ TEST_F(MainWindowSchemes, ADamagedSchemeChangesNothingAndIsNamed) {
         EXPECT_FALSE(f.redrawSuspended());
         EXPECT_EQ(f.design(), before);
         EXPECT_TRUE(child<QCheckBox>(f, "autoCenterCheck")->isChecked());
-        EXPECT_EQ(f.charTable().Count, tableBefore.Count);
-        EXPECT_EQ(f.charTable().Chars[1], tableBefore.Chars[1]);
+        EXPECT_EQ(f.charTable().count, tableBefore.count);
+        EXPECT_EQ(f.charTable().chars[1], tableBefore.chars[1]);
         // The preview still follows the user's changes.
         const int drawn = f.drawCount();
         child<TextField>(f, "textEdit")->setText("after");
@@ -558,7 +558,7 @@ TEST_F(MainWindowSchemes, LongOrInvalidTextLineLoadsSafely) {
         f.guarded([&f] { f.loadNamedScheme(); });
         EXPECT_TRUE(fresh.services.errors.empty());
         EXPECT_EQ(child<TextField>(f, "textEdit")->utf8Text(), c.expectedText);
-        EXPECT_LE(f.charTable().Count, CharTable::Capacity);
+        EXPECT_LE(f.charTable().count, CharTable::Capacity);
         EXPECT_EQ(f.design().text, c.expectedText) << "the field holds the text the outputs use";
         // The field still takes typing.
         child<TextField>(f, "textEdit")->setUtf8Text("ab");

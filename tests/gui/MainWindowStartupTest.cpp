@@ -27,12 +27,12 @@ TEST(MainWindowStartup, NothingIsDrawnBeforeTheFirstShowingAndOnceAfterIt) {
     child<QCheckBox>(form, "rightFollowsLeftCheck")->setChecked(true);
     form.redraw();
     EXPECT_EQ(form.drawCount(), 0);
-    EXPECT_EQ(form.charTable().Count, 0);
+    EXPECT_EQ(form.charTable().count, 0);
 
     form.showFirstTime();
     EXPECT_EQ(form.drawCount(), 1);
     EXPECT_FALSE(form.redrawSuspended());
-    EXPECT_EQ(form.charTable().Count, 3);
+    EXPECT_EQ(form.charTable().count, 3);
 }
 
 TEST(MainWindowStartup, FirstStartWithoutSettingsFileShowsTheDefaults) {
@@ -66,10 +66,10 @@ TEST(MainWindowStartup, FirstStartWithoutSettingsFileShowsTheDefaults) {
 
     // Gradation from yellow through cyan (character 15) towards magenta; the truncated steps
     // of 255 / 14 stop the last character short of it.
-    ASSERT_EQ(form.charTable().Count, 29);
-    EXPECT_EQ(form.charTable().Colors[1], makeColor(255, 255, 0));
-    EXPECT_EQ(form.charTable().Colors[15], makeColor(0, 255, 255));
-    EXPECT_EQ(form.charTable().Colors[29], makeColor(252, 3, 255));
+    ASSERT_EQ(form.charTable().count, 29);
+    EXPECT_EQ(form.charTable().colors[1], makeColor(255, 255, 0));
+    EXPECT_EQ(form.charTable().colors[15], makeColor(0, 255, 255));
+    EXPECT_EQ(form.charTable().colors[29], makeColor(252, 3, 255));
 }
 
 TEST(MainWindowStartup, CaptionsFitTheRoomTheirControlsAreGiven) {
@@ -143,7 +143,7 @@ TEST_F(MainWindowTextField, TakesAnyUnicodeAndMakesControlCharactersOneLine) {
     edit().insert(QString::fromUtf8("¥😀👍🏽"));
     EXPECT_EQ(edit().utf8Text(), "abc¥😀👍🏽");
     EXPECT_EQ(h.form->drawCount(), before + 1);
-    EXPECT_EQ(h.form->charTable().Count, 6) << "the thumb and its skin tone are one character";
+    EXPECT_EQ(h.form->charTable().count, 6) << "the thumb and its skin tone are one character";
 
     edit().insert(QString("x\ty\x1b\n"));
     EXPECT_EQ(edit().utf8Text(), "abc¥😀👍🏽x y") << "the tab a space, the others left out";
@@ -173,7 +173,7 @@ TEST_F(MainWindowTextField, CutsALongPasteAt255UnitsOnACharacterBoundary) {
     EXPECT_EQ(textUnits(text), 254);
     EXPECT_EQ(text.front(), 'a');
     EXPECT_EQ(text.back(), 'b') << "the text after the cursor is kept";
-    EXPECT_EQ(h.form->charTable().Count, 128);
+    EXPECT_EQ(h.form->charTable().count, 128);
 }
 
 TEST_F(MainWindowTextField, APasteOverASelectionIsCutAtItsEndWhateverTheTextsShare) {

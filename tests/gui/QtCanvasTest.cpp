@@ -55,11 +55,11 @@ private:
 CharTable table(const std::vector<std::pair<std::string, Color>>& chars, int cssSize) {
     CharTable t;
     for (const auto& [text, color] : chars) {
-        ++t.Count;
-        t.Chars[t.Count] = text;
-        t.Colors[t.Count] = color;
-        t.CssSizes[t.Count] = cssSize;
-        t.HtmlSizes[t.Count] = 6;
+        ++t.count;
+        t.chars[t.count] = text;
+        t.colors[t.count] = color;
+        t.cssSizes[t.count] = cssSize;
+        t.htmlSizes[t.count] = 6;
     }
     return t;
 }
@@ -98,8 +98,8 @@ Color pixel(const QImage& image, int x, int y) {
 // Every pixel of exactly `color` in the rectangle.
 std::vector<QPoint> pixelsOf(const QImage& image, Color color, const Rect& r) {
     std::vector<QPoint> found;
-    for (int y = std::max(r.Top, 0); y < std::min(r.Bottom, image.height()); ++y)
-        for (int x = std::max(r.Left, 0); x < std::min(r.Right, image.width()); ++x)
+    for (int y = std::max(r.top, 0); y < std::min(r.bottom, image.height()); ++y)
+        for (int x = std::max(r.left, 0); x < std::min(r.right, image.width()); ++x)
             if (pixel(image, x, y) == color)
                 found.push_back(QPoint(x, y));
     return found;
@@ -122,7 +122,7 @@ TEST_F(QtCanvasTest, EachCharacterShowsItsBodyColourInsideTheBox) {
                 bodies.push_back(draw);
         ASSERT_EQ(bodies.size(), 3u);
         for (const auto& body : bodies) {
-            Rect cell{body.x, d.box.Top, body.x + body.advance, d.box.Bottom};
+            Rect cell{body.x, d.box.top, body.x + body.advance, d.box.bottom};
             EXPECT_FALSE(pixelsOf(d.image, body.color, cell).empty())
                 << "character at x " << body.x << (graphic ? " on the graphic tab" : "");
         }
@@ -138,12 +138,12 @@ TEST_F(QtCanvasTest, EachCharacterShowsItsBodyColourInsideTheBox) {
 TEST_F(QtCanvasTest, FrameLiesJustOutsideTheBox) {
     Drawn d = draw(table({{"Hi", RedBody}}, 24), graphicOptions(true, true));
     const Rect& b = d.box;
-    const Rect frame{b.Left - 1, b.Top - 1, b.Right + 1, b.Bottom + 1};
+    const Rect frame{b.left - 1, b.top - 1, b.right + 1, b.bottom + 1};
     auto framePixels = pixelsOf(d.image, FrameColor, frame);
     ASSERT_FALSE(framePixels.empty());
     for (QPoint p : framePixels) {
-        bool onFrame = p.x() == frame.Left || p.x() == frame.Right - 1 || p.y() == frame.Top ||
-                       p.y() == frame.Bottom - 1;
+        bool onFrame = p.x() == frame.left || p.x() == frame.right - 1 || p.y() == frame.top ||
+                       p.y() == frame.bottom - 1;
         EXPECT_TRUE(onFrame) << p.x() << "," << p.y();
     }
     EXPECT_TRUE(pixelsOf(d.image, FrameColor, b).empty());
@@ -151,10 +151,10 @@ TEST_F(QtCanvasTest, FrameLiesJustOutsideTheBox) {
     auto countWhere = [&](auto pred) {
         return std::count_if(framePixels.begin(), framePixels.end(), pred);
     };
-    EXPECT_GT(countWhere([&](QPoint p) { return p.x() == frame.Left; }), 2);
-    EXPECT_GT(countWhere([&](QPoint p) { return p.x() == frame.Right - 1; }), 2);
-    EXPECT_GT(countWhere([&](QPoint p) { return p.y() == frame.Top; }), 2);
-    EXPECT_GT(countWhere([&](QPoint p) { return p.y() == frame.Bottom - 1; }), 2);
+    EXPECT_GT(countWhere([&](QPoint p) { return p.x() == frame.left; }), 2);
+    EXPECT_GT(countWhere([&](QPoint p) { return p.x() == frame.right - 1; }), 2);
+    EXPECT_GT(countWhere([&](QPoint p) { return p.y() == frame.top; }), 2);
+    EXPECT_GT(countWhere([&](QPoint p) { return p.y() == frame.bottom - 1; }), 2);
 }
 
 TEST_F(QtCanvasTest, ShadowLiesThreePixelsDownRight) {

@@ -47,8 +47,8 @@ public:
 
 private:
     static std::string box(const Rect& r, Color color) {
-        return std::to_string(r.Left) + "," + std::to_string(r.Top) + "-" +
-               std::to_string(r.Right) + "," + std::to_string(r.Bottom) + " " + hex(color);
+        return std::to_string(r.left) + "," + std::to_string(r.top) + "-" +
+               std::to_string(r.right) + "," + std::to_string(r.bottom) + " " + hex(color);
     }
 
     FontSpec m_font;

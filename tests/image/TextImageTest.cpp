@@ -13,7 +13,7 @@
 namespace tintlace {
 
 std::ostream& operator<<(std::ostream& os, const Rect& r) {
-    return os << "{" << r.Left << ", " << r.Top << ", " << r.Right << ", " << r.Bottom << "}";
+    return os << "{" << r.left << ", " << r.top << ", " << r.right << ", " << r.bottom << "}";
 }
 
 namespace {
@@ -31,11 +31,11 @@ struct Char {
 CharTable makeTable(std::initializer_list<Char> chars) {
     CharTable table;
     for (const Char& c : chars) {
-        ++table.Count;
-        table.Chars[table.Count] = c.text;
-        table.CssSizes[table.Count] = c.cssSize;
-        table.HtmlSizes[table.Count] = c.htmlSize;
-        table.Colors[table.Count] = c.color;
+        ++table.count;
+        table.chars[table.count] = c.text;
+        table.cssSizes[table.count] = c.cssSize;
+        table.htmlSizes[table.count] = c.htmlSize;
+        table.colors[table.count] = c.color;
     }
     return table;
 }
@@ -43,12 +43,12 @@ CharTable makeTable(std::initializer_list<Char> chars) {
 CharTable repeated(const Char& c, int count) {
     CharTable table;
     for (int i = 1; i <= count; ++i) {
-        table.Chars[i] = c.text;
-        table.CssSizes[i] = c.cssSize;
-        table.HtmlSizes[i] = c.htmlSize;
-        table.Colors[i] = c.color;
+        table.chars[i] = c.text;
+        table.cssSizes[i] = c.cssSize;
+        table.htmlSizes[i] = c.htmlSize;
+        table.colors[i] = c.color;
     }
-    table.Count = count;
+    table.count = count;
     return table;
 }
 

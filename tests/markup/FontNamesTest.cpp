@@ -18,9 +18,9 @@ class FontNameTable : public testing::TestWithParam<NameCase> {};
 
 TEST_P(FontNameTable, TurnsAnEntryIntoItsNames) {
     const NameCase& c = GetParam();
-    EXPECT_EQ(StripFontMarks(std::string(c.entry)), std::string(c.stripped));
-    EXPECT_EQ(DisplayFontName(std::string(c.entry)), std::string(c.display));
-    EXPECT_EQ(MarkupFontFamily(std::string(c.entry)), std::string(c.markup));
+    EXPECT_EQ(stripFontMarks(std::string(c.entry)), std::string(c.stripped));
+    EXPECT_EQ(displayFontName(std::string(c.entry)), std::string(c.display));
+    EXPECT_EQ(markupFontFamily(std::string(c.entry)), std::string(c.markup));
 }
 
 const NameCase kNameCases[] = {
@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(Entries, FontNameTable, testing::ValuesIn(kNameCases),
 // A name with "Ｍ" and "Ｓ" apart holds no "ＭＳ" and gets the fallback.
 TEST(FontNames, TestsMatchWholeCharactersOnly) {
     const std::string name = std::string("ゴシックＭ") + "l" + std::string("Ｓ");
-    EXPECT_EQ(MarkupFontFamily(name), name + std::string(",ＭＳ Ｐゴシック,Osaka"));
+    EXPECT_EQ(markupFontFamily(name), name + std::string(",ＭＳ Ｐゴシック,Osaka"));
 }
 
 TEST(FontList, BuildsMarksFiltersAndSorts) {

@@ -18,13 +18,13 @@ struct Cell {
 
 inline CharTable tableOf(const std::vector<Cell>& cells) {
     CharTable t;
-    t.Count = static_cast<int>(cells.size());
-    for (int i = 1; i <= t.Count; ++i) {
+    t.count = static_cast<int>(cells.size());
+    for (int i = 1; i <= t.count; ++i) {
         const Cell& c = cells[i - 1];
-        t.Chars[i] = c.ch;
-        t.Colors[i] = c.color;
-        t.HtmlSizes[i] = c.htmlSize;
-        t.CssSizes[i] = c.cssSize;
+        t.chars[i] = c.ch;
+        t.colors[i] = c.color;
+        t.htmlSizes[i] = c.htmlSize;
+        t.cssSizes[i] = c.cssSize;
     }
     return t;
 }

@@ -51,7 +51,7 @@ TEST(ColorRuns, MergeByColourAndSizeWithBlanksJoiningTheirRun) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::vector<ColorRun> runs =
-            colorRuns(c.table, c.bySize ? &c.table.CssSizes : nullptr);
+            colorRuns(c.table, c.bySize ? &c.table.cssSizes : nullptr);
         ASSERT_EQ(runs.size(), c.runs.size());
         for (std::size_t i = 0; i < runs.size(); ++i) {
             EXPECT_EQ(runs[i].text, c.runs[i].first);

@@ -148,7 +148,7 @@ TEST(StyleSpans, BlanksMarkupCharactersAndDoubleByteUnderLowerCase) {
 // An empty text leaves the table's old first size in place; the outer SPAN still uses it.
 TEST(StyleSpans, EmptyTextUsesTheFirstSizeLeftInTheTable) {
     CharTable t = tableOf({{"A", kRed, 6, 20}});
-    t.Count = 0;
+    t.count = 0;
     EXPECT_EQ(buildStyleSpans(t, MarkupOptions{}),
               "<span style=\"font-size:26px\"></span><BR>\r\n");
 }

@@ -1,7 +1,8 @@
 // The pictures beyond the preview, made by the built program: transparent, scaled, the whole
 // text, and SVG.
+#include "RunProgram.h"
+
 #include <QFile>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
@@ -18,13 +19,12 @@
 namespace tintlace {
 namespace {
 
+// The program's exit status for `arguments` (QString paths of the temporary folders).
 int runTintlace(const QStringList& arguments) {
-    const std::filesystem::path exe =
-        std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "tintlace";
-    QProcess process;
-    process.start(QString::fromStdString(exe.string()), arguments);
-    EXPECT_TRUE(process.waitForFinished(30000));
-    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    std::vector<std::string> args;
+    for (const QString& argument : arguments)
+        args.push_back(argument.toStdString());
+    return testing::runTintlace(args).exitCode;
 }
 
 // Every pixel as RGBA, through libpng.

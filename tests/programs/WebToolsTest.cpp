@@ -132,9 +132,19 @@ TEST(WebTools, ChromiumDrawsARedToBlueGradientRedOnTheLeftAndBlueOnTheRight) {
                         redToBlue)))));
 }
 
-// Two frames of a second each: the second frame is the gradient moved by half its loop, Right
-// on the left and Left on the right. Chromium's virtual time runs past the first second before
-// the screenshot; under reduced motion the still stays.
+// The animated page held still `seconds` into its animation, so that what a screenshot shows
+// does not depend on how long Chromium takes to load it on a busy machine.
+std::string pausedAt(std::string page, double seconds) {
+    const std::size_t head = page.find("</head>");
+    EXPECT_NE(head, std::string::npos) << "the animated output is a whole document";
+    if (head != std::string::npos)
+        page.insert(head, "<style>*{animation-delay:-" + std::to_string(seconds) +
+                              "s!important;animation-play-state:paused!important}</style>");
+    return page;
+}
+
+// Two frames of a second each: 1.5 seconds in, the second frame shows the gradient moved by half
+// its loop, Right on the left and Left on the right; under reduced motion the still stays.
 TEST(WebTools, ChromiumPlaysTheAnimatedWebOutputsAndReducedMotionStopsThem) {
     const QString chromium = chromiumPath();
     if (chromium.isEmpty())
@@ -145,13 +155,12 @@ TEST(WebTools, ChromiumPlaysTheAnimatedWebOutputsAndReducedMotionStopsThem) {
         const std::string page = markupOf(
             std::vector<std::string>{format, "--animate", "--frames", "2", "--frame-ms", "1000"} +
             redToBlue);
-        expectRedLeftBlueRight(endsOf(screenshotOf(chromium, dir, page)));
-        const QStringList secondFrame = {"--virtual-time-budget=1500"};
-        const Ends moved = endsOf(screenshotOf(chromium, dir, page, secondFrame));
+        expectRedLeftBlueRight(endsOf(screenshotOf(chromium, dir, pausedAt(page, 0))));
+        const Ends moved = endsOf(screenshotOf(chromium, dir, pausedAt(page, 1.5)));
         EXPECT_GT(moved.leftBlue, 150);
         EXPECT_GT(moved.rightRed, 150);
-        expectRedLeftBlueRight(endsOf(screenshotOf(
-            chromium, dir, page, secondFrame + QStringList{"--force-prefers-reduced-motion"})));
+        expectRedLeftBlueRight(endsOf(
+            screenshotOf(chromium, dir, pausedAt(page, 1.5), {"--force-prefers-reduced-motion"})));
     }
 }
 
