@@ -600,7 +600,7 @@ By the TINTLACE developers</translation>
     </message>
     <message>
         <source>ミリ秒</source>
-        <translation>ms</translation>
+        <translation>ms/frame</translation>
     </message>
     <message>
         <source>動く画像（%1×%2、%3コマ）をクリップボードにコピーしました</source>
