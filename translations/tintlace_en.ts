@@ -578,6 +578,38 @@ By the TINTLACE developers</translation>
         <source>グラデーションを混ぜる色空間です</source>
         <translation>The colour space the gradation mixes in</translation>
     </message>
+    <message>
+        <source>動き</source>
+        <translation>Motion</translation>
+    </message>
+    <message>
+        <source>グラデーションを文字に沿って動かし、PNGを動く画像にします（▼でコマ数と速さ）</source>
+        <translation>Moves the gradient along the text and makes PNG pictures animated (▼: frames and speed)</translation>
+    </message>
+    <message>
+        <source>一巡りの動きを描くコマの数です（2〜120）</source>
+        <translation>How many frames one loop of the motion takes (2 to 120)</translation>
+    </message>
+    <message>
+        <source>1コマを見せる時間です（20〜1000ミリ秒）</source>
+        <translation>How long each frame shows (20 to 1000 milliseconds)</translation>
+    </message>
+    <message>
+        <source>コマ数</source>
+        <translation>Frames</translation>
+    </message>
+    <message>
+        <source>ミリ秒</source>
+        <translation>ms/frame</translation>
+    </message>
+    <message>
+        <source>動く画像（%1×%2、%3コマ）をクリップボードにコピーしました</source>
+        <translation>Copied the animated picture (%1×%2, %3 frames) to the clipboard</translation>
+    </message>
+    <message>
+        <source>（%1は動かないため静止画です）</source>
+        <translation> (%1 cannot move: a still picture)</translation>
+    </message>
 </context>
 <context>
     <name>tintlace::PreviewImage</name>

@@ -100,4 +100,21 @@ Design withScale(Design design, int scale) {
     return design;
 }
 
+Design withAnimation(Design design, bool on) {
+    design.animation.on = on;
+    return design;
+}
+
+Design withFrames(Design design, int frames) {
+    design.animation.frames =
+        std::clamp(frames, AnimationOptions::MinFrames, AnimationOptions::MaxFrames);
+    return design;
+}
+
+Design withFrameMs(Design design, int frameMs) {
+    design.animation.frameMs =
+        std::clamp(frameMs, AnimationOptions::MinFrameMs, AnimationOptions::MaxFrameMs);
+    return design;
+}
+
 } // namespace tintlace

@@ -41,4 +41,11 @@ Design withPictureFormat(Design design, PictureFormat format);
 // The scale is clamped to 1..3.
 Design withScale(Design design, int scale);
 
+// The moving gradient switched on or off; its frames and their time stay as they are.
+Design withAnimation(Design design, bool on);
+// The frames of the loop, clamped to 2..120, and the milliseconds each shows, clamped to
+// 20..1000 (AnimationOptions).
+Design withFrames(Design design, int frames);
+Design withFrameMs(Design design, int frameMs);
+
 } // namespace tintlace

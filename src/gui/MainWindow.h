@@ -5,6 +5,7 @@
 //   user changes one control -> handler reads that control -> pure edit (DesignEdits.h)
 //     -> setDesign(): history step -> settledDesign -> redraw()
 //   redraw(): showDesign() -> fillCharTable() -> preview drawn when it is next painted
+//   animation on: a timer steps the preview's frame (frameCharTableOf) while the window shows
 //   outputs: buildMarkup(format, m_design), renderPicture(m_design): the design alone
 //
 // showDesign() is the one view of the state: it writes every control with its signals
@@ -37,6 +38,7 @@ class QFileSystemWatcher;
 class QLabel;
 class QPushButton;
 class QScrollBar;
+class QSpinBox;
 class QTimer;
 class QTabWidget;
 class QToolButton;
@@ -98,6 +100,8 @@ public:
     // Copies the output of the tab shown: its markup, or the picture.
     void copyCurrentOutput();
     void copyPicture();
+    // Steps the playing preview to the next frame of the animation: the timer's handler.
+    void showNextFrame();
 
     // Fills the scheme name box from the scheme folder, keeping the typed name.
     void refreshSchemeList();
@@ -127,6 +131,8 @@ public:
     Rect pictureBox() const;
     // The preview as drawn, at the screen's device pixel ratio.
     const QImage& previewImage() const;
+    // The frame of the animation the preview shows: 0, the still, while it does not play.
+    int previewFrame() const { return m_frame; }
     // True from creation until the first showing has finished.
     bool redrawSuspended() const { return m_redrawSuspended; }
     // How many times redraw() has drawn.
@@ -141,9 +147,13 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void createControls();
+    // The play switch of the graphic tab, with the frames and their time in its menu.
+    void createAnimationControls(QWidget* graphicPage);
     // Puts the controls into the window's layout, which lets the window grow.
     void layOutControls();
     void connectHandlers();
@@ -163,11 +173,18 @@ private:
     // the first one is drawn, and changes that come faster than the screen shows them are
     // drawn once.
     void drawPreview() const;
+    // Plays the preview while the animation is on and the window is seen (shown, not
+    // minimised), at the design's pace and from the frame it shows; otherwise stops it on the
+    // still.
+    void followAnimation();
     // Writes the picture of the design in `format` to `path`; false (after saying so) when the
     // text makes no picture.
     bool writePictureFile(const std::string& path, PictureFormat format);
     // The quick save button's tool tip, naming the format set.
     QString quickSaveHint() const;
+    // What a saved or copied picture adds to its message: that the format chosen keeps an
+    // animation still. Empty when the picture moves or the animation is off.
+    QString stillPictureNote(PictureFormat format) const;
     void loadSettings();
     void saveSettings();
 
@@ -185,6 +202,7 @@ private:
     CharTable m_charTable;
     mutable Rect m_textBox;
     mutable bool m_previewStale = false;        // the preview does not show the last redraw yet
+    int m_frame = 0;                            // the animation's frame the preview shows
     mutable std::unique_ptr<QtCanvas> m_canvas; // at the screen's device pixel ratio
     std::vector<std::string> m_fontEntries;     // CP932, in list order
     std::unique_ptr<AboutDialog> m_aboutDialog;
@@ -240,6 +258,10 @@ private:
     QPushButton* m_saveAsButton;
     QToolButton* m_savePictureButton;
     QToolButton* m_copyPictureButton;
+    QToolButton* m_playButton; // its menu holds the frames and the time of each
+    QSpinBox* m_framesBox;
+    QSpinBox* m_frameMsBox;
+    QTimer* m_animationTimer;
     QComboBox* m_formatBox;
     ElidedLabel* m_contrastLabel;
     QPushButton* m_copyFormatButton;

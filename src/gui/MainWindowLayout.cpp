@@ -25,16 +25,21 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QFileSystemWatcher>
+#include <QFormLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QSpinBox>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
+#include <QWidgetAction>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -382,6 +387,7 @@ void MainWindow::createControls() {
               "copyPictureButton");
     m_savePictureButton->setIcon(toolIcon(ToolIcon::WritePicture));
     m_copyPictureButton->setIcon(toolIcon(ToolIcon::CopyPicture));
+    createAnimationControls(graphicPage);
     m_outputTabs->addTab(graphicPage, tr("グラフィック(&G)"));
 
     // Further formats: one list, its copy button, and how the text reads on the background.
@@ -436,6 +442,41 @@ void MainWindow::createControls() {
     for (std::size_t i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
     m_outputTabs->setCurrentIndex(0);
+}
+
+void MainWindow::createAnimationControls(QWidget* graphicPage) {
+    // The tab has room for one small button: it switches the motion, and its menu holds the
+    // frames of the loop and the time of each.
+    m_playButton = named(new QToolButton(graphicPage), "playButton");
+    m_playButton->setGeometry(349, 1, 32, 22);
+    m_playButton->setCheckable(true);
+    m_playButton->setText(tr("動き"));
+    m_playButton->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
+    m_playButton->setToolTip(
+        tr("グラデーションを文字に沿って動かし、PNGを動く画像にします（▼でコマ数と速さ）"));
+    m_playButton->setPopupMode(QToolButton::MenuButtonPopup);
+    auto* settings = new QWidget;
+    auto* form = new QFormLayout(settings); // owned by the widget
+    m_framesBox = named(new QSpinBox, "framesBox");
+    m_framesBox->setRange(AnimationOptions::MinFrames, AnimationOptions::MaxFrames);
+    m_framesBox->setToolTip(tr("一巡りの動きを描くコマの数です（2〜120）"));
+    m_frameMsBox = named(new QSpinBox, "frameMsBox");
+    m_frameMsBox->setRange(AnimationOptions::MinFrameMs, AnimationOptions::MaxFrameMs);
+    m_frameMsBox->setSingleStep(10);
+    m_frameMsBox->setToolTip(tr("1コマを見せる時間です（20〜1000ミリ秒）"));
+    for (QSpinBox* box : {m_framesBox, m_frameMsBox}) {
+        // A typed number counts once it is entered; the arrows count at each step.
+        box->setKeyboardTracking(false);
+        box->setAlignment(Qt::AlignRight);
+    }
+    form->addRow(tr("コマ数"), m_framesBox);
+    form->addRow(tr("ミリ秒"), m_frameMsBox);
+    auto* menu = new QMenu(m_playButton); // owned by the button
+    auto* holder = new QWidgetAction(menu);
+    holder->setDefaultWidget(settings); // the action owns the widget
+    menu->addAction(holder);
+    m_playButton->setMenu(menu);
+    m_animationTimer = named(new QTimer(this), "animationTimer");
 }
 
 void MainWindow::connectHandlers() {
@@ -507,6 +548,13 @@ void MainWindow::connectHandlers() {
         setDesign(withPictureFormat(
             m_design, static_cast<PictureFormat>(m_pictureFormatBox->itemData(index).toInt())));
     });
+    on(m_playButton, &QToolButton::toggled, edit(withAnimation));
+    // Steps of one number, by its arrows or wheel, are one step of undo.
+    on(m_framesBox, &QSpinBox::valueChanged,
+       [this](int frames) { setDesign(withFrames(m_design, frames), "framesBox"); });
+    on(m_frameMsBox, &QSpinBox::valueChanged,
+       [this](int frameMs) { setDesign(withFrameMs(m_design, frameMs), "frameMsBox"); });
+    on(m_animationTimer, &QTimer::timeout, [this] { showNextFrame(); });
     on(m_keepTextCheck, &QCheckBox::toggled, [this](bool checked) { m_view.keepText = checked; });
     on(m_formatBox, &QComboBox::activated, [this](int index) {
         m_view.listedFormat = static_cast<MarkupFormat>(m_formatBox->itemData(index).toInt());
@@ -599,6 +647,18 @@ void MainWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (!m_shown)
         guarded([this] { showFirstTime(); });
+    followAnimation();
+}
+
+void MainWindow::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    followAnimation();
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        followAnimation();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

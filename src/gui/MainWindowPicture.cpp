@@ -4,10 +4,15 @@
 #include "gui/Services.h"
 #include "image/ExportName.h"
 #include "image/TextImage.h"
+#include "platform/ByteSink.h"
 #include "render/PictureRender.h"
 #include "render/QtText.h"
 
+#include <QByteArray>
 #include <QFileInfo>
+
+#include <cstdint>
+#include <vector>
 
 namespace tintlace {
 
@@ -37,6 +42,15 @@ bool MainWindow::writePictureFile(const std::string& path, PictureFormat format)
         writeSvgPicture(*svg, path);
         return true;
     }
+    if (format == PictureFormat::Png && design.animation.on) {
+        std::vector<Picture> frames = renderAnimationFrames(design);
+        if (frames.empty()) {
+            m_services.showInformation(this, qtText(userText(NoPictureMessage)));
+            return false;
+        }
+        writeAnimatedPng(frames, design.animation.frameMs, path);
+        return true;
+    }
     std::optional<Picture> picture = renderPicture(design);
     if (!picture) {
         m_services.showInformation(this, qtText(userText(NoPictureMessage)));
@@ -58,10 +72,11 @@ void MainWindow::savePicture() {
         return;
     m_services.beep();
     const std::string wanted = baseName + "." + extension;
-    showStatus(fileName == wanted
-                   ? tr("%1 を %2 に保存しました").arg(qtText(fileName), qtText(folder))
-                   : tr("%1 があるため %2 として %3 に保存しました")
-                         .arg(qtText(wanted), qtText(fileName), qtText(folder)));
+    showStatus((fileName == wanted
+                    ? tr("%1 を %2 に保存しました").arg(qtText(fileName), qtText(folder))
+                    : tr("%1 があるため %2 として %3 に保存しました")
+                          .arg(qtText(wanted), qtText(fileName), qtText(folder))) +
+               stillPictureNote(format));
 }
 
 void MainWindow::savePictureAs() {
@@ -81,10 +96,29 @@ void MainWindow::savePictureAs() {
         return;
     m_view.pictureFolder = folderOf(path);
     m_services.beep();
-    showStatus(tr("%1 に保存しました").arg(qtText(path)));
+    showStatus(tr("%1 に保存しました").arg(qtText(path)) + stillPictureNote(format));
 }
 
 void MainWindow::copyPicture() {
+    if (m_design.picture.format == PictureFormat::Png && m_design.animation.on) {
+        std::vector<Picture> frames = renderAnimationFrames(m_design);
+        if (frames.empty()) {
+            m_services.showInformation(this, qtText(userText(NoPictureMessage)));
+            return;
+        }
+        MemorySink png;
+        encodeAnimatedPng(frames, m_design.animation.frameMs, png);
+        const std::vector<std::uint8_t>& bytes = png.bytes();
+        m_services.setClipboardAnimatedPng(toQImage(frames.front()),
+                                           QByteArray(reinterpret_cast<const char*>(bytes.data()),
+                                                      static_cast<qsizetype>(bytes.size())));
+        m_services.beep();
+        showStatus(tr("動く画像（%1×%2、%3コマ）をクリップボードにコピーしました")
+                       .arg(frames.front().rgb.width())
+                       .arg(frames.front().rgb.height())
+                       .arg(frames.size()));
+        return;
+    }
     std::optional<Picture> picture = renderPicture(m_design);
     if (!picture) {
         m_services.showInformation(this, qtText(userText(NoPictureMessage)));
@@ -94,7 +128,8 @@ void MainWindow::copyPicture() {
     m_services.beep();
     showStatus(tr("画像（%1×%2）をクリップボードにコピーしました")
                    .arg(picture->rgb.width())
-                   .arg(picture->rgb.height()));
+                   .arg(picture->rgb.height()) +
+               stillPictureNote(m_design.picture.format));
 }
 
 void MainWindow::copyCurrentOutput() {
@@ -112,6 +147,13 @@ void MainWindow::copyCurrentOutput() {
         copyListedFormat();
         return;
     }
+}
+
+QString MainWindow::stillPictureNote(PictureFormat format) const {
+    if (!m_design.animation.on || format == PictureFormat::Png)
+        return {};
+    return tr("（%1は動かないため静止画です）")
+        .arg(QString::fromLatin1(pictureExtension(format)).toUpper());
 }
 
 QString MainWindow::quickSaveHint() const {

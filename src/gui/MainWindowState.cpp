@@ -19,7 +19,9 @@
 #include <QLabel>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QSpinBox>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolButton>
 
 #include <algorithm>
@@ -38,6 +40,11 @@ void setChecked(QCheckBox* box, bool checked) {
 void setIndex(QComboBox* box, int index) {
     const QSignalBlocker block(box);
     box->setCurrentIndex(index);
+}
+
+void setNumber(QSpinBox* box, int value) {
+    const QSignalBlocker block(box);
+    box->setValue(value);
 }
 
 void setSwatch(ColorPanel* swatch, Color color) {
@@ -90,6 +97,12 @@ void MainWindow::showDesign() {
     m_savePictureButton->setToolTip(quickSaveHint());
     setChecked(m_transparentCheck, d.picture.transparent);
     setIndex(m_scaleBox, d.picture.scale - 1);
+    {
+        const QSignalBlocker block(m_playButton);
+        m_playButton->setChecked(d.animation.on);
+    }
+    setNumber(m_framesBox, d.animation.frames);
+    setNumber(m_frameMsBox, d.animation.frameMs);
     setChecked(m_keepTextCheck, m_view.keepText);
     if (const int listed = m_formatBox->findData(static_cast<int>(m_view.listedFormat));
         listed >= 0)
@@ -97,6 +110,7 @@ void MainWindow::showDesign() {
     // The stop panels and value panels show "000" and their names until the first showing.
     if (m_shown)
         showStops();
+    followAnimation();
 }
 
 void MainWindow::showStops() {
@@ -142,13 +156,45 @@ void MainWindow::drawPreview() const {
         m_canvas = std::make_unique<QtCanvas>(PreviewImageWidth, PreviewImageHeight, scale);
         m_previewView->setImage(&m_canvas->image());
     }
-    m_textBox = drawDesign(*m_canvas, m_charTable, m_design, m_view.tab);
+    m_textBox = m_frame == 0 ? drawDesign(*m_canvas, m_charTable, m_design, m_view.tab)
+                             : drawDesign(*m_canvas, frameCharTableOf(m_design, m_frame), m_design,
+                                          m_view.tab);
     m_canvas->image(); // finishes the painting, so that the image may be shown
     // A box cut at the image's edge holds a text that goes on beyond it.
     const int textRight = isEmptyBox(m_textBox)                  ? 0
                           : m_textBox.right >= PreviewImageWidth ? PreviewImageWidth + 1
                                                                  : m_textBox.right;
     m_previewView->setTextExtent(textRight, [this] { return pictureWidth(m_design); });
+}
+
+void MainWindow::followAnimation() {
+    const AnimationOptions& animation = m_design.animation;
+    const bool plays = animation.on && !m_redrawSuspended && isVisible() && !isMinimized();
+    if (!plays) {
+        m_animationTimer->stop();
+        if (m_frame != 0) {
+            m_frame = 0;
+            m_previewStale = true;
+            m_previewView->update();
+        }
+        return;
+    }
+    // An edit keeps the loop going from the frame shown, in the design's new frames.
+    if (m_frame >= animation.frames) {
+        m_frame %= animation.frames;
+        m_previewStale = true;
+        m_previewView->update();
+    }
+    if (!m_animationTimer->isActive() || m_animationTimer->interval() != animation.frameMs)
+        m_animationTimer->start(animation.frameMs);
+}
+
+void MainWindow::showNextFrame() {
+    if (!m_design.animation.on)
+        return;
+    m_frame = (m_frame + 1) % m_design.animation.frames;
+    m_previewStale = true;
+    m_previewView->update();
 }
 
 Rect MainWindow::textBox() const {

@@ -14,6 +14,7 @@
 #include <QFileDialog>
 #include <QImage>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -59,6 +60,17 @@ void QtServices::setClipboardImage(const QImage& image) {
     if (!clipboard)
         throw clipboardError();
     clipboard->setImage(image);
+}
+
+void QtServices::setClipboardAnimatedPng(const QImage& still, const QByteArray& png) {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (!clipboard)
+        throw clipboardError();
+    auto* data = new QMimeData; // the clipboard takes it
+    data->setImageData(still);
+    // image/png holds the animation's bytes; the other image types are made from `still`.
+    data->setData(QStringLiteral("image/png"), png);
+    clipboard->setMimeData(data);
 }
 
 bool QtServices::openWithDesktop(const QString& urlOrPath) {

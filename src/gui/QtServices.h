@@ -14,6 +14,7 @@ public:
     void beep() override;
     void setClipboardText(const std::string& utf8Text) override;
     void setClipboardImage(const QImage& image) override;
+    void setClipboardAnimatedPng(const QImage& still, const QByteArray& png) override;
     bool openWithDesktop(const QString& urlOrPath) override;
     std::optional<PictureFileChoice> choosePictureFile(QWidget* parent,
                                                        const std::string& proposedPath,

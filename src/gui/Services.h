@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+class QByteArray;
 class QDialog;
 class QImage;
 class QWidget;
@@ -39,6 +40,9 @@ public:
     // Throws UserError (clipboardError) when the clipboard cannot be written.
     virtual void setClipboardText(const std::string& utf8Text) = 0;
     virtual void setClipboardImage(const QImage& image) = 0;
+    // Replaces the clipboard with an animated PNG: its bytes as image/png, for the programs
+    // that take PNG files, and its default image `still`, for those that take images.
+    virtual void setClipboardAnimatedPng(const QImage& still, const QByteArray& png) = 0;
     // Opens a local file or a URL with the desktop's default program; false when no program
     // could be started for it.
     virtual bool openWithDesktop(const QString& urlOrPath) = 0;

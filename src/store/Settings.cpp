@@ -154,6 +154,18 @@ DesignEntry choiceEntry(const char* key) {
             [](const std::string& text, Design& d) { return readChoice(names(), text, d.*field); }};
 }
 
+// A number of the animation from `low` to `high`.
+template <int AnimationOptions::*field, int low, int high>
+DesignEntry animationEntry(const char* key) {
+    return {key, [](const Design& d) { return IniFile::integerText(d.animation.*field); },
+            [](const std::string& text, Design& d) {
+                const std::optional<int> value = integerIn(text, low, high);
+                if (value)
+                    d.animation.*field = *value;
+                return value.has_value();
+            }};
+}
+
 const DesignEntry designEntries[] = {
     {"Text", [](const Design& d) { return quoted(d.text); },
      [](const std::string& text, Design& d) {
@@ -175,6 +187,17 @@ const DesignEntry designEntries[] = {
     stopEntry<Stop::Center>("Center"),
     stopEntry<Stop::Right>("Right"),
     choiceEntry<ColorSpace, &Design::interpolation, colorSpaceNames>("Interpolation"),
+    {"Animate", [](const Design& d) { return IniFile::boolText(d.animation.on); },
+     [](const std::string& text, Design& d) {
+         const std::optional<int> value = integerIn(text, 0, 1);
+         if (value)
+             d.animation.on = *value != 0;
+         return value.has_value();
+     }},
+    animationEntry<&AnimationOptions::frames, AnimationOptions::MinFrames,
+                   AnimationOptions::MaxFrames>("Frames"),
+    animationEntry<&AnimationOptions::frameMs, AnimationOptions::MinFrameMs,
+                   AnimationOptions::MaxFrameMs>("FrameMs"),
 };
 
 } // namespace
@@ -258,6 +281,7 @@ void applySettings(const Settings& settings, Design& design) {
         design.amount = shown->amount;
         design.channels = shown->channels;
         design.interpolation = shown->interpolation;
+        design.animation = shown->animation;
     }
     if (settings.rightFollowsLeft)
         design.autoMode = AutoStopMode::RightFollowsLeft;

@@ -51,6 +51,20 @@ TEST(DesignEdits, EachEditChangesItsFieldAndNothingElse) {
          [](Design& d) { d.picture.background = makeColor(9, 8, 7); }},
         {"scale clamped", [](const Design& d) { return withScale(d, 4); },
          [](Design& d) { d.picture.scale = 3; }},
+        {"animation on", [](const Design& d) { return withAnimation(d, true); },
+         [](Design& d) { d.animation.on = true; }},
+        {"frames", [](const Design& d) { return withFrames(d, 120); },
+         [](Design& d) { d.animation.frames = 120; }},
+        {"frames clamped below", [](const Design& d) { return withFrames(d, 1); },
+         [](Design& d) { d.animation.frames = 2; }},
+        {"frames clamped above", [](const Design& d) { return withFrames(d, 121); },
+         [](Design& d) { d.animation.frames = 120; }},
+        {"frame time", [](const Design& d) { return withFrameMs(d, 20); },
+         [](Design& d) { d.animation.frameMs = 20; }},
+        {"frame time clamped below", [](const Design& d) { return withFrameMs(d, 19); },
+         [](Design& d) { d.animation.frameMs = 20; }},
+        {"frame time clamped above", [](const Design& d) { return withFrameMs(d, 5000); },
+         [](Design& d) { d.animation.frameMs = 1000; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -4,6 +4,7 @@
 #include "gui/Services.h"
 #include "platform/UserError.h"
 
+#include <QByteArray>
 #include <QDialog>
 #include <QImage>
 #include <QString>
@@ -50,6 +51,13 @@ public:
         if (clipboardFails)
             throw clipboardError();
         clipboardImage = image;
+        clipboardPng.reset();
+    }
+    void setClipboardAnimatedPng(const QImage& still, const QByteArray& png) override {
+        if (clipboardFails)
+            throw clipboardError();
+        clipboardImage = still;
+        clipboardPng = png;
     }
     bool openWithDesktop(const QString& urlOrPath) override {
         opened.push_back(urlOrPath);
@@ -80,6 +88,7 @@ public:
     int beeps = 0;
     std::optional<std::string> clipboardText;
     std::optional<QImage> clipboardImage;
+    std::optional<QByteArray> clipboardPng; // the bytes of an animated PNG copied
     std::vector<QString> opened;
     std::vector<PictureFileChoice> pictureDialogs; // what each save dialog opened on
 };

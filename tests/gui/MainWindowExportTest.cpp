@@ -11,12 +11,16 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QLabel>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 #include <png.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <vector>
@@ -25,6 +29,7 @@ namespace tintlace {
 namespace {
 
 using testing::child;
+using testing::choosePictureFormat;
 using testing::FakeServices;
 
 struct DecodedPng {
@@ -174,6 +179,65 @@ TEST_F(ExportTest, ClipboardButtonCopiesThePicture) {
                       copied.constScanLine(y) + copied.width() * 3);
     EXPECT_EQ(pixels, previewPixels());
     EXPECT_EQ(services.beeps, 1);
+}
+
+bool holdsChunk(const QByteArray& png, const char* type) {
+    return png.startsWith("\x89PNG\r\n\x1A\n") && png.contains(type);
+}
+
+TEST_F(ExportTest, ThePlaySwitchMovesThePreviewAndMakesAnimatedPictures) {
+    const std::vector<unsigned char> still = previewPixels();
+    auto* play = child<QToolButton>(form, "playButton");
+    auto* timer = child<QTimer>(form, "animationTimer");
+    play->click();
+    EXPECT_TRUE(form.design().animation.on);
+    EXPECT_FALSE(timer->isActive()) << "nothing plays while the window is not shown";
+    form.show();
+    EXPECT_TRUE(timer->isActive());
+    EXPECT_EQ(timer->interval(), 80);
+    form.showNextFrame();
+    EXPECT_EQ(form.previewFrame(), 1);
+    EXPECT_NE(previewPixels(), still);
+
+    // Fewer frames keep the loop going; a new pace retimes it.
+    form.showNextFrame();
+    form.showNextFrame();
+    child<QSpinBox>(form, "framesBox")->setValue(3);
+    EXPECT_EQ(form.previewFrame(), 0);
+    child<QSpinBox>(form, "frameMsBox")->setValue(200);
+    EXPECT_EQ(timer->interval(), 200);
+    EXPECT_TRUE(timer->isActive());
+
+    form.guarded([&] { form.savePicture(); });
+    const QString path = desktop.filePath("hello.png");
+    const ChunkList chunks = readChunks(path);
+    EXPECT_EQ(std::count(chunks.types.begin(), chunks.types.end(), "acTL"), 1);
+    EXPECT_EQ(std::count(chunks.types.begin(), chunks.types.end(), "fcTL"), 3);
+    EXPECT_EQ(decodePng(path).rgb, still) << "the default image is the still picture";
+    form.guarded([&] { form.copyPicture(); });
+    ASSERT_TRUE(services.clipboardPng.has_value());
+    EXPECT_TRUE(holdsChunk(*services.clipboardPng, "acTL"));
+    ASSERT_TRUE(services.clipboardImage.has_value());
+
+    // BMP cannot move: the still is written, and the status line says so.
+    choosePictureFormat(form, "BMP");
+    form.guarded([&] { form.savePicture(); });
+    EXPECT_TRUE(QFileInfo::exists(desktop.filePath("hello.bmp")));
+    EXPECT_TRUE(child<QLabel>(form, "statusLine")->text().contains("静止画"));
+
+    form.hide();
+    EXPECT_FALSE(timer->isActive());
+    form.show();
+    form.undo(); // BMP back to PNG
+    form.undo(); // the pace
+    form.undo(); // the frames
+    form.undo(); // the switch
+    EXPECT_FALSE(form.design().animation.on);
+    EXPECT_FALSE(play->isChecked());
+    EXPECT_FALSE(timer->isActive());
+    EXPECT_EQ(previewPixels(), still);
+    form.guarded([&] { form.copyPicture(); });
+    EXPECT_FALSE(services.clipboardPng.has_value());
 }
 
 TEST_F(ExportTest, UnwritableDesktopShowsTheCreationErrorAndWritesNothing) {

@@ -7,6 +7,9 @@
 #include <QComboBox>
 #include <QDir>
 
+#include <QSpinBox>
+#include <QToolButton>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -154,7 +157,12 @@ TEST_F(MainWindowSettings, LaterPictureAndFormatOptionsJoinTheFileOnlyOnceChange
     choose(child<QComboBox>(form, "scaleBox"), 1);
     QComboBox* formats = child<QComboBox>(form, "formatBox");
     choose(formats, formats->findText("BBCode"));
+    child<QToolButton>(form, "playButton")->click();
+    child<QSpinBox>(form, "framesBox")->setValue(12);
     MainWindow& again = h.reopen();
+    EXPECT_EQ(again.design().animation, (AnimationOptions{true, 12, 80}));
+    EXPECT_TRUE(child<QToolButton>(again, "playButton")->isChecked());
+    EXPECT_EQ(child<QSpinBox>(again, "framesBox")->value(), 12);
     EXPECT_EQ(again.design().picture.format, PictureFormat::Svg);
     EXPECT_TRUE(again.design().picture.transparent);
     EXPECT_EQ(again.design().picture.scale, 2);

@@ -93,9 +93,10 @@ TEST(MainWindowStartup, CaptionsFitTheRoomTheirControlsAreGiven) {
         ++boxes;
     }
     for (QLabel* label : form.findChildren<QLabel*>()) {
-        // The title band, the status line and the contrast line have sizes of their own.
+        // The title band, the status line and the contrast line have sizes of their own; the
+        // play button's menu lays out its labels itself.
         if (label->metaObject() != &QLabel::staticMetaObject || label->text().isEmpty() ||
-            label->objectName() == "titleBanner")
+            label->objectName() == "titleBanner" || label->window() != &form)
             continue;
         check(label, label->text(), label->contentsRect());
         ++labels;

@@ -430,11 +430,13 @@ TEST(Settings, TheShownDesignIsKeptOnlyWhereItLeavesTheFirstStart) {
     d.style = StyleKind::Wide;
     d.channels = {1, 2, 3, 4, 5, 6, 7, 8, 9};
     d.interpolation = ColorSpace::Oklch;
+    d.animation = {true, 120, 20};
     changed.listedFormat = MarkupFormat::Ansi;
     writeSettings(dir / "tintlace.ini", changed);
     const std::string text = readBytes(dir / "tintlace.ini");
     EXPECT_NE(text.find("[OtherOption]\nFormat=ansi\n"), std::string::npos) << text;
     EXPECT_NE(text.find("Left=#010203\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("Animate=1\nFrames=120\nFrameMs=20\n"), std::string::npos) << text;
     EXPECT_EQ(text.find("Font="), std::string::npos) << "a font left as it was is not written";
     EXPECT_EQ(readSettings(dir / "tintlace.ini"), changed);
 
@@ -464,7 +466,7 @@ TEST(Settings, ListedFormatReadsByNameAndByThePreviousNumber) {
 TEST(Settings, BadDesignValuesKeepTheFirstStart) {
     TempDir dir;
     writeBytes(dir / "tintlace.ini", "[Design]\nSize=9\nPattern=stripes\nLeft=#12345\n"
-                                     "Bold=1\nText=a\tb\n");
+                                     "Bold=1\nText=a\tb\nAnimate=2\nFrames=1\nFrameMs=1001\n");
     Design expected;
     expected.bold = true;
     expected.text = "ab";
