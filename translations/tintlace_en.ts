@@ -610,6 +610,10 @@ By the TINTLACE developers</translation>
         <source>（%1は動かないため静止画です）</source>
         <translation> (%1 cannot move: a still picture)</translation>
     </message>
+    <message>
+        <source>%1を動きの%2コマでコピーしました（%3バイト）</source>
+        <translation>Copied %1, moving in %2 frames (%3 bytes)</translation>
+    </message>
 </context>
 <context>
     <name>tintlace::PreviewImage</name>

@@ -1,4 +1,5 @@
 // MainWindow: the markup put on the clipboard.
+#include "design/MarkupFormats.h"
 #include "gui/ElidedLabel.h"
 #include "gui/MainWindow.h"
 #include "gui/Services.h"
@@ -10,12 +11,21 @@
 namespace tintlace {
 
 void MainWindow::copyMarkup(MarkupFormat format) {
-    const std::string markup = buildMarkup(format, m_design);
+    // While the animation plays, a format that can move is copied moving, as the command line
+    // makes it for a design whose animation is on; the others are copied still.
+    const bool moving = m_design.animation.on && animates(format);
+    const std::string markup =
+        moving ? buildMovingMarkup(format, m_design) : buildMarkup(format, m_design);
     m_services.setClipboardText(markup);
     m_services.beep();
-    const MarkupFormatInfo& info = markupFormatInfo(format);
-    showStatus(
-        tr("%1をコピーしました（%2バイト）").arg(qtText(userText(info.name))).arg(markup.size()));
+    const QString name = qtText(userText(markupFormatInfo(format).name));
+    if (moving)
+        showStatus(tr("%1を動きの%2コマでコピーしました（%3バイト）")
+                       .arg(name)
+                       .arg(m_design.animation.frames)
+                       .arg(markup.size()));
+    else
+        showStatus(tr("%1をコピーしました（%2バイト）").arg(name).arg(markup.size()));
 }
 
 void MainWindow::copyListedFormat() {

@@ -6,8 +6,11 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QTabWidget>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace tintlace::testing {
 namespace {
@@ -94,6 +97,30 @@ TEST(MainWindowFurtherFormats, TheListChoosesTheFormatAndTheInterpolationBoxTheC
     EXPECT_EQ(form.design().interpolation, ColorSpace::Oklab);
     form.copyListedFormat();
     EXPECT_NE(h.services.clipboardText.value(), srgb) << "the middle of Center to Right moved";
+}
+
+// While the animation plays, a format that moves is copied a line a frame; one that cannot
+// move is copied still.
+TEST(MainWindowFurtherFormats, WhileTheAnimationPlaysAFormatThatMovesIsCopiedMoving) {
+    WindowHarness h;
+    MainWindow& form = h.open();
+    child<TextField>(form, "textEdit")->setUtf8Text("ABCD");
+    QComboBox* formats = child<QComboBox>(form, "formatBox");
+    choose(formats, formats->findText("BBCode"));
+    form.copyListedFormat();
+    const std::string still = h.services.clipboardText.value();
+    form.copyHtml();
+    const std::string stillHtml = h.services.clipboardText.value();
+
+    child<QToolButton>(form, "playButton")->click();
+    ASSERT_TRUE(form.design().animation.on);
+    form.copyListedFormat();
+    const std::string moving = h.services.clipboardText.value();
+    EXPECT_EQ(std::count(moving.begin(), moving.end(), '\n'), form.design().animation.frames);
+    EXPECT_EQ(moving.substr(0, still.size() + 1), still + "\n") << "the first frame is the still";
+    EXPECT_TRUE(child<QLabel>(form, "statusLine")->text().contains("24コマ"));
+    form.copyHtml();
+    EXPECT_EQ(h.services.clipboardText.value(), stillHtml);
 }
 
 TEST(MainWindowFurtherFormats, ContrastLineNamesTheCharactersBelowThreeToOne) {
