@@ -8,7 +8,6 @@
 #include <QGuiApplication>
 
 #include <optional>
-#include <vector>
 
 namespace tintlace {
 
@@ -31,8 +30,7 @@ public:
             return;
         }
         if (isAnimatedPng(design, format)) {
-            std::vector<Picture> frames = framesOf(design);
-            encodeAnimatedPng(frames, design.animation.frameMs, sink);
+            encodeAnimatedPng(design, sink);
             return;
         }
         Picture picture = pictureOf(design);
@@ -46,8 +44,7 @@ public:
             return;
         }
         if (isAnimatedPng(design, format)) {
-            std::vector<Picture> frames = framesOf(design);
-            writeAnimatedPng(frames, design.animation.frameMs, utf8Path);
+            writeAnimatedPng(design, utf8Path);
             return;
         }
         Picture picture = pictureOf(design);
@@ -58,13 +55,6 @@ private:
     // A design whose animation is on makes an animated PNG; the other formats cannot move.
     static bool isAnimatedPng(const Design& design, PictureFormat format) {
         return format == PictureFormat::Png && design.animation.on;
-    }
-
-    static std::vector<Picture> framesOf(const Design& design) {
-        std::vector<Picture> frames = renderAnimationFrames(design);
-        if (frames.empty())
-            throw UserError(userText(NoPictureMessage));
-        return frames;
     }
 
     static Picture pictureOf(const Design& design) {

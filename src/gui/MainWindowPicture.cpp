@@ -43,12 +43,11 @@ bool MainWindow::writePictureFile(const std::string& path, PictureFormat format)
         return true;
     }
     if (format == PictureFormat::Png && design.animation.on) {
-        std::vector<Picture> frames = renderAnimationFrames(design);
-        if (frames.empty()) {
+        if (pictureWidth(design) == 0) {
             m_services.showInformation(this, qtText(userText(NoPictureMessage)));
             return false;
         }
-        writeAnimatedPng(frames, design.animation.frameMs, path);
+        writeAnimatedPng(design, path);
         return true;
     }
     std::optional<Picture> picture = renderPicture(design);
@@ -101,22 +100,22 @@ void MainWindow::savePictureAs() {
 
 void MainWindow::copyPicture() {
     if (m_design.picture.format == PictureFormat::Png && m_design.animation.on) {
-        std::vector<Picture> frames = renderAnimationFrames(m_design);
-        if (frames.empty()) {
+        const std::optional<Picture> still = renderPicture(m_design);
+        if (!still) {
             m_services.showInformation(this, qtText(userText(NoPictureMessage)));
             return;
         }
         MemorySink png;
-        encodeAnimatedPng(frames, m_design.animation.frameMs, png);
+        encodeAnimatedPng(m_design, png);
         const std::vector<std::uint8_t>& bytes = png.bytes();
-        m_services.setClipboardAnimatedPng(toQImage(frames.front()),
+        m_services.setClipboardAnimatedPng(toQImage(*still),
                                            QByteArray(reinterpret_cast<const char*>(bytes.data()),
                                                       static_cast<qsizetype>(bytes.size())));
         m_services.beep();
         showStatus(tr("動く画像（%1×%2、%3コマ）をクリップボードにコピーしました")
-                       .arg(frames.front().rgb.width())
-                       .arg(frames.front().rgb.height())
-                       .arg(frames.size()));
+                       .arg(still->rgb.width())
+                       .arg(still->rgb.height())
+                       .arg(m_design.animation.frames));
         return;
     }
     std::optional<Picture> picture = renderPicture(m_design);

@@ -314,7 +314,7 @@ namespace tintlace {
 
 void TPNGWriteStream::WriteacTL() {
     std::uint8_t data[8];
-    putMDWord(data, static_cast<std::uint32_t>(Animation->Frames.size() + 1));
+    putMDWord(data, static_cast<std::uint32_t>(Animation->FrameCount + 1));
     putMDWord(data + 4, Animation->Plays);
     WriteChunk(pngChunkType("acTL"), data, sizeof data);
 }

@@ -107,29 +107,40 @@ void TPNGWriteStream::WriteImage() {
     FreeBufMem();
 }
 
-void TPNGWriteStream::CheckFrames() const {
-    for (const TPNGAnimation::Frame& frame : Animation->Frames) {
-        const tintlace::Bitmap* image = frame.Image;
-        const bool fits = image != nullptr && image->width() == Bitmap->width() &&
-                          image->height() == Bitmap->height() &&
-                          image->pixelFormat() == Bitmap->pixelFormat() &&
-                          image->palette() == Bitmap->palette();
-        const bool alphaFits = AlphaBitmap == nullptr
-                                   ? frame.Alpha == nullptr
-                                   : frame.Alpha != nullptr &&
-                                         frame.Alpha->width() == Bitmap->width() &&
-                                         frame.Alpha->height() == Bitmap->height() &&
-                                         frame.Alpha->pixelFormat() == PixelFormat::pf8bit;
-        if (!fits || !alphaFits)
-            throw EPNGError(PngErrFrame);
-    }
+void TPNGWriteStream::CheckFrame(const TPNGAnimation::Frame& frame) const {
+    const tintlace::Bitmap* image = frame.Image;
+    const bool fits = image != nullptr && image->width() == Bitmap->width() &&
+                      image->height() == Bitmap->height() &&
+                      image->pixelFormat() == Bitmap->pixelFormat() &&
+                      image->palette() == Bitmap->palette();
+    const bool alphaFits = AlphaBitmap == nullptr
+                               ? frame.Alpha == nullptr
+                               : frame.Alpha != nullptr &&
+                                     frame.Alpha->width() == Bitmap->width() &&
+                                     frame.Alpha->height() == Bitmap->height() &&
+                                     frame.Alpha->pixelFormat() == PixelFormat::pf8bit;
+    if (!fits || !alphaFits)
+        throw EPNGError(PngErrFrame);
 }
 
 void TPNGWriteStream::WriteFrames() {
-    const tintlace::Bitmap* const first = Bitmap;
-    const tintlace::Bitmap* const firstAlpha = AlphaBitmap;
+    // The first frame's bitmaps come back when the frames are written or one fails.
+    struct Restore {
+        TPNGWriteStream& writer;
+        const tintlace::Bitmap* const image = writer.Bitmap;
+        const tintlace::Bitmap* const alpha = writer.AlphaBitmap;
+        ~Restore() {
+            writer.Bitmap = image;
+            writer.AlphaBitmap = alpha;
+            writer.FrameData = false;
+        }
+    } restore{*this};
     FrameData = true;
-    for (const TPNGAnimation::Frame& frame : Animation->Frames) {
+    for (int k = 1; k <= Animation->FrameCount; ++k) {
+        const TPNGAnimation::Frame frame = Animation->FrameAt(k);
+        Bitmap = restore.image;
+        AlphaBitmap = restore.alpha;
+        CheckFrame(frame);
         Bitmap = frame.Image;
         AlphaBitmap = frame.Alpha;
         WritefcTL();
@@ -137,9 +148,6 @@ void TPNGWriteStream::WriteFrames() {
         if (Aborted)
             break;
     }
-    FrameData = false;
-    Bitmap = first;
-    AlphaBitmap = firstAlpha;
 }
 
 } // namespace tintlace

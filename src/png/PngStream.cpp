@@ -89,8 +89,6 @@ void TPNGWriteStream::WriteStream() {
         AlphaSource->width() == Bitmap->width() && AlphaSource->height() == Bitmap->height() &&
         AlphaSource->pixelFormat() == PixelFormat::pf8bit)
         AlphaBitmap = AlphaSource;
-    if (animated())
-        CheckFrames();
 
     StartCallBack();
     SetCallBackParam(1, 10, 30);

@@ -103,11 +103,12 @@ private:
     void WriteImage();
     void WriteacTL();
     void WritefcTL();
-    // fcTL and fdAT chunks of every frame after the first.
+    // fcTL and fdAT chunks of every frame after the first, each asked of FrameAt and checked
+    // against the first just before it is written.
     void WriteFrames();
-    bool animated() const { return Animation != nullptr && !Animation->Frames.empty(); }
-    // Throws EPNGError (PngErrFrame) unless every further frame fits the first.
-    void CheckFrames() const;
+    bool animated() const { return Animation != nullptr && Animation->FrameCount > 0; }
+    // Throws EPNGError (PngErrFrame) unless the frame fits the current image.
+    void CheckFrame(const TPNGAnimation::Frame& frame) const;
     void GetBufMem();
     void FreeBufMem();
     void SetGrayScalePaletteIndex();

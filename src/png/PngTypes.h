@@ -54,14 +54,17 @@ struct TPNGGIFExtension {
 class Bitmap;
 
 // An animated PNG: the image the writer is given is the default image and the first frame;
-// these are the frames after it, each the same size and pixel format, with an alpha bitmap
-// exactly when the first frame has one. Every frame replaces the whole picture.
+// FrameAt lends the frames after it, each the same size and pixel format, with an alpha bitmap
+// exactly when the first frame has one. Every frame replaces the whole picture. The frames are
+// asked for one at a time as they are written, so that a long animation need not be held whole.
 struct TPNGAnimation {
     struct Frame {
         const Bitmap* Image = nullptr;
         const Bitmap* Alpha = nullptr; // 8 bits a pixel, 0 = opaque
     };
-    std::vector<Frame> Frames;
+    int FrameCount = 0; // the frames after the first
+    // Frame k (1..FrameCount); what it lends stays valid until the next call.
+    std::function<Frame(int k)> FrameAt;
     // How long each frame shows: DelayNumerator / DelayDenominator seconds.
     std::uint16_t DelayNumerator = 80;
     std::uint16_t DelayDenominator = 1000;

@@ -43,8 +43,6 @@ std::optional<Picture> renderPicture(const Design& design);
 // The picture of frame `frame` of the design's animation (frameCharTableOf); frame 0 is the
 // still picture.
 std::optional<Picture> renderFramePicture(const Design& design, int frame);
-// The pictures of every frame, frame 0 the still picture; empty for an empty text.
-std::vector<Picture> renderAnimationFrames(const Design& design);
 
 // The width of the 1x picture of the whole text (renderPicture's at scale 1); 0 for an empty
 // text. Measured without drawing the picture.
@@ -59,10 +57,13 @@ std::optional<std::string> renderSvgPicture(const Design& design);
 void writePicture(Picture& picture, const std::string& utf8Path, PictureFormat format);
 // The bytes of the same file, written to `sink`.
 void encodePicture(Picture& picture, PictureFormat format, ByteSink& sink);
-// The frames as one animated PNG (the first is the default image, each shows `frameMs`
-// milliseconds, the loop plays forever), to a file as writePicture does or to `sink`.
-void writeAnimatedPng(std::vector<Picture>& frames, int frameMs, const std::string& utf8Path);
-void encodeAnimatedPng(std::vector<Picture>& frames, int frameMs, ByteSink& sink);
+// The design's animation as one animated PNG (frame 0, the still picture, is the default image;
+// each frame shows design.animation.frameMs milliseconds; the loop plays forever), to a file as
+// writePicture does or to `sink`. The frames are drawn one at a time as they are written, so
+// that only the still and one further frame are held at once. Throws UserError
+// (NoPictureMessage) for an empty text.
+void writeAnimatedPng(const Design& design, const std::string& utf8Path);
+void encodeAnimatedPng(const Design& design, ByteSink& sink);
 // Writes the SVG picture of the design (PictureFormat::Svg).
 void writeSvgPicture(const std::string& svg, const std::string& utf8Path);
 

@@ -14,8 +14,14 @@ TEST(PngAnimation, ChunksFollowTheDefaultImageWithOneControlAndItsDataPerFrame) 
     std::mt19937 random(7);
     const Bitmap first = randomBitmap(5, 4, PixelFormat::pf24bit, random);
     const Bitmap second = randomBitmap(5, 4, PixelFormat::pf24bit, random);
+    const std::vector<TPNGAnimation::Frame> frames = {{&second, nullptr}, {&first, nullptr}};
+    std::vector<int> asked;
     TPNGAnimation animation;
-    animation.Frames = {{&second, nullptr}, {&first, nullptr}};
+    animation.FrameCount = 2;
+    animation.FrameAt = [&](int k) {
+        asked.push_back(k);
+        return frames[k - 1];
+    };
     TPNGWriteStream writer;
     writer.UseSystemTime = false;
     writer.Interlace = gptAdam7;
@@ -27,9 +33,12 @@ TEST(PngAnimation, ChunksFollowTheDefaultImageWithOneControlAndItsDataPerFrame) 
               (std::vector<std::string>{"IHDR", "acTL", "tEXt", "tpNg", "fcTL", "IDAT", "fcTL",
                                         "fdAT", "fcTL", "fdAT", "IEND"}));
     EXPECT_EQ(decodeWithLibpng(sink.bytes()).rows, expectedImage(first, nullptr, false).rows);
+    EXPECT_EQ(asked, (std::vector<int>{1, 2})) << "each frame is asked for once, in order";
 }
 
-TEST(PngAnimation, AFrameThatDoesNotFitTheFirstIsRefusedBeforeAnyByte) {
+// The frames come one at a time, so a misfit is found when its turn comes; the files are
+// written through a temporary, so what was written before it never becomes a picture.
+TEST(PngAnimation, AFrameThatDoesNotFitTheFirstIsRefused) {
     std::mt19937 random(8);
     const Bitmap first = randomBitmap(5, 4, PixelFormat::pf24bit, random);
     const Bitmap wider = randomBitmap(6, 4, PixelFormat::pf24bit, random);
@@ -39,12 +48,12 @@ TEST(PngAnimation, AFrameThatDoesNotFitTheFirstIsRefusedBeforeAnyByte) {
         {&wider, nullptr}, {&deeper, nullptr}, {&first, &alpha}, {nullptr, nullptr}};
     for (const TPNGAnimation::Frame& misfit : misfits) {
         TPNGAnimation animation;
-        animation.Frames = {misfit};
+        animation.FrameCount = 2;
+        animation.FrameAt = [&](int k) { return k == 1 ? TPNGAnimation::Frame{&first} : misfit; };
         TPNGWriteStream writer;
         writer.Animation = &animation;
         MemorySink sink;
         EXPECT_THROW(writer.SaveToStream(&first, &sink), EPNGError);
-        EXPECT_TRUE(sink.bytes().empty());
     }
 }
 

@@ -132,9 +132,8 @@ TEST(AnimatedPng, EveryFrameIsTheDesignMovedByItsStepsAndTheDefaultImageIsTheSti
         SCOPED_TRACE(std::string(transparent ? "transparent" : "opaque") + " at " +
                      std::to_string(scale) + "x");
         const Design design = movingDesign(transparent, scale);
-        std::vector<Picture> frames = renderAnimationFrames(design);
         MemorySink sink;
-        encodeAnimatedPng(frames, design.animation.frameMs, sink);
+        encodeAnimatedPng(design, sink);
         const Bytes file = sink.bytes();
 
         expectPicture(decodeWithLibpng(file), *renderPicture(design));
@@ -180,10 +179,9 @@ for k in range(im.n_frames):
 
 TEST(AnimatedPng, PngcheckAndPillowReadTheSameFrames) {
     const Design design = movingDesign(true, 1);
-    std::vector<Picture> frames = renderAnimationFrames(design);
     QTemporaryDir dir;
     const QString png = dir.filePath("moving.png");
-    writeAnimatedPng(frames, design.animation.frameMs, png.toStdString());
+    writeAnimatedPng(design, png.toStdString());
 
     bool checked = false;
     if (const QString pngcheck = QStandardPaths::findExecutable("pngcheck"); !pngcheck.isEmpty()) {
@@ -202,7 +200,7 @@ TEST(AnimatedPng, PngcheckAndPillowReadTheSameFrames) {
             std::ifstream in(dir.filePath(QString("frame%1.rgba").arg(k)).toStdString(),
                              std::ios::binary);
             const Bytes rgba{std::istreambuf_iterator<char>(in), {}};
-            const Picture& picture = frames[static_cast<std::size_t>(k)];
+            const Picture picture = pictureOfFrame(design, k);
             Bytes expected;
             for (int y = 0; y < picture.rgb.height(); ++y)
                 for (int x = 0; x < picture.rgb.width(); ++x) {
