@@ -59,9 +59,9 @@ StoredSettings readStoredSettings(const std::string& iniPath);
 // UsePNG; Option Use16, ColorValue; then the later ones, each only once it differs from its
 // default or is in the file already) and replaces the file once: its bytes are those that
 // setting the entries one at a time would leave (unknown sections, keys and line ends of an
-// existing file kept; see IniText.h), so a file of the first fourteen stays as it was until
-// a later option leaves its default. Throws cannotWriteError when the file cannot be written;
-// the old file then stays exactly as it was.
+// existing file kept; see IniText.h), so a file of the fourteen entries named first stays as it
+// was until a later option leaves its default. Throws cannotWriteError when the file cannot be
+// written; the old file then stays exactly as it was.
 void writeSettings(const std::string& iniPath, const Settings& settings);
 
 // Lays the stored design and options over a design. Of several automatic modes marked in the
