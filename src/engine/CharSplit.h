@@ -7,8 +7,8 @@
 namespace tintlace {
 
 // Sets count and chars[1..count] from UTF-8 text. A text that code page 932 can hold is cut
-// into its code-page characters, one code point each, so that a combining mark the code page
-// holds keeps its own colour and size in markup already made from such text; any other text
+// into its code-page characters, one code point each, so that its markup gives each of them
+// its own colour and size exactly as pages made from such text already hold it; any other text
 // into grapheme clusters, so that an accented letter, an emoji with its skin tone, a family
 // joined by ZWJ or a flag is one character. Stops after CharTable::Capacity characters so the
 // table is never overrun; slots above count are left as they were.

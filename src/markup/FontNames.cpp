@@ -30,9 +30,9 @@ const std::vector<std::string>& commonFonts() {
 }
 
 // Where an entry stands in the list: names that code page 932 holds are ordered by their
-// bytes in that code page (ASCII letters without regard to case, ties by the bytes), so that
-// the index a scheme file stores for a font names the same font; names beyond it follow,
-// ordered the same way by UTF-8 bytes.
+// bytes in that code page (ASCII letters without regard to case, ties by the bytes): marked
+// common fonts first, then the generic families, then the rest, in the order users of earlier
+// versions know; names beyond it follow, ordered the same way by UTF-8 bytes.
 struct SortKey {
     bool beyondCodePage;
     std::string lowered;
