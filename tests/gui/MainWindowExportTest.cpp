@@ -189,6 +189,10 @@ TEST_F(ExportTest, ThePlaySwitchMovesThePreviewAndMakesAnimatedPictures) {
     const std::vector<unsigned char> still = previewPixels();
     auto* play = child<QToolButton>(form, "playButton");
     auto* timer = child<QTimer>(form, "animationTimer");
+    const auto picture = [&](QIcon::State state) {
+        return play->icon().pixmap(16, QIcon::Normal, state).toImage();
+    };
+    EXPECT_NE(picture(QIcon::On), picture(QIcon::Off)) << "pressed, the switch shows another sign";
     play->click();
     EXPECT_TRUE(form.design().animation.on);
     EXPECT_FALSE(timer->isActive()) << "nothing plays while the window is not shown";
