@@ -177,6 +177,8 @@ private:
     // minimised), at the design's pace and from the frame it shows; otherwise stops it on the
     // still.
     void followAnimation();
+    // Shows frame `frame` of the animation in the preview when it shows another.
+    void showFrame(int frame);
     // Writes the picture of the design in `format` to `path`; false (after saying so) when the
     // text makes no picture.
     bool writePictureFile(const std::string& path, PictureFormat format);

@@ -172,27 +172,24 @@ void MainWindow::followAnimation() {
     const bool plays = animation.on && !m_redrawSuspended && isVisible() && !isMinimized();
     if (!plays) {
         m_animationTimer->stop();
-        if (m_frame != 0) {
-            m_frame = 0;
-            m_previewStale = true;
-            m_previewView->update();
-        }
+        showFrame(0);
         return;
     }
     // An edit keeps the loop going from the frame shown, in the design's new frames.
-    if (m_frame >= animation.frames) {
-        m_frame %= animation.frames;
-        m_previewStale = true;
-        m_previewView->update();
-    }
+    showFrame(m_frame % animation.frames);
     if (!m_animationTimer->isActive() || m_animationTimer->interval() != animation.frameMs)
         m_animationTimer->start(animation.frameMs);
 }
 
 void MainWindow::showNextFrame() {
-    if (!m_design.animation.on)
+    if (m_design.animation.on)
+        showFrame((m_frame + 1) % m_design.animation.frames);
+}
+
+void MainWindow::showFrame(int frame) {
+    if (frame == m_frame)
         return;
-    m_frame = (m_frame + 1) % m_design.animation.frames;
+    m_frame = frame;
     m_previewStale = true;
     m_previewView->update();
 }

@@ -137,9 +137,8 @@ void TPNGWriteStream::WriteFrames() {
     } restore{*this};
     FrameData = true;
     for (int k = 1; k <= Animation->FrameCount; ++k) {
+        // Checked against the frame before it, which fits the first.
         const TPNGAnimation::Frame frame = Animation->FrameAt(k);
-        Bitmap = restore.image;
-        AlphaBitmap = restore.alpha;
         CheckFrame(frame);
         Bitmap = frame.Image;
         AlphaBitmap = frame.Alpha;

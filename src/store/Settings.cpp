@@ -127,23 +127,29 @@ template <Stop stop> DesignEntry stopEntry(const char* key) {
             }};
 }
 
+// The field of a design that `path` names: a member of Design, or a member of one of its members
+// (&Design::animation, &AnimationOptions::frames).
+template <auto... path> auto& fieldOf(auto& design) {
+    return (design.*....*path);
+}
+
 // An integer field from `low` to `high`.
-template <int Design::*field, int low, int high> DesignEntry integerEntry(const char* key) {
-    return {key, [](const Design& d) { return IniFile::integerText(d.*field); },
+template <int low, int high, auto... path> DesignEntry integerEntry(const char* key) {
+    return {key, [](const Design& d) { return IniFile::integerText(fieldOf<path...>(d)); },
             [](const std::string& text, Design& d) {
                 const std::optional<int> value = integerIn(text, low, high);
                 if (value)
-                    d.*field = *value;
+                    fieldOf<path...>(d) = *value;
                 return value.has_value();
             }};
 }
 
-template <bool Design::*field> DesignEntry boolEntry(const char* key) {
-    return {key, [](const Design& d) { return IniFile::boolText(d.*field); },
+template <auto... path> DesignEntry boolEntry(const char* key) {
+    return {key, [](const Design& d) { return IniFile::boolText(fieldOf<path...>(d)); },
             [](const std::string& text, Design& d) {
                 const std::optional<int> value = integerIn(text, 0, 1);
                 if (value)
-                    d.*field = *value != 0;
+                    fieldOf<path...>(d) = *value != 0;
                 return value.has_value();
             }};
 }
@@ -152,18 +158,6 @@ template <class Choice, Choice Design::*field, std::span<const NamedChoice<Choic
 DesignEntry choiceEntry(const char* key) {
     return {key, [](const Design& d) { return std::string(nameOfChoice(names(), d.*field)); },
             [](const std::string& text, Design& d) { return readChoice(names(), text, d.*field); }};
-}
-
-// A number of the animation from `low` to `high`.
-template <int AnimationOptions::*field, int low, int high>
-DesignEntry animationEntry(const char* key) {
-    return {key, [](const Design& d) { return IniFile::integerText(d.animation.*field); },
-            [](const std::string& text, Design& d) {
-                const std::optional<int> value = integerIn(text, low, high);
-                if (value)
-                    d.animation.*field = *value;
-                return value.has_value();
-            }};
 }
 
 const DesignEntry designEntries[] = {
@@ -177,27 +171,21 @@ const DesignEntry designEntries[] = {
          d.fontEntry = text;
          return true;
      }},
-    integerEntry<&Design::size, 1, 7>("Size"),
+    integerEntry<1, 7, &Design::size>("Size"),
     boolEntry<&Design::bold>("Bold"),
     boolEntry<&Design::italic>("Italic"),
     choiceEntry<PatternKind, &Design::pattern, patternNames>("Pattern"),
     choiceEntry<StyleKind, &Design::style, styleNames>("Style"),
-    integerEntry<&Design::amount, 1, 6>("Amount"),
+    integerEntry<1, 6, &Design::amount>("Amount"),
     stopEntry<Stop::Left>("Left"),
     stopEntry<Stop::Center>("Center"),
     stopEntry<Stop::Right>("Right"),
     choiceEntry<ColorSpace, &Design::interpolation, colorSpaceNames>("Interpolation"),
-    {"Animate", [](const Design& d) { return IniFile::boolText(d.animation.on); },
-     [](const std::string& text, Design& d) {
-         const std::optional<int> value = integerIn(text, 0, 1);
-         if (value)
-             d.animation.on = *value != 0;
-         return value.has_value();
-     }},
-    animationEntry<&AnimationOptions::frames, AnimationOptions::MinFrames,
-                   AnimationOptions::MaxFrames>("Frames"),
-    animationEntry<&AnimationOptions::frameMs, AnimationOptions::MinFrameMs,
-                   AnimationOptions::MaxFrameMs>("FrameMs"),
+    boolEntry<&Design::animation, &AnimationOptions::on>("Animate"),
+    integerEntry<AnimationOptions::MinFrames, AnimationOptions::MaxFrames, &Design::animation,
+                 &AnimationOptions::frames>("Frames"),
+    integerEntry<AnimationOptions::MinFrameMs, AnimationOptions::MaxFrameMs, &Design::animation,
+                 &AnimationOptions::frameMs>("FrameMs"),
 };
 
 } // namespace
