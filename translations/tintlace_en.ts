@@ -587,12 +587,12 @@ By the TINTLACE developers</translation>
         <translation>Moves the gradient along the text and makes PNG pictures animated (▼: frames and speed)</translation>
     </message>
     <message>
-        <source>一巡りの動きを描くコマの数です（2〜120）</source>
-        <translation>How many frames one loop of the motion takes (2 to 120)</translation>
+        <source>一巡りの動きを描くコマの数です（%1〜%2）</source>
+        <translation>How many frames one loop of the motion takes (%1 to %2)</translation>
     </message>
     <message>
-        <source>1コマを見せる時間です（20〜1000ミリ秒）</source>
-        <translation>How long each frame shows (20 to 1000 milliseconds)</translation>
+        <source>1コマを見せる時間です（%1〜%2ミリ秒）</source>
+        <translation>How long each frame shows (%1 to %2 milliseconds)</translation>
     </message>
     <message>
         <source>コマ数</source>

@@ -46,6 +46,18 @@ bool outputMoves(const BatchRequest& request) {
     return request.output != BatchOutput::Markup || animates(request.markupFormat);
 }
 
+// The outputs that can move, as their options: "--png, --web, ... and --ansi".
+std::string movingOutputs() {
+    std::vector<std::string> names = {"--png"};
+    for (const MarkupFormatInfo& format : markupFormats())
+        if (animates(format.format))
+            names.push_back(std::string("--") + format.option);
+    std::string list;
+    for (std::size_t i = 0; i < names.size(); ++i)
+        list += (i == 0 ? "" : i + 1 == names.size() ? " and " : ", ") + names[i];
+    return list;
+}
+
 // The option that chose the output, as given: "--bmp".
 std::string outputOption(const BatchRequest& request) {
     if (request.output == BatchOutput::Picture)
@@ -100,9 +112,7 @@ BatchRequest parseBatchOptions(OptionReader& reader) {
         for (const DesignSetting& setting : request.settings)
             if (setting.option->animationOnly)
                 throw BatchUsageError(outputOption(request) + " does not move: --" +
-                                      setting.option->name +
-                                      " is for --png, --web, --css-gradient, --minimessage, "
-                                      "--bbcode and --ansi");
+                                      setting.option->name + " is for " + movingOutputs());
     if (request.output == BatchOutput::Lines && besideBatch)
         throw BatchUsageError(*besideBatch + " belongs in the lines of the batch file: beside "
                                              "--batch only --scheme is taken");

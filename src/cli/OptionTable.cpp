@@ -81,14 +81,12 @@ std::string parseText(const std::string& option, const std::string& value) {
     return text;
 }
 
-// --- Defaults as --help prints them ---
+// --- The rows ---
 
-std::string onOff(bool on) {
-    return on ? "on" : "off";
-}
+const std::vector<OptionChoice> EncodingChoices = {{"utf-8", 0}, {"cp932", 1}};
 
-std::string quoted(const std::string& text) {
-    return "\"" + text + "\"";
+template <typename T> T as(const OptionValue& value) {
+    return std::get<T>(value);
 }
 
 std::string choiceName(const std::vector<OptionChoice>& choices, int value) {
@@ -98,119 +96,92 @@ std::string choiceName(const std::vector<OptionChoice>& choices, int value) {
     return "";
 }
 
-// --- The rows ---
-
-const std::vector<OptionChoice> PatternChoices = {
-    {"gradation", static_cast<int>(PatternKind::Gradation)},
-    {"impact", static_cast<int>(PatternKind::Impact)},
-    {"neon3", static_cast<int>(PatternKind::ThreeColorNeon)},
-    {"neon2", static_cast<int>(PatternKind::TwoColorNeon)},
-};
-const std::vector<OptionChoice> StyleChoices = {
-    {"none", static_cast<int>(StyleKind::NoStyle)}, {"impact", static_cast<int>(StyleKind::Impact)},
-    {"small", static_cast<int>(StyleKind::Small)},  {"big", static_cast<int>(StyleKind::Big)},
-    {"wide", static_cast<int>(StyleKind::Wide)},    {"top", static_cast<int>(StyleKind::Top)},
-};
-const std::vector<OptionChoice> SpaceChoices = {
-    {"srgb", static_cast<int>(ColorSpace::Srgb)},
-    {"oklab", static_cast<int>(ColorSpace::Oklab)},
-    {"oklch", static_cast<int>(ColorSpace::Oklch)},
-};
-const std::vector<OptionChoice> EncodingChoices = {{"utf-8", 0}, {"cp932", 1}};
-
-template <typename T> T as(const OptionValue& value) {
-    if constexpr (std::is_enum_v<T>)
-        return static_cast<T>(std::get<int>(value));
-    else
-        return std::get<T>(value);
+// The kind of argument that a field's option takes.
+ArgumentKind argumentKindOf(FieldKind kind) {
+    switch (kind) {
+    case FieldKind::Flag:
+        return ArgumentKind::Flag;
+    case FieldKind::Whole:
+        return ArgumentKind::Whole;
+    case FieldKind::Choice:
+        return ArgumentKind::Choice;
+    case FieldKind::Colour:
+        return ArgumentKind::Colour;
+    case FieldKind::Text:
+        return ArgumentKind::Text;
+    case FieldKind::Font:
+        return ArgumentKind::Name;
+    }
+    return ArgumentKind::Flag;
 }
 
-using DesignEdit = std::function<void(Design&, const OptionValue&, const FontEntryFinder&)>;
-
-// A flag that changes the design.
-CommandOption flag(std::string name, std::string help, std::function<void(Design&)> set,
-                   std::function<std::string(const Design&)> defaultText = nullptr) {
+// A row of `field` that sets it to a fixed value: a flag turned on or off, an automatic mode.
+CommandOption fixedRow(const DesignField& field, std::string name, FieldValue value) {
     CommandOption row;
     row.name = std::move(name);
-    row.help = std::move(help);
-    row.defaultText = std::move(defaultText);
-    row.toDesign = [set](Design& d, const OptionValue&, const FontEntryFinder&) { set(d); };
+    row.field = &field;
+    row.animationOnly = field.animationOnly;
+    row.toDesign = [&field, value](Design& d, const OptionValue&, const FontEntryFinder&) {
+        d = withField(std::move(d), field, value);
+    };
     return row;
 }
 
-// A flag listed on the line of the flag before it.
-CommandOption joined(CommandOption row, HelpJoin join) {
-    row.join = join;
-    return row;
-}
-
-// An option with an argument that changes the design.
-CommandOption valued(std::string name, ArgumentKind kind, std::string helpArgument,
-                     std::string help, DesignEdit edit,
-                     std::function<std::string(const Design&)> defaultText) {
-    CommandOption row;
-    row.name = std::move(name);
-    row.kind = kind;
-    row.helpArgument = std::move(helpArgument);
-    row.help = std::move(help);
-    row.toDesign = std::move(edit);
-    row.defaultText = std::move(defaultText);
-    return row;
-}
-
-CommandOption whole(std::string name, int low, int high, std::string help, DesignEdit edit,
-                    std::function<std::string(const Design&)> defaultText) {
-    CommandOption row = valued(std::move(name), ArgumentKind::Whole,
-                               std::to_string(low) + ".." + std::to_string(high), std::move(help),
-                               std::move(edit), std::move(defaultText));
-    row.low = low;
-    row.high = high;
-    return row;
-}
-
-CommandOption choice(std::string name, const std::vector<OptionChoice>& choices, std::string help,
-                     DesignEdit edit, std::function<std::string(const Design&)> defaultText) {
-    CommandOption row = valued(std::move(name), ArgumentKind::Choice, "", std::move(help),
-                               std::move(edit), std::move(defaultText));
-    row.choices = choices;
-    return row;
-}
-
-CommandOption colour(std::string name, std::string help, Color PictureOptions::*field) {
-    return valued(
-        std::move(name), ArgumentKind::Colour, "RRGGBB", std::move(help),
-        [field](Design& d, const OptionValue& v, const FontEntryFinder&) {
-            d.picture.*field = as<Color>(v);
-        },
-        [field](const Design& d) { return htmlHex(d.picture.*field); });
-}
-
-CommandOption stopColour(std::string name, Stop stop, std::string help) {
-    return valued(
-        std::move(name), ArgumentKind::Colour, "RRGGBB", std::move(help),
-        [stop](Design& d, const OptionValue& v, const FontEntryFinder&) {
-            setStopColor(d.channels, stop, as<Color>(v));
-        },
-        [stop](const Design& d) { return htmlHex(stopColor(d.channels, stop)); });
-}
-
-// The automatic colour-stop modes: one flag each, "none" for no mode.
-const std::vector<OptionChoice> AutoModes = {
-    {"none", static_cast<int>(AutoStopMode::None)},
-    {"auto-center", static_cast<int>(AutoStopMode::AutoCenter)},
-    {"rainbow", static_cast<int>(AutoStopMode::Rainbow)},
-    {"right-follows-left", static_cast<int>(AutoStopMode::RightFollowsLeft)},
-};
-
-CommandOption autoMode(AutoStopMode mode, HelpJoin join) {
-    CommandOption row = flag(
-        choiceName(AutoModes, static_cast<int>(mode)),
-        join == HelpJoin::OwnLine ? "one automatic colour-stop mode (default {})" : "",
-        [mode](Design& d) { d.autoMode = mode; },
-        [](const Design& d) { return choiceName(AutoModes, static_cast<int>(d.autoMode)); });
-    row.group = OptionGroup::AutoMode;
-    row.join = join;
-    return row;
+// The first row of a field carries its help; the further ones are listed on its line.
+void addFieldRows(const DesignField& field, std::vector<CommandOption>& rows) {
+    std::vector<CommandOption> fieldRows;
+    if (field.kind == FieldKind::Flag) {
+        if (!field.option.empty())
+            fieldRows.push_back(fixedRow(field, field.option, true));
+        if (!field.offOption.empty()) {
+            fieldRows.push_back(fixedRow(field, field.offOption, false));
+            // Turning the animation off is what an output that cannot move makes anyway.
+            fieldRows.back().animationOnly = false;
+        }
+    } else if (field.choicesAsFlags) {
+        for (std::size_t i = 1; i < field.choices.size(); ++i) {
+            fieldRows.push_back(fixedRow(field, field.choices[i].name, field.choices[i].value));
+            fieldRows.back().group = OptionGroup::AutoMode;
+        }
+    } else {
+        CommandOption row;
+        row.name = field.option;
+        row.field = &field;
+        row.kind = argumentKindOf(field.kind);
+        row.low = field.low;
+        row.high = field.high;
+        row.choices = field.choices;
+        row.animationOnly = field.animationOnly;
+        if (field.kind == FieldKind::Font)
+            row.toDesign = [](Design& d, const OptionValue& v,
+                              const FontEntryFinder& findFontEntry) {
+                const std::string& name = as<std::string>(v);
+                std::optional<std::string> entry = findFontEntry(name);
+                if (!entry)
+                    throw BatchUsageError("the font list holds no font '" + name + "'");
+                d.fontEntry = *entry;
+            };
+        else
+            row.toDesign = [&field](Design& d, const OptionValue& v, const FontEntryFinder&) {
+                d = withField(std::move(d), field, v);
+            };
+        fieldRows.push_back(std::move(row));
+    }
+    for (std::size_t i = 0; i < fieldRows.size(); ++i) {
+        CommandOption& row = fieldRows[i];
+        if (i == 0) {
+            row.helpArgument = field.helpArgument;
+            row.help = field.help;
+            row.join = field.join;
+            row.helpColumn = field.helpColumn;
+            row.defaultText = [&field](const Design& d) {
+                return fieldValueText(field, field.get(d));
+            };
+        } else {
+            row.join = HelpJoin::AfterBar;
+        }
+        rows.push_back(std::move(row));
+    }
 }
 
 // An option that chooses the output.
@@ -270,102 +241,6 @@ std::vector<CommandOption> makeRows() {
     scheme.toRequest = [](BatchRequest& r, const OptionValue& v) { r.scheme = as<std::string>(v); };
     rows.push_back(scheme);
 
-    rows.push_back(valued(
-        "text", ArgumentKind::Text, "TEXT",
-        "the text (default {}), at most\n"
-        "255 half-width units: a character of code page 932 counts its bytes\n"
-        "there (1 or 2), any other character 2; tabs and line breaks become\n"
-        "blanks, other control characters are refused",
-        [](Design& d, const OptionValue& v, const FontEntryFinder&) {
-            d.text = fittedText(as<std::string>(v));
-        },
-        [](const Design& d) { return quoted(d.text); }));
-    rows.push_back(valued(
-        "font", ArgumentKind::Name, "NAME", "a font of the font list (default {})",
-        [](Design& d, const OptionValue& v, const FontEntryFinder& findFontEntry) {
-            const std::string& name = as<std::string>(v);
-            std::optional<std::string> entry = findFontEntry(name);
-            if (!entry)
-                throw BatchUsageError("the font list holds no font '" + name + "'");
-            d.fontEntry = *entry;
-        },
-        [](const Design& d) {
-            return quoted(d.fontEntry) + (d.fontEntry == noFontEntry() ? ", no font" : "");
-        }));
-    rows.push_back(whole(
-        "size", 1, 7, "base size (default {})",
-        [](Design& d, const OptionValue& v, const FontEntryFinder&) { d.size = as<int>(v); },
-        [](const Design& d) { return std::to_string(d.size); }));
-    rows.push_back(flag(
-        "bold", "bold, italic (default {})", [](Design& d) { d.bold = true; },
-        [](const Design& d) { return onOff(d.bold); }));
-    rows.push_back(
-        joined(flag("italic", "", [](Design& d) { d.italic = true; }), HelpJoin::AfterComma));
-    CommandOption pattern = choice(
-        "pattern", PatternChoices, "colouring pattern (default {})",
-        [](Design& d, const OptionValue& v, const FontEntryFinder&) {
-            d.pattern = as<PatternKind>(v);
-        },
-        [](const Design& d) { return choiceName(PatternChoices, static_cast<int>(d.pattern)); });
-    pattern.helpColumn = 45;
-    rows.push_back(pattern);
-    CommandOption style = choice(
-        "style", StyleChoices, "size style (default {})",
-        [](Design& d, const OptionValue& v, const FontEntryFinder&) { d.style = as<StyleKind>(v); },
-        [](const Design& d) { return choiceName(StyleChoices, static_cast<int>(d.style)); });
-    style.helpColumn = 45;
-    rows.push_back(style);
-    rows.push_back(whole(
-        "amount", 1, 6, "style amount (default {})",
-        [](Design& d, const OptionValue& v, const FontEntryFinder&) { d.amount = as<int>(v); },
-        [](const Design& d) { return std::to_string(d.amount); }));
-    rows.push_back(
-        stopColour("left", Stop::Left, "Left colour, red first as in HTML (default {})"));
-    rows.push_back(stopColour("center", Stop::Center, "Center colour (default {})"));
-    rows.push_back(stopColour("right", Stop::Right, "Right colour (default {})"));
-    rows.push_back(colour("background",
-                          "background colour of the picture and of the contrast report\n"
-                          "(default {})",
-                          &PictureOptions::background));
-    rows.push_back(choice(
-        "interpolate", SpaceChoices, "colour space the gradation mixes in (default {})",
-        [](Design& d, const OptionValue& v, const FontEntryFinder&) {
-            d.interpolation = as<ColorSpace>(v);
-        },
-        [](const Design& d) {
-            return choiceName(SpaceChoices, static_cast<int>(d.interpolation));
-        }));
-    rows.push_back(autoMode(AutoStopMode::AutoCenter, HelpJoin::OwnLine));
-    rows.push_back(autoMode(AutoStopMode::Rainbow, HelpJoin::AfterBar));
-    rows.push_back(autoMode(AutoStopMode::RightFollowsLeft, HelpJoin::AfterBar));
-    rows.push_back(flag(
-        "line-per-char", "line break after every character (default {})",
-        [](Design& d) { d.markup.linePerChar = true; },
-        [](const Design& d) { return onOff(d.markup.linePerChar); }));
-    rows.push_back(flag(
-        "no-final-br", "no line-break tag at the end (default: {})",
-        [](Design& d) { d.markup.finalBreak = false; },
-        [](const Design& d) {
-            return std::string(d.markup.finalBreak ? "the tag is written" : "no tag");
-        }));
-    rows.push_back(flag(
-        "upper-case-tags", "tags in upper case (default {})",
-        [](Design& d) { d.markup.lowerCaseTags = false; },
-        [](const Design& d) {
-            return std::string(d.markup.lowerCaseTags ? "lower case" : "upper case");
-        }));
-    rows.push_back(flag(
-        "comment", "an HTML comment with the text first (default {})",
-        [](Design& d) { d.markup.comment = true; },
-        [](const Design& d) { return onOff(d.markup.comment); }));
-    rows.push_back(flag(
-        "no-quotes", "HTML attribute values without quotation marks (default {})",
-        [](Design& d) { d.markup.noQuotes = true; },
-        [](const Design& d) { return onOff(d.markup.noQuotes); }));
-    rows.push_back(flag(
-        "pt", "style-sheet sizes in pt (default {})", [](Design& d) { d.markup.usePoints = true; },
-        [](const Design& d) { return std::string(d.markup.usePoints ? "pt" : "px"); }));
-
     CommandOption encoding;
     encoding.name = "encoding";
     encoding.kind = ArgumentKind::Choice;
@@ -378,76 +253,15 @@ std::vector<CommandOption> makeRows() {
     encoding.toRequest = [](BatchRequest& r, const OptionValue& v) {
         r.cp932Output = as<int>(v) == 1;
     };
-    rows.push_back(encoding);
 
-    rows.push_back(flag(
-        "shadow", "drop shadow of the picture (default {})",
-        [](Design& d) { d.picture.shadow = true; },
-        [](const Design& d) { return onOff(d.picture.shadow); }));
-    rows.push_back(joined(flag("no-shadow", "", [](Design& d) { d.picture.shadow = false; }),
-                          HelpJoin::AfterBar));
-    rows.push_back(flag(
-        "edge", "two-tone edge of the picture (default {})",
-        [](Design& d) { d.picture.edge = true; },
-        [](const Design& d) { return onOff(d.picture.edge); }));
-    rows.push_back(
-        joined(flag("no-edge", "", [](Design& d) { d.picture.edge = false; }), HelpJoin::AfterBar));
-    rows.push_back(colour("shadow-color", "(default {})", &PictureOptions::shadowColor));
-    CommandOption light =
-        colour("light-edge-color", "(default {})", &PictureOptions::lightEdgeColor);
-    light.helpColumn = 29;
-    rows.push_back(light);
-    CommandOption dark = colour("dark-edge-color", "(default {})", &PictureOptions::darkEdgeColor);
-    dark.helpColumn = 29;
-    rows.push_back(dark);
-    rows.push_back(flag("transparent", "PNG and SVG pictures without a background (BMP keeps it)",
-                        [](Design& d) { d.picture.transparent = true; }));
-    CommandOption scale = whole(
-        "scale", 1, 3, "the picture drawn at that scale (default {})",
-        [](Design& d, const OptionValue& v, const FontEntryFinder&) {
-            d.picture.scale = as<int>(v);
-        },
-        [](const Design& d) { return std::to_string(d.picture.scale); });
-    scale.helpArgument = "1|2|3";
-    rows.push_back(scale);
-
-    CommandOption animate = flag(
-        "animate",
-        "the gradient moves along the text, a step a frame, in a loop\n"
-        "(default {}): --png writes an animated PNG whose first frame\n"
-        "is the still picture; --minimessage, --bbcode and --ansi print\n"
-        "a line per frame, the first the still markup; --web and\n"
-        "--css-gradient print a small HTML document whose style sheet\n"
-        "moves the colours, except under prefers-reduced-motion (put\n"
-        "its <style> in a page's head, its element in the body); the\n"
-        "other outputs cannot move and refuse --animate. A scheme\n"
-        "saved with its animation on moves what can move and leaves\n"
-        "the rest still; --no-animate makes the still",
-        [](Design& d) { d.animation.on = true; },
-        [](const Design& d) { return onOff(d.animation.on); });
-    animate.animationOnly = true;
-    rows.push_back(animate);
-    rows.push_back(joined(flag("no-animate", "", [](Design& d) { d.animation.on = false; }),
-                          HelpJoin::AfterBar));
-    CommandOption frames = whole(
-        "frames", AnimationOptions::MinFrames, AnimationOptions::MaxFrames,
-        "frames of one loop of the animation (default {})",
-        [](Design& d, const OptionValue& v, const FontEntryFinder&) {
-            d.animation.frames = as<int>(v);
-        },
-        [](const Design& d) { return std::to_string(d.animation.frames); });
-    frames.animationOnly = true;
-    rows.push_back(frames);
-    CommandOption frameMs = whole(
-        "frame-ms", AnimationOptions::MinFrameMs, AnimationOptions::MaxFrameMs,
-        "milliseconds each frame shows (default {}); --frames and\n"
-        "--frame-ms need the animation on (--animate, or a scheme)",
-        [](Design& d, const OptionValue& v, const FontEntryFinder&) {
-            d.animation.frameMs = as<int>(v);
-        },
-        [](const Design& d) { return std::to_string(d.animation.frameMs); });
-    frameMs.animationOnly = true;
-    rows.push_back(frameMs);
+    // The printed markup's encoding is listed with the options of the markup.
+    const std::span<const DesignField> fields = designFields();
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        addFieldRows(fields[i], rows);
+        if (fields[i].group == FieldGroup::Markup &&
+            (i + 1 == fields.size() || fields[i + 1].group != FieldGroup::Markup))
+            rows.push_back(encoding);
+    }
     return rows;
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 // The options of the command line, one row each. The rows drive the parser, the text of
-// --help (its defaults read from Design{}) and the keys of batch lines; an option that changes
-// the design says how in its row, so that a new boolean option is one field of the Design and
-// one row here.
+// --help (its defaults read from Design{}) and the keys of batch lines. The rows that change the
+// design come from the table of its fields (design/DesignFields.h); the rows here are those of
+// the run itself: the outputs (the markup formats from their table), the scheme, the encoding.
 #include "design/Design.h"
+#include "design/DesignFields.h"
 
 #include <functional>
 #include <optional>
@@ -37,20 +38,14 @@ enum class ArgumentKind {
     Choice, // one of `choices` by name
 };
 
-struct OptionChoice {
-    const char* name;
-    int value; // the enumerator
-};
+using OptionChoice = FieldChoice;
 
 // A checked argument: true for a flag, text (Path, Name, Text), a whole number or a choice's
 // value (Whole, Choice), a colour.
-using OptionValue = std::variant<bool, std::string, int, Color>;
+using OptionValue = FieldValue;
 
 // Only one option of a group may be given (the same one again is allowed).
 enum class OptionGroup { None, Output, AutoMode };
-
-// How --help lists a row: on a line of its own, or after the row before it on that line.
-enum class HelpJoin { OwnLine, AfterComma, AfterBar };
 
 struct CommandOption {
     std::string name; // "size": --size on the command line, the key "size" in a batch line
@@ -58,6 +53,7 @@ struct CommandOption {
     int low = 0, high = 0;             // Whole
     std::vector<OptionChoice> choices; // Choice, in the order --help lists them
     OptionGroup group = OptionGroup::None;
+    const DesignField* field = nullptr; // the field of the design the option sets, if any
     // Only for an animation: refused beside an output that cannot move (--html, --bmp, ...),
     // and an option that sets the animation's values is refused when the animation is off.
     bool animationOnly = false;

@@ -49,9 +49,9 @@ struct PictureOptions {
     bool operator==(const PictureOptions&) const = default;
 };
 
-// The moving gradient: frames of the loop and how long each shows.
+// The moving gradient: frames of the loop and how long each shows (their ranges: the table of
+// fields, DesignFields.h).
 struct AnimationOptions {
-    static constexpr int MinFrames = 2, MaxFrames = 120, MinFrameMs = 20, MaxFrameMs = 1000;
     bool on = false;
     int frames = 24;
     int frameMs = 80;

@@ -1,5 +1,7 @@
 #include "design/DesignEdits.h"
 
+#include "design/DesignFields.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -106,15 +108,11 @@ Design withAnimation(Design design, bool on) {
 }
 
 Design withFrames(Design design, int frames) {
-    design.animation.frames =
-        std::clamp(frames, AnimationOptions::MinFrames, AnimationOptions::MaxFrames);
-    return design;
+    return withField(std::move(design), framesField(), frames);
 }
 
 Design withFrameMs(Design design, int frameMs) {
-    design.animation.frameMs =
-        std::clamp(frameMs, AnimationOptions::MinFrameMs, AnimationOptions::MaxFrameMs);
-    return design;
+    return withField(std::move(design), frameMsField(), frameMs);
 }
 
 } // namespace tintlace

@@ -26,8 +26,6 @@ public:
     // there is none; `current` becomes the step to go forward (back) to.
     std::optional<Design> undo(const Design& current);
     std::optional<Design> redo(const Design& current);
-    // Ends the current gesture, so that the next change is a step of its own.
-    void endGesture() { m_gesture.clear(); }
 
     bool canUndo() const { return !m_past.empty(); }
     bool canRedo() const { return !m_future.empty(); }

@@ -12,10 +12,6 @@ void ElidedLabel::setBaseToolTip(const QString& toolTip) {
     setToolTip(toolTip);
 }
 
-bool ElidedLabel::isElided() const {
-    return fontMetrics().horizontalAdvance(text()) > contentsRect().width();
-}
-
 void ElidedLabel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QRect area = contentsRect();

@@ -11,8 +11,6 @@ public:
     explicit ElidedLabel(QWidget* parent);
     // The tool tip shown whether or not the text is cut.
     void setBaseToolTip(const QString& toolTip);
-    // True when the text is wider than the label.
-    bool isElided() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

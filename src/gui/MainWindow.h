@@ -122,7 +122,6 @@ public:
     void guarded(const std::function<void()>& handler);
 
     const Design& design() const { return m_design; }
-    const WindowState& windowState() const { return m_view; }
     const DesignHistory& history() const { return m_history; }
     const CharTable& charTable() const { return m_charTable; }
     // Where the last redraw drew the text in the preview image.
@@ -200,6 +199,7 @@ private:
 
     Design m_design;
     WindowState m_view;
+    int m_dragNumber = 0; // counts the drags of the channel sliders, so each is a step of undo
     DesignHistory m_history;
     CharTable m_charTable;
     mutable Rect m_textBox;

@@ -1,6 +1,7 @@
 // MainWindow: creation of the controls, their places, and their handlers.
 #include "Version.h"
 #include "design/DesignEdits.h"
+#include "design/DesignFields.h"
 #include "design/PictureFiles.h"
 #include "gui/AboutDialog.h"
 #include "gui/AnchorLayout.h"
@@ -10,6 +11,7 @@
 #include "gui/ElidedLabel.h"
 #include "gui/FixedWidthTabs.h"
 #include "gui/MainWindow.h"
+
 #include "gui/PreviewImage.h"
 #include "gui/Services.h"
 #include "gui/SpeedButton.h"
@@ -467,12 +469,16 @@ void MainWindow::createAnimationControls(QWidget* graphicPage) {
     auto* settings = new QWidget;
     auto* form = new QFormLayout(settings); // owned by the widget
     m_framesBox = named(new QSpinBox, "framesBox");
-    m_framesBox->setRange(AnimationOptions::MinFrames, AnimationOptions::MaxFrames);
-    m_framesBox->setToolTip(tr("一巡りの動きを描くコマの数です（2〜120）"));
+    const DesignField& frames = framesField();
+    m_framesBox->setRange(frames.low, frames.high);
+    m_framesBox->setToolTip(
+        tr("一巡りの動きを描くコマの数です（%1〜%2）").arg(frames.low).arg(frames.high));
     m_frameMsBox = named(new QSpinBox, "frameMsBox");
-    m_frameMsBox->setRange(AnimationOptions::MinFrameMs, AnimationOptions::MaxFrameMs);
+    const DesignField& frameMs = frameMsField();
+    m_frameMsBox->setRange(frameMs.low, frameMs.high);
     m_frameMsBox->setSingleStep(10);
-    m_frameMsBox->setToolTip(tr("1コマを見せる時間です（20〜1000ミリ秒）"));
+    m_frameMsBox->setToolTip(
+        tr("1コマを見せる時間です（%1〜%2ミリ秒）").arg(frameMs.low).arg(frameMs.high));
     for (QSpinBox* box : {m_framesBox, m_frameMsBox}) {
         // A typed number counts once it is entered; the arrows count at each step.
         box->setKeyboardTracking(false);
@@ -572,10 +578,14 @@ void MainWindow::connectHandlers() {
     for (Stop stop : {Stop::Left, Stop::Center, Stop::Right}) {
         for (int channel = 0; channel < 3; ++channel) {
             QScrollBar* slider = m_channelSliders[channelIndex(stop, channel)];
-            // A drag is one step of undo; each key press on the slider is one of its own.
+            // A drag is one step of undo; each key press on the slider is one of its own, and
+            // so is each further drag of it.
+            on(slider, &QScrollBar::sliderPressed, [this] { ++m_dragNumber; });
             on(slider, &QScrollBar::valueChanged, [this, slider, stop, channel](int value) {
+                const std::string drag =
+                    slider->objectName().toStdString() + "#" + std::to_string(m_dragNumber);
                 setDesign(withChannel(m_design, stop, channel, value),
-                          slider->isSliderDown() ? slider->objectName().toStdString() : "");
+                          slider->isSliderDown() ? drag : "");
             });
             on(m_channelValues[channelIndex(stop, channel)], &ColorPanel::edited,
                [this, stop, channel](const QString& typed) {

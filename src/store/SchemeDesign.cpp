@@ -1,5 +1,6 @@
 #include "store/SchemeDesign.h"
 
+#include "design/DesignFields.h"
 #include "markup/FontNames.h"
 #include "store/SchemeCheck.h"
 #include "store/SchemeFolder.h"
@@ -102,10 +103,11 @@ void loadSchemeLines(const std::vector<std::string>& lines, const std::string& s
     if (lines.size() > static_cast<std::size_t>(SchemeLine::Animation)) {
         // A line this program cannot read leaves the animation off rather than failing the
         // load; numbers beyond the ranges are clamped like the channels.
-        using A = AnimationOptions;
-        if (const auto animation = parseAnimationLine(lines[SchemeLine::Animation]))
-            design.animation = {true, std::clamp(animation->first, A::MinFrames, A::MaxFrames),
-                                std::clamp(animation->second, A::MinFrameMs, A::MaxFrameMs)};
+        if (const auto animation = parseAnimationLine(lines[SchemeLine::Animation])) {
+            design.animation.on = true;
+            design = withField(std::move(design), framesField(), animation->first);
+            design = withField(std::move(design), frameMsField(), animation->second);
+        }
     }
     if (fontName) {
         if (std::optional<std::string> entry = findFontEntry(*fontName))

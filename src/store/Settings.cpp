@@ -1,7 +1,6 @@
 #include "store/Settings.h"
 
-#include "design/ChoiceNames.h"
-#include "design/DesignEdits.h"
+#include "design/DesignFields.h"
 #include "store/DecimalInt.h"
 #include "store/IniFile.h"
 
@@ -61,14 +60,8 @@ const ExtraEntry extraEntries[] = {
      [](Settings& s, int v) { s.height = v; }, 0, 100000},
 };
 
-// Later entries stored as text, in the design's section unless told otherwise. `read` lays a
-// value over the design and returns false for a value it does not take, which then keeps its
-// first start's.
-struct DesignEntry {
-    const char* key;
-    std::string (*write)(const Design&);
-    bool (*read)(const std::string&, Design&);
-};
+// The fields of the design that have a key of their own are stored as text in the design's
+// section, each once it differs from a first start.
 constexpr const char* DesignSection = "Design";
 
 std::string quoted(const std::string& text) {
@@ -81,14 +74,6 @@ std::optional<int> integerIn(const std::string& text, int low, int high) {
     if (!value || *value < low || *value > high)
         return std::nullopt;
     return value;
-}
-
-template <class Choice>
-bool readChoice(std::span<const NamedChoice<Choice>> names, const std::string& text, Choice& to) {
-    const std::optional<Choice> choice = choiceNamed(names, text);
-    if (choice)
-        to = *choice;
-    return choice.has_value();
 }
 
 // The listed format by its command-line name; the previous version wrote the format's number.
@@ -117,76 +102,57 @@ std::string keptFolder(std::string folder) {
     return folder;
 }
 
-template <Stop stop> DesignEntry stopEntry(const char* key) {
-    return {key, [](const Design& d) { return hexColorCode(stopColor(d.channels, stop)); },
-            [](const std::string& text, Design& d) {
-                const std::optional<Color> color = colorOfHexCode(text);
-                if (color)
-                    d = withStopColor(d, stop, *color);
-                return color.has_value();
-            }};
+std::string iniText(const DesignField& field, const Design& design) {
+    const FieldValue value = field.get(design);
+    switch (field.kind) {
+    case FieldKind::Flag:
+        return IniFile::boolText(std::get<bool>(value));
+    case FieldKind::Whole:
+        return IniFile::integerText(std::get<int>(value));
+    case FieldKind::Choice:
+        return choiceName(field, std::get<int>(value));
+    case FieldKind::Colour:
+        return hexColorCode(std::get<Color>(value));
+    case FieldKind::Text:
+    case FieldKind::Font:
+        return quoted(std::get<std::string>(value));
+    }
+    return {};
 }
 
-// The field of a design that `path` names: a member of Design, or a member of one of its members
-// (&Design::animation, &AnimationOptions::frames).
-template <auto... path> auto& fieldOf(auto& design) {
-    return (design.*....*path);
+// Lays a stored text over the design; a text the field does not take keeps the value the design
+// has (a first start's).
+void readIniText(const DesignField& field, const std::string& text, Design& design) {
+    std::optional<FieldValue> value;
+    switch (field.kind) {
+    case FieldKind::Flag:
+        if (const std::optional<int> number = integerIn(text, 0, 1))
+            value = *number != 0;
+        break;
+    case FieldKind::Whole:
+        if (const std::optional<int> number = integerIn(text, field.low, field.high))
+            value = *number;
+        break;
+    case FieldKind::Choice:
+        if (const int choice = choiceValue(field, text); choice >= 0)
+            value = choice;
+        break;
+    case FieldKind::Colour:
+        if (const std::optional<Color> color = colorOfHexCode(text))
+            value = *color;
+        break;
+    case FieldKind::Text:
+    case FieldKind::Font:
+        value = text;
+        break;
+    }
+    if (value)
+        design = withField(std::move(design), field, *value);
 }
 
-// An integer field from `low` to `high`.
-template <int low, int high, auto... path> DesignEntry integerEntry(const char* key) {
-    return {key, [](const Design& d) { return IniFile::integerText(fieldOf<path...>(d)); },
-            [](const std::string& text, Design& d) {
-                const std::optional<int> value = integerIn(text, low, high);
-                if (value)
-                    fieldOf<path...>(d) = *value;
-                return value.has_value();
-            }};
+bool storedInDesignSection(const DesignField& field) {
+    return *field.iniKey != '\0';
 }
-
-template <auto... path> DesignEntry boolEntry(const char* key) {
-    return {key, [](const Design& d) { return IniFile::boolText(fieldOf<path...>(d)); },
-            [](const std::string& text, Design& d) {
-                const std::optional<int> value = integerIn(text, 0, 1);
-                if (value)
-                    fieldOf<path...>(d) = *value != 0;
-                return value.has_value();
-            }};
-}
-
-template <class Choice, Choice Design::*field, std::span<const NamedChoice<Choice>> (*names)()>
-DesignEntry choiceEntry(const char* key) {
-    return {key, [](const Design& d) { return std::string(nameOfChoice(names(), d.*field)); },
-            [](const std::string& text, Design& d) { return readChoice(names(), text, d.*field); }};
-}
-
-const DesignEntry designEntries[] = {
-    {"Text", [](const Design& d) { return quoted(d.text); },
-     [](const std::string& text, Design& d) {
-         d = withText(d, text);
-         return true;
-     }},
-    {"Font", [](const Design& d) { return quoted(d.fontEntry); },
-     [](const std::string& text, Design& d) {
-         d.fontEntry = text;
-         return true;
-     }},
-    integerEntry<1, 7, &Design::size>("Size"),
-    boolEntry<&Design::bold>("Bold"),
-    boolEntry<&Design::italic>("Italic"),
-    choiceEntry<PatternKind, &Design::pattern, patternNames>("Pattern"),
-    choiceEntry<StyleKind, &Design::style, styleNames>("Style"),
-    integerEntry<1, 6, &Design::amount>("Amount"),
-    stopEntry<Stop::Left>("Left"),
-    stopEntry<Stop::Center>("Center"),
-    stopEntry<Stop::Right>("Right"),
-    choiceEntry<ColorSpace, &Design::interpolation, colorSpaceNames>("Interpolation"),
-    boolEntry<&Design::animation, &AnimationOptions::on>("Animate"),
-    integerEntry<AnimationOptions::MinFrames, AnimationOptions::MaxFrames, &Design::animation,
-                 &AnimationOptions::frames>("Frames"),
-    integerEntry<AnimationOptions::MinFrameMs, AnimationOptions::MaxFrameMs, &Design::animation,
-                 &AnimationOptions::frameMs>("FrameMs"),
-};
 
 } // namespace
 
@@ -215,11 +181,14 @@ StoredSettings readStoredSettings(const std::string& iniPath) {
     if (const std::optional<std::string> folder =
             ini.readText(PictureFolderSection, PictureFolderKey))
         settings.pictureFolder = keptFolder(*folder);
-    for (const DesignEntry& entry : designEntries)
-        if (const std::optional<std::string> text = ini.readText(DesignSection, entry.key)) {
+    for (const DesignField& field : designFields())
+        if (!storedInDesignSection(field))
+            continue;
+        else if (const std::optional<std::string> text =
+                     ini.readText(DesignSection, field.iniKey)) {
             if (!settings.design)
                 settings.design.emplace();
-            entry.read(*text, *settings.design);
+            readIniText(field, *text, *settings.design);
         }
     return stored;
 }
@@ -248,10 +217,12 @@ void writeSettings(const std::string& iniPath, const Settings& settings) {
         entries.push_back({PictureFolderSection, PictureFolderKey, quoted(folder)});
     if (settings.design) {
         const Design firstStart;
-        for (const DesignEntry& entry : designEntries) {
-            std::string value = entry.write(*settings.design);
-            if (stored.readText(DesignSection, entry.key) || value != entry.write(firstStart))
-                entries.push_back({DesignSection, entry.key, std::move(value)});
+        for (const DesignField& field : designFields()) {
+            if (!storedInDesignSection(field))
+                continue;
+            std::string value = iniText(field, *settings.design);
+            if (stored.readText(DesignSection, field.iniKey) || value != iniText(field, firstStart))
+                entries.push_back({DesignSection, field.iniKey, std::move(value)});
         }
     }
     IniFile(iniPath).writeEntries(entries);
@@ -259,17 +230,9 @@ void writeSettings(const std::string& iniPath, const Settings& settings) {
 
 void applySettings(const Settings& settings, Design& design) {
     if (const std::optional<Design>& shown = settings.design) {
-        design.text = shown->text;
-        design.fontEntry = shown->fontEntry;
-        design.size = shown->size;
-        design.bold = shown->bold;
-        design.italic = shown->italic;
-        design.pattern = shown->pattern;
-        design.style = shown->style;
-        design.amount = shown->amount;
-        design.channels = shown->channels;
-        design.interpolation = shown->interpolation;
-        design.animation = shown->animation;
+        for (const DesignField& field : designFields())
+            if (storedInDesignSection(field))
+                field.set(design, field.get(*shown));
     }
     if (settings.rightFollowsLeft)
         design.autoMode = AutoStopMode::RightFollowsLeft;

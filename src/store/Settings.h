@@ -30,9 +30,9 @@ struct Settings {
     // before the first. A folder whose name holds a line break is not kept.
     std::string pictureFolder{};
     // The design the window showed when it closed; nullopt when the file holds none. Of it the
-    // file keeps the text, font, size, bold, italic, pattern, style, amount, stops,
-    // interpolation and animation (the automatic mode and the options have keys of their own),
-    // each once it differs from a first start; a key left out reads as the first start's.
+    // file keeps the fields that have a key in the design's section (DesignField::iniKey; the
+    // automatic mode and the options have keys of their own elsewhere), each once it differs
+    // from a first start; a key left out reads as the first start's.
     std::optional<Design> design{};
 
     bool operator==(const Settings&) const = default;

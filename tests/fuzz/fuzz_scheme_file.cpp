@@ -5,6 +5,7 @@
 // same design.
 #include "FuzzSupport.h"
 
+#include "design/DesignFields.h"
 #include "markup/FontNames.h"
 #include "platform/Cp932.h"
 #include "platform/UserError.h"
@@ -75,9 +76,10 @@ void checkValid(const Design& d, std::string_view input) {
             "the loaded style is one of the list", input);
     require(std::find(fontList().begin(), fontList().end(), d.fontEntry) != fontList().end(),
             "the loaded font is an entry of the list", input);
-    using A = AnimationOptions;
-    require(d.animation.frames >= A::MinFrames && d.animation.frames <= A::MaxFrames &&
-                d.animation.frameMs >= A::MinFrameMs && d.animation.frameMs <= A::MaxFrameMs,
+    const DesignField& frames = framesField();
+    const DesignField& frameMs = frameMsField();
+    require(d.animation.frames >= frames.low && d.animation.frames <= frames.high &&
+                d.animation.frameMs >= frameMs.low && d.animation.frameMs <= frameMs.high,
             "the loaded animation has frames and times of its ranges", input);
 }
 

@@ -52,12 +52,19 @@ TEST(MainWindowHistory, ADragIsOneStepAndASchemeLoadIsOne) {
     WindowHarness h;
     MainWindow& form = h.open();
     QScrollBar* red = channelSlider(form, 0);
-    red->setSliderDown(true);
-    for (int value : {200, 150, 100, 50})
-        red->setValue(value);
-    red->setSliderDown(false);
+    const auto drag = [red](std::initializer_list<int> values) {
+        red->setSliderDown(true);
+        for (int value : values)
+            red->setValue(value);
+        red->setSliderDown(false);
+    };
+    drag({200, 150, 100, 50});
     EXPECT_EQ(h.stop(0)[0], 50);
     EXPECT_EQ(form.history().undoSteps(), 1u);
+    drag({60, 70});
+    EXPECT_EQ(form.history().undoSteps(), 2u) << "a second drag of the same slider is a step";
+    form.undo();
+    EXPECT_EQ(h.stop(0)[0], 50);
     form.undo();
     EXPECT_EQ(h.stop(0)[0], 255);
 

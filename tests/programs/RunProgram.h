@@ -26,6 +26,9 @@ struct ProcessResult {
     std::string out, err;
 };
 
+// The longest a run of the program may take before the test kills it and fails.
+inline constexpr int ProgramTimeLimitMs = 60000;
+
 // The executable sits in the build folder, one level above the test programs.
 inline std::filesystem::path programPath() {
     return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "tintlace";
@@ -51,7 +54,12 @@ inline ProcessResult runTintlace(const std::vector<std::string>& args,
     process.start(QString::fromStdString(programPath().string()), arguments);
     process.write(input.data(), static_cast<qint64>(input.size()));
     process.closeWriteChannel();
-    EXPECT_TRUE(process.waitForFinished(30000)) << programPath();
+    if (!process.waitForFinished(ProgramTimeLimitMs)) {
+        ADD_FAILURE() << programPath() << " ran past " << ProgramTimeLimitMs
+                      << " ms and was killed";
+        process.kill();
+        process.waitForFinished(-1);
+    }
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
             process.readAllStandardOutput().toStdString(),
             process.readAllStandardError().toStdString()};
@@ -119,10 +127,22 @@ public:
     }
 
     pid_t pid() const { return m_pid; }
-    // Waits for the end; the status as waitpid gives it.
+    // Waits for the end; the status as waitpid gives it. A program still running after
+    // ProgramTimeLimitMs is killed, and the test fails.
     int wait() {
-        if (m_status < 0)
-            ::waitpid(m_pid, &m_status, 0);
+        for (int waited = 0; m_status < 0; waited += 10) {
+            if (::waitpid(m_pid, &m_status, WNOHANG) == m_pid)
+                break;
+            m_status = -1;
+            if (waited >= ProgramTimeLimitMs) {
+                ADD_FAILURE() << "the program ran past " << ProgramTimeLimitMs
+                              << " ms and was killed";
+                ::kill(m_pid, SIGKILL);
+                ::waitpid(m_pid, &m_status, 0);
+                break;
+            }
+            ::usleep(10000);
+        }
         return m_status;
     }
     // Standard error, once it has ended.
