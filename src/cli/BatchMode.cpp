@@ -97,9 +97,8 @@ Design withRequest(Design start, const BatchRequest& request,
 }
 
 std::string markupBytes(const BatchRequest& request, const Design& design, CharTable& table) {
-    const bool moving = design.animation.on && animates(request.markupFormat);
-    const std::string markup = moving ? buildMovingMarkup(request.markupFormat, design)
-                                      : buildMarkup(request.markupFormat, design, table);
+    const bool moving = movesIn(request.markupFormat, design);
+    const std::string markup = markupOf(request.markupFormat, design, table);
     if (!request.cp932Output)
         return markup;
     if (moving && !animatesAsLines(request.markupFormat))

@@ -128,4 +128,13 @@ std::string buildMovingMarkup(MarkupFormat format, const Design& design) {
     return buildMovingWebMarkup(still, markupOptionsOf(design), page);
 }
 
+bool movesIn(MarkupFormat format, const Design& design) {
+    return design.animation.on && animates(format);
+}
+
+std::string markupOf(MarkupFormat format, const Design& design, CharTable& table) {
+    return movesIn(format, design) ? buildMovingMarkup(format, design)
+                                   : buildMarkup(format, design, table);
+}
+
 } // namespace tintlace

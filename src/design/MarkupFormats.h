@@ -57,4 +57,13 @@ bool animates(MarkupFormat format);
 // the web markup and the CSS gradient a small HTML document (MovingWeb.h). UTF-8 text.
 std::string buildMovingMarkup(MarkupFormat format, const Design& design);
 
+// True when the design's markup in `format` moves: its animation is on and the format can show
+// it.
+bool movesIn(MarkupFormat format, const Design& design);
+
+// The markup the design makes in `format`: the moving markup when it moves there
+// (buildMovingMarkup), else the still markup (buildMarkup, refilling `table`). The one way the
+// window's copies, the command line and batch lines make markup. UTF-8 text.
+std::string markupOf(MarkupFormat format, const Design& design, CharTable& table);
+
 } // namespace tintlace

@@ -13,9 +13,9 @@ namespace tintlace {
 void MainWindow::copyMarkup(MarkupFormat format) {
     // While the animation plays, a format that can move is copied moving, as the command line
     // makes it for a design whose animation is on; the others are copied still.
-    const bool moving = m_design.animation.on && animates(format);
-    const std::string markup =
-        moving ? buildMovingMarkup(format, m_design) : buildMarkup(format, m_design);
+    const bool moving = movesIn(format, m_design);
+    CharTable table;
+    const std::string markup = markupOf(format, m_design, table);
     m_services.setClipboardText(markup);
     m_services.beep();
     const QString name = qtText(userText(markupFormatInfo(format).name));
