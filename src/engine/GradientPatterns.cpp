@@ -3,6 +3,7 @@
 #include "engine/CharSplit.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -25,10 +26,11 @@ public:
     // position (0 for the Gradation) to the end.
     GradientSampler(std::span<const GradientStop> stops, int first, int count, ColorSpace space,
                     bool wholeSteps = true)
-        : m_stops(stops), m_first(first), m_space(space) {
+        : m_stops(stops.first(std::min<std::size_t>(stops.size(), MaxStops))), m_first(first),
+          m_space(space) {
         if (space != ColorSpace::Srgb)
-            for (const GradientStop& stop : stops)
-                m_labs.push_back(toOklab(stop.color));
+            for (std::size_t s = 0; s < m_stops.size(); ++s)
+                m_labs[s] = toOklab(m_stops[s].color);
         if (wholeSteps && isPlainThreeStops(stops))
             layWholeSteps(count);
         else
@@ -38,13 +40,16 @@ public:
     // The colour of the character at `index` (0..count - 1, fractions allowed).
     GradientPoint at(double index) const { return atPlace(index * m_scale); }
 
+    // Characters come mostly in order of their places: the search goes on from the stretch of
+    // the one before.
     GradientPoint atPlace(double place) const {
-        if (m_stretches.empty() || place < m_stretches.front().start)
+        if (m_stretchCount == 0 || place < m_stretches[0].start)
             return pointOf(m_first);
-        const auto after =
-            std::upper_bound(m_stretches.begin(), m_stretches.end(), place,
-                             [](double p, const Stretch& stretch) { return p < stretch.start; });
-        const Stretch& s = *(after - 1);
+        int k = place < m_stretches[m_cursor].start ? 0 : m_cursor;
+        while (k + 1 < m_stretchCount && m_stretches[k + 1].start <= place)
+            ++k;
+        m_cursor = k;
+        const Stretch& s = m_stretches[k];
         if (s.length == 0 || place == s.start)
             return pointOf(s.from);
         return mix(s, place - s.start);
@@ -59,9 +64,10 @@ private:
         m_wholeSteps = true;
         if (m_first == 0) {
             const int m = (count - 1) / 2;
-            m_stretches = {{0, 1, 0.0, double(m)}, {1, 2, double(m), double(count - m - 1)}};
+            add({0, 1, 0.0, double(m)});
+            add({1, 2, double(m), double(count - m - 1)});
         } else {
-            m_stretches = {{1, 2, 0.0, double(count - 1)}};
+            add({1, 2, 0.0, double(count - 1)});
         }
     }
 
@@ -80,9 +86,11 @@ private:
         };
         for (int s = m_first; s < last; ++s)
             if (const double start = placeOf(s), end = placeOf(s + 1); end > start)
-                m_stretches.push_back({s, s + 1, start, end - start});
-        m_stretches.push_back({last, last, placeOf(last), 0.0});
+                add({s, s + 1, start, end - start});
+        add({last, last, placeOf(last), 0.0});
     }
+
+    void add(const Stretch& stretch) { m_stretches[m_stretchCount++] = stretch; }
 
     GradientPoint mix(const Stretch& s, double offset) const {
         const GradientStop& a = m_stops[s.from];
@@ -103,7 +111,7 @@ private:
         }
         if (m_space == ColorSpace::Srgb) {
             const auto channel = [weighted](int x, int y) {
-                return static_cast<int>(std::lround(x + (y - x) * weighted));
+                return static_cast<int>(x + (y - x) * weighted + 0.5); // rounded, never negative
             };
             return {makeColor(channel(colorRed(a.color), colorRed(b.color)),
                               channel(colorGreen(a.color), colorGreen(b.color)),
@@ -116,8 +124,10 @@ private:
     std::span<const GradientStop> m_stops;
     int m_first;
     ColorSpace m_space;
-    std::vector<Oklab> m_labs; // of every stop, for the spaces other than sRGB
-    std::vector<Stretch> m_stretches;
+    std::array<Oklab, MaxStops> m_labs; // of every stop, for the spaces other than sRGB
+    std::array<Stretch, MaxStops> m_stretches;
+    int m_stretchCount = 0;
+    mutable int m_cursor = 0; // the stretch the last place fell into
     double m_scale = 1;
     bool m_wholeSteps = false;
 };
