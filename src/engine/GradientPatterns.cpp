@@ -191,6 +191,11 @@ void applyGradientPattern(CharTable& table, PatternKind pattern,
                           AnimationFrame frame) {
     if (table.count < 1 || stops.empty())
         return;
+    if (stops.size() < std::size_t{MinStops}) { // no gradient: one colour throughout
+        for (int i = 1; i <= table.count; ++i)
+            setPoint(table, i, {stops.front().color, stops.front().alpha});
+        return;
+    }
     const double phase = phaseOf(frame);
     switch (pattern) {
     case PatternKind::Gradation:

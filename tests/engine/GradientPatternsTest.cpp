@@ -260,6 +260,14 @@ const StopsCase kStopsCases[] = {
      S::Srgb,
      3,
      {Red, White, Red}},
+    // Not a gradient, yet no reason to read beyond the list.
+    {"ASingleStopColoursEveryCharacter",
+     {{Red, 5000, 9}},
+     P::Impact,
+     S::Oklab,
+     3,
+     {Red, Red, Red},
+     {9, 9, 9}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Stops, StopsTable, testing::ValuesIn(kStopsCases),
