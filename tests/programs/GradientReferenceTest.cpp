@@ -9,11 +9,16 @@
 // sit half a pixel in, so that the centre of pixel i x Step lies exactly at i / (n - 1) of it.
 // A character placed exactly on a hard edge takes the later stop; the browser's single-precision
 // arithmetic falls on either side there, so the earlier stop is accepted from it too.
+//
+// Below those rows, each design's CSS gradient as the markup writes it (positions in percent)
+// fills a row StripWidth pixels wide, and its pixels are the gradient's colours at their
+// centres, which never fall on a whole hundredth of a percent.
 #include "Chromium.h"
 
 #include "engine/CharSplit.h"
 #include "engine/GradientPatterns.h"
 #include "engine/StopList.h"
+#include "markup/CssGradient.h"
 
 #include <QImage>
 #include <QTemporaryDir>
@@ -32,6 +37,7 @@ namespace {
 
 constexpr int Step = 5;      // pixels between two characters' places
 constexpr int RowHeight = 2; // pixels
+constexpr int StripWidth = 1024;
 
 struct Design {
     std::vector<GradientStop> stops;
@@ -106,7 +112,7 @@ const GradientStop* earlierStopOnHardEdge(const Design& d, int i) {
     return last - first >= 2 ? &*first : nullptr;
 }
 
-TEST(GradientReference, ChromiumPaintsTheGradationsColoursAtEachCharactersPlace) {
+TEST(GradientReference, ChromiumPaintsTheGradationsColoursAndTheMarkupsGradient) {
     const QString chromium = testing::chromiumPath();
     if (chromium.isEmpty())
         GTEST_SKIP() << "no chromium (tools/install-deps.sh --web installs it)";
@@ -124,11 +130,16 @@ TEST(GradientReference, ChromiumPaintsTheGradationsColoursAtEachCharactersPlace)
         page += rowOf(d);
         width = std::max(width, (d.count - 1) * Step + 1);
     }
+    for (const Design& d : designs)
+        page += "<div style=\"width:" + std::to_string(StripWidth) +
+                "px;height:" + std::to_string(RowHeight) + "px;" +
+                cssGradientDeclarations({PatternKind::Gradation, d.stops, d.space}) + "\"></div>";
     page += "</body></html>\n";
     QTemporaryDir dir;
-    const int height = static_cast<int>(designs.size()) * RowHeight;
-    const QImage shot =
-        testing::screenshotOf(chromium, dir, page, {}, QSize(width + 20, height + 20));
+    const int rows = static_cast<int>(designs.size());
+    const int height = 2 * rows * RowHeight;
+    const QImage shot = testing::screenshotOf(chromium, dir, page, {},
+                                              QSize(std::max(width, StripWidth) + 20, height + 20));
     ASSERT_GE(shot.height(), height);
 
     int compared = 0;
@@ -159,6 +170,27 @@ TEST(GradientReference, ChromiumPaintsTheGradationsColoursAtEachCharactersPlace)
         }
     }
     EXPECT_GT(compared, 3000);
+
+    compared = 0;
+    for (int row = 0; row < rows; ++row) {
+        const Design& d = designs[row];
+        for (int x = row % 7; x < StripWidth; x += 7) {
+            const GradientPoint point =
+                gradientPointAt(d.stops, d.space, (x + 0.5) * FullPosition / StripWidth);
+            const Color shown = colorOver(point.color, point.alpha, 0xFFFFFF);
+            const QRgb painted = shot.pixel(x, (rows + row) * RowHeight);
+            const int tolerance = point.alpha == 255 ? 1 : 2;
+            EXPECT_TRUE(std::abs(colorRed(shown) - qRed(painted)) <= tolerance &&
+                        std::abs(colorGreen(shown) - qGreen(painted)) <= tolerance &&
+                        std::abs(colorBlue(shown) - qBlue(painted)) <= tolerance)
+                << "the CSS gradient of design " << row << " ("
+                << cssGradientDeclarations({PatternKind::Gradation, d.stops, d.space})
+                << ") at pixel " << x << ": ours " << hexColorCode(shown) << ", Chromium's "
+                << hexColorCode(makeColor(qRed(painted), qGreen(painted), qBlue(painted)));
+            ++compared;
+        }
+    }
+    EXPECT_GT(compared, 20000);
 }
 
 } // namespace
