@@ -1,6 +1,6 @@
 #pragma once
 // The three colour stops as nine channels, and the automatic modes that derive some stops from
-// the others.
+// the others, for those three and for a gradient of any number of stops.
 #include "engine/ColorSpaces.h"
 #include "engine/Gradient.h"
 
