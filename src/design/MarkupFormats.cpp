@@ -28,8 +28,10 @@ std::string web(const CharTable& t, const Design& d) {
 }
 GradientStops gradientStopsOf(const Design& d) {
     const StopChannels stops = applyAutoStopMode(d.channels, d.autoMode, d.interpolation);
-    return {d.pattern, stopColor(stops, Stop::Left), stopColor(stops, Stop::Center),
-            stopColor(stops, Stop::Right), d.interpolation};
+    return {d.pattern,
+            threeStops(stopColor(stops, Stop::Left), stopColor(stops, Stop::Center),
+                       stopColor(stops, Stop::Right)),
+            d.interpolation};
 }
 std::string cssGradient(const CharTable& t, const Design& d) {
     return buildCssGradient(t, markupOptionsOf(d), gradientStopsOf(d));

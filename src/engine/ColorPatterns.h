@@ -1,11 +1,12 @@
 #pragma once
-// Colouring the characters of the table from the three colour stops.
+// Colouring the characters of the table from the three colour stops: the plain three stops of
+// the gradient patterns (engine/GradientPatterns.h).
 #include "engine/CharTable.h"
 #include "engine/ColorSpaces.h"
 
 namespace tintlace {
 
-// Writes colors[1..count] (count >= 1) from chars and the stops:
+// Writes colors[1..count] (count >= 1, every character opaque) from chars and the stops:
 // - Gradation: Left to Center over the first (count - 1) / 2 characters, Center on the next,
 //   then on towards Right, mixed in `space` (mixColors); in sRGB each step is the channel
 //   difference divided (truncating) by the number of steps, so the last character can stop

@@ -151,8 +151,11 @@ Color mixColorsAt(Color from, Color to, double position, int steps, ColorSpace s
     if (position == 0)
         return from;
     const double t = position / steps;
-    const Oklab a = toOklab(from), b = toOklab(to);
-    if (space == ColorSpace::Oklab)
+    return mixOklabAt(toOklab(from), toOklab(to), t, t, space);
+}
+
+Color mixOklabAt(const Oklab& a, const Oklab& b, double t, double hueT, ColorSpace space) {
+    if (space != ColorSpace::Oklch)
         return fromOklab({lerp(a.L, b.L, t), lerp(a.a, b.a, t), lerp(a.b, b.b, t)});
 
     Lch p = lchOf(a), q = lchOf(b);
@@ -167,7 +170,7 @@ Color mixColorsAt(Color from, Color to, double position, int steps, ColorSpace s
         dh -= 2 * std::numbers::pi;
     else if (dh < -std::numbers::pi)
         dh += 2 * std::numbers::pi;
-    const double L = lerp(p.L, q.L, t), C = lerp(p.C, q.C, t), h = p.h + dh * t;
+    const double L = lerp(p.L, q.L, t), C = lerp(p.C, q.C, t), h = p.h + dh * hueT;
     return fromOklab({L, C * std::cos(h), C * std::sin(h)});
 }
 

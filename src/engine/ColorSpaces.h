@@ -27,6 +27,11 @@ struct Oklab {
 Oklab toOklab(Color c);
 // The OKLab colour as 8-bit sRGB: mapped into gamut by chroma reduction, then rounded.
 Color fromOklab(const Oklab& lab);
+// The colour `t` (0..1) of the way from `a` to `b` in OKLab, or in OKLCH (any space but sRGB)
+// with the hue moved `hueT` of its way, which differs from `t` only where opacity weights
+// lightness and chroma; as 8-bit sRGB (fromOklab). mixColorsAt in those spaces is this with
+// t = hueT = position / steps.
+Color mixOklabAt(const Oklab& a, const Oklab& b, double t, double hueT, ColorSpace space);
 
 // WCAG 2 relative luminance (0..1) and the contrast ratio of two colours (1..21).
 double relativeLuminance(Color c);

@@ -1,15 +1,11 @@
 #pragma once
-// The colours of one frame of an animation: the pattern moved along the text, a step a frame,
-// so that the last frame leads back into the first without a jump.
+// The colours of one frame of an animation of the three colour stops: the plain three stops of
+// the gradient patterns moved along the text (engine/GradientPatterns.h).
 #include "engine/CharTable.h"
 #include "engine/ColorSpaces.h"
+#include "engine/GradientPatterns.h"
 
 namespace tintlace {
-
-struct AnimationFrame {
-    int index = 0; // 0..count - 1; frame 0 has the still colours
-    int count = 1; // frames in one loop, >= 1
-};
 
 // Writes colors[1..count] (count >= 1) for `frame`, as applyColorPattern does for the still.
 // - Gradation: the colours run Left, Center, Right and back to Left, one loop as long as twice

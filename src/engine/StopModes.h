@@ -1,9 +1,11 @@
 #pragma once
 // The three colour stops as nine channels, and the automatic modes that derive some stops from
-// the others.
+// the others, for those three and for a gradient of any number of stops.
 #include "engine/ColorSpaces.h"
+#include "engine/Gradient.h"
 
 #include <array>
+#include <vector>
 
 namespace tintlace {
 
@@ -30,5 +32,23 @@ enum class AutoStopMode {
 // Center channel lies halfway from Left to Right, truncated toward zero, so that a saved
 // scheme's Center and the markup made from it do not move by one.
 StopChannels applyAutoStopMode(StopChannels channels, AutoStopMode mode, ColorSpace space);
+
+// The same for a gradient of any number of stops; only colours change, every stop keeps its
+// position and opacity. For the plain three stops it gives what the channels above give.
+// - AutoCenter: every inner stop the mix of the first and the last stop at its position
+//   (t = (position - first's) / (last's - first's)) in `space`; in sRGB each channel moves
+//   that part of the way from the first's, truncated toward it.
+// - Rainbow: stop k of n the first stop's colour with its hue turned k / n of the circle (the
+//   hue of HSV, which a third of a turn moves red to green and green to blue exactly).
+// - RightFollowsLeft: the last stop the first's colour.
+std::vector<GradientStop> applyAutoStopMode(std::vector<GradientStop> stops, AutoStopMode mode,
+                                            ColorSpace space);
+
+// The gradient turned end to end: the stops in reverse order, each at 100 % less its position.
+std::vector<GradientStop> exchangedStops(std::vector<GradientStop> stops);
+
+// `color` with its HSV hue turned `numerator` / `denominator` of the full circle forward (red
+// towards green); grey stays as it is.
+Color turnedHue(Color color, int numerator, int denominator);
 
 } // namespace tintlace

@@ -8,29 +8,34 @@
 //     -webkit-background-clip:text;background-clip:text;color:transparent">text</span>
 #include "engine/CharTable.h"
 #include "engine/ColorSpaces.h"
+#include "engine/Gradient.h"
 #include "markup/MarkupOptions.h"
 
 #include <string>
+#include <vector>
 
 namespace tintlace {
 
-// What the gradient is made of: the pattern that coloured the table and its stops.
+// What the gradient is made of: the pattern that coloured the table and its stops (a valid
+// gradient, stopsProblem).
 struct GradientStops {
     PatternKind pattern = PatternKind::Gradation;
-    Color left = 0;
-    Color center = 0;
-    Color right = 0;
+    std::vector<GradientStop> stops;
     ColorSpace space = ColorSpace::Srgb;
 };
 
 // The gradient of `stops` as CSS declarations: an sRGB `background-image` first, then, for
 // OKLab and OKLCH, the same stops mixed `in oklab` / `in oklch`, which browsers without CSS
-// Color 4 drop for the first.
+// Color 4 drop for the first. A stop is "#rrggbb", or "#rrggbbaa" when not opaque, with its
+// position in percent where CSS's even spread would not place it:
+//   linear-gradient(to right,#ffff00,#00ffff,#ff00ff)                the plain three stops
+//   linear-gradient(to right,#ff0000,#ffa500 20%,#0000ff80)
 std::string cssGradientDeclarations(const GradientStops& stops);
 
-// The gradient of the animation: Left, Center, Right, Center, Left across twice the element's
-// width (`background-size:200% 100%` is part of it), so that its left half is the still
-// gradient and moving it by its own width loops without a jump.
+// The gradient of the animation: the stops, then the same again in reverse order, across
+// twice the element's width (`background-size:200% 100%` is part of it), so that its left
+// half is the still gradient and moving it by its own width loops without a jump. The plain
+// three stops give Left, Center, Right, Center, Left.
 std::string cssLoopGradientDeclarations(const GradientStops& stops);
 
 // The element of the Gradation pattern with `background` as its background declarations and,

@@ -75,7 +75,8 @@ TEST(MovingWeb, TheGradientMovesByItsOwnWidthAFrameAStepOrThePatternsMoveTheirCh
     MovingPage page;
     page.frameMs = 50;
     page.frameColors = {{kRed, kBlue}, {kBlue, kRed}, {kRed, kBlue}};
-    const GradientStops stops{PatternKind::Gradation, kRed, 0x800080, kBlue, ColorSpace::Oklab};
+    const GradientStops stops{PatternKind::Gradation, threeStops(kRed, 0x800080, kBlue),
+                              ColorSpace::Oklab};
     const std::string doc = buildMovingCssGradient(still, MarkupOptions{}, stops, page);
     const std::string n = nameOf(doc);
     EXPECT_TRUE(holds(doc, "<span class=\"" + n +

@@ -1,24 +1,26 @@
 // The web outputs in the tools the web uses: the Nu HTML checker and a headless Chromium.
 // Each test skips when its tool is absent: Chromium comes with `tools/install-deps.sh --web`,
 // the checker with `npm install vnu-jar` (VNU_JAR names its vnu.jar; java runs it).
+#include "Chromium.h"
 #include "RunProgram.h"
 
-#include <QDir>
 #include <QImage>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QUrl>
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <regex>
 
 namespace tintlace {
 namespace {
 
+using testing::chromiumPath;
 using testing::runTintlace;
+using testing::runTool;
+using testing::screenshotOf;
+using testing::ToolRun;
+using testing::writeFile;
 
 // The markup as the body of a page.
 std::string pageOf(const std::string& markup) {
@@ -27,53 +29,10 @@ std::string pageOf(const std::string& markup) {
            markup + "</body></html>\n";
 }
 
-void writeFile(const QString& path, const std::string& text) {
-    std::ofstream(path.toStdString(), std::ios::binary) << text;
-}
-
-struct ToolRun {
-    int exitCode;
-    std::string output; // standard output and error
-};
-
-ToolRun runTool(const QString& program, const QStringList& arguments) {
-    QProcess process;
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(program, arguments);
-    EXPECT_TRUE(process.waitForFinished(120000)) << program.toStdString();
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            process.readAll().toStdString()};
-}
-
 std::string markupOf(const std::vector<std::string>& args) {
     const testing::ProcessResult run = runTintlace(args);
     EXPECT_EQ(run.exitCode, 0) << run.err;
     return run.out;
-}
-
-QString chromiumPath() {
-    QString chromium = QStandardPaths::findExecutable("chromium");
-    if (chromium.isEmpty())
-        chromium = QStandardPaths::findExecutable("chromium-browser");
-    return chromium;
-}
-
-// Chromium's picture of the page, `flags` added to its command line.
-QImage screenshotOf(const QString& chromium, const QTemporaryDir& dir, const std::string& page,
-                    const QStringList& flags = {}) {
-    const QString file = dir.filePath("page.html");
-    const QString shot = dir.filePath("shot.png");
-    QFile::remove(shot);
-    writeFile(file, page);
-    const ToolRun run = runTool(
-        chromium, QStringList{"--headless", "--no-sandbox", "--disable-gpu", "--hide-scrollbars",
-                              "--user-data-dir=" + dir.filePath("profile"), "--window-size=800,200",
-                              "--screenshot=" + shot} +
-                      flags + QStringList{QUrl::fromLocalFile(file).toString()});
-    EXPECT_EQ(run.exitCode, 0) << run.output;
-    const QImage image = QImage(shot).convertToFormat(QImage::Format_RGB32);
-    EXPECT_FALSE(image.isNull()) << run.output;
-    return image;
 }
 
 // Which end of the text is red and which blue: for each end, within a tenth of the text's width,
