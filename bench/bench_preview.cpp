@@ -75,8 +75,8 @@ Scenario longGraphicText() {
 }
 
 void preview(Canvas& canvas, CharTable& table, const Scenario& s) {
-    buildCharTable(table, s.text, PatternKind::Gradation, s.style, 6, 3, Left, Center, Right,
-                   ColorSpace::Srgb);
+    buildCharTable(table, s.text, PatternKind::Gradation, s.style, 6, 3,
+                   threeStops(Left, Center, Right), ColorSpace::Srgb);
     canvas.fillRect(Rect{0, 0, PreviewImageWidth, PreviewImageHeight}, Back);
     benchmark::DoNotOptimize(drawTextImage(canvas, table, s.options));
 }
@@ -139,8 +139,8 @@ private:
 struct BareDraws {
     explicit BareDraws(const Scenario& s) {
         CharTable table;
-        buildCharTable(table, s.text, PatternKind::Gradation, s.style, 6, 3, Left, Center, Right,
-                       ColorSpace::Srgb);
+        buildCharTable(table, s.text, PatternKind::Gradation, s.style, 6, 3,
+                       threeStops(Left, Center, Right), ColorSpace::Srgb);
         characters = table.count;
         drawTextImage(recorder, table, s.options);
     }

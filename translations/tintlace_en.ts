@@ -154,8 +154,12 @@
         <translation>&apos;%1&apos; is not an integer</translation>
     </message>
     <message>
-        <source>配色「%1」は壊れています（%2行は20, 24, 30, 31, 32行のどれでもありません）</source>
-        <translation>scheme %1: expected 20, 24, 30, 31 or 32 lines, found %2</translation>
+        <source>配色「%1」は壊れています（%2行は20, 24, 30, 31, 32, 33行のどれでもありません）</source>
+        <translation>scheme %1: expected 20, 24, 30, 31, 32 or 33 lines, found %2</translation>
+    </message>
+    <message>
+        <source>配色「%1」は壊れています（%2行目 &apos;%3&apos; は色の並びではありません）</source>
+        <translation>scheme %1 line %2: expected a list of stops, found &apos;%3&apos;</translation>
     </message>
     <message>
         <source>配色「%1」は壊れています（%2行目 &apos;%3&apos; は [ ] で囲んだ見出しではありません）</source>

@@ -40,7 +40,8 @@ std::optional<std::string> valueText(const std::string& key, const Json& value, 
     }
     if (value.is_string())
         return value.get<std::string>();
-    if (kind == ArgumentKind::Path || kind == ArgumentKind::Name || kind == ArgumentKind::Text)
+    if (kind == ArgumentKind::Path || kind == ArgumentKind::Name || kind == ArgumentKind::Text ||
+        kind == ArgumentKind::Stops)
         throw BatchUsageError(keyName(key) + " takes a string, not the number " + value.dump());
     return numberText(value);
 }

@@ -1,6 +1,8 @@
 #include "cli/BatchOptions.h"
 
+#include <algorithm>
 #include <map>
+#include <string_view>
 
 namespace tintlace {
 
@@ -105,6 +107,16 @@ BatchRequest parseBatchOptions(OptionReader& reader) {
         if (*name != "--batch" && *name != "--scheme")
             besideBatch = *name;
     }
+    // Left, Center and Right name stops of a list that --stops replaces whole.
+    const auto given = [&request](std::string_view name) {
+        return std::any_of(request.settings.begin(), request.settings.end(),
+                           [name](const DesignSetting& s) { return s.option->name == name; });
+    };
+    if (given("stops"))
+        for (const char* stop : {"left", "center", "right"})
+            if (given(stop))
+                throw BatchUsageError(std::string("--") + stop +
+                                      " cannot be combined with --stops, which gives every stop");
     if (!chosen.contains(OptionGroup::Output))
         throw BatchUsageError("choose an output: --html, --css, --web, --png FILE, --svg FILE, ... "
                               "(see tintlace --help)");

@@ -2,6 +2,7 @@
 
 #include "cli/BatchOptions.h"
 #include "design/MarkupFormats.h"
+#include "engine/StopList.h"
 #include "markup/MarkupOptions.h"
 #include "platform/TextUnits.h"
 #include "platform/Utf8.h"
@@ -111,6 +112,8 @@ ArgumentKind argumentKindOf(FieldKind kind) {
         return ArgumentKind::Text;
     case FieldKind::Font:
         return ArgumentKind::Name;
+    case FieldKind::Stops:
+        return ArgumentKind::Stops;
     }
     return ArgumentKind::Flag;
 }
@@ -335,6 +338,12 @@ OptionValue checkedArgument(const CommandOption& row, const std::string& argumen
         return parseWhole(option, argument, row.low, row.high);
     case ArgumentKind::Colour:
         return parseColor(option, argument);
+    case ArgumentKind::Stops:
+        try {
+            return parseStopList(parseUtf8(option, argument));
+        } catch (const StopListError& error) {
+            throw BatchUsageError(option + ": " + error.what());
+        }
     case ArgumentKind::Choice:
         return parseChoice(option, argument, row.choices);
     }

@@ -35,6 +35,7 @@ enum class ArgumentKind {
     Text,   // the text to colour: UTF-8, at most MaxTextUnits once its breaks are blanks
     Whole,  // a whole number from `low` to `high`
     Colour, // six hexadecimal digits, red first
+    Stops,  // a stop list (engine/StopList.h)
     Choice, // one of `choices` by name
 };
 

@@ -1,5 +1,7 @@
 #include "design/Design.h"
 
+#include <algorithm>
+
 #include "platform/TextUnits.h"
 #include "platform/Utf8.h"
 
@@ -52,15 +54,43 @@ std::string fittedText(std::string_view utf8) {
     return cutToUnits(text, MaxTextUnits);
 }
 
-Color stopColor(const StopChannels& channels, Stop stop) {
-    return makeColor(channels[channelIndex(stop, 0)], channels[channelIndex(stop, 1)],
-                     channels[channelIndex(stop, 2)]);
+std::size_t stopIndex(std::size_t count, Stop stop) {
+    switch (stop) {
+    case Stop::Left:
+        return 0;
+    case Stop::Center:
+        return (count - 1) / 2;
+    case Stop::Right:
+        break;
+    }
+    return count - 1;
 }
 
-void setStopColor(StopChannels& channels, Stop stop, Color color) {
-    channels[channelIndex(stop, 0)] = colorRed(color);
-    channels[channelIndex(stop, 1)] = colorGreen(color);
-    channels[channelIndex(stop, 2)] = colorBlue(color);
+Color stopColor(std::span<const GradientStop> stops, Stop stop) {
+    return stops[stopIndex(stops.size(), stop)].color;
+}
+
+void setStopColor(std::vector<GradientStop>& stops, Stop stop, Color color) {
+    stops[stopIndex(stops.size(), stop)].color = color & 0xFFFFFF;
+}
+
+StopChannels stopChannels(std::span<const GradientStop> stops) {
+    StopChannels channels{};
+    for (const Stop stop : {Stop::Left, Stop::Center, Stop::Right}) {
+        const Color color = stopColor(stops, stop);
+        channels[channelIndex(stop, 0)] = colorRed(color);
+        channels[channelIndex(stop, 1)] = colorGreen(color);
+        channels[channelIndex(stop, 2)] = colorBlue(color);
+    }
+    return channels;
+}
+
+void setStopChannels(std::vector<GradientStop>& stops, const StopChannels& channels) {
+    const auto channel = [&channels](Stop stop, int c) {
+        return std::clamp(channels[channelIndex(stop, c)], 0, 255);
+    };
+    for (const Stop stop : {Stop::Left, Stop::Center, Stop::Right})
+        setStopColor(stops, stop, makeColor(channel(stop, 0), channel(stop, 1), channel(stop, 2)));
 }
 
 } // namespace tintlace

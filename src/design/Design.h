@@ -14,7 +14,9 @@
 #include "engine/StopModes.h"
 #include "markup/FontNames.h"
 
+#include <span>
 #include <string>
+#include <vector>
 
 namespace tintlace {
 
@@ -67,7 +69,10 @@ struct Design {
     PatternKind pattern = PatternKind::Gradation;
     StyleKind style = StyleKind::NoStyle;
     int amount = defaults::Amount; // 1..6
-    StopChannels channels = defaults::Channels;
+    // The gradient's stops: 2..16, in order of position (stopsProblem finds none); the window's
+    // first start has Left, Center and Right at 0, 50 and 100 %.
+    std::vector<GradientStop> stops =
+        threeStops(defaults::LeftColor, defaults::CenterColor, defaults::RightColor);
     ColorSpace interpolation = ColorSpace::Srgb; // how the gradation mixes between stops
     AutoStopMode autoMode = AutoStopMode::None;
     MarkupFlags markup;
@@ -101,9 +106,15 @@ std::string blankedBreaks(std::string_view text);
 // out, then cut to MaxTextUnits on a character boundary.
 std::string fittedText(std::string_view utf8);
 
-// The colour of one stop from its three channels.
-Color stopColor(const StopChannels& channels, Stop stop);
-// Sets the three channels of one stop from a colour.
-void setStopColor(StopChannels& channels, Stop stop, Color color);
+// Which of `count` stops Left, Center and Right name: the first, the middle (the one before it,
+// for an even count) and the last, as in a design of three stops.
+std::size_t stopIndex(std::size_t count, Stop stop);
+// The colour of the stop that Left, Center or Right names.
+Color stopColor(std::span<const GradientStop> stops, Stop stop);
+void setStopColor(std::vector<GradientStop>& stops, Stop stop, Color color);
+// The nine channels of Left, Center and Right, as the three stop panels show them, and the
+// three stops set from nine channels (each clamped to 0..255).
+StopChannels stopChannels(std::span<const GradientStop> stops);
+void setStopChannels(std::vector<GradientStop>& stops, const StopChannels& channels);
 
 } // namespace tintlace

@@ -53,19 +53,21 @@ Design withInterpolation(Design design, ColorSpace space) {
 }
 
 Design withChannel(Design design, Stop stop, int channel, int value) {
-    design.channels[channelIndex(stop, std::clamp(channel, 0, 2))] = std::clamp(value, 0, 255);
+    const Color color = stopColor(design.stops, stop);
+    const int shift = 8 * std::clamp(channel, 0, 2);
+    const Color others = color & ~(Color{0xFF} << shift);
+    setStopColor(design.stops, stop,
+                 others | static_cast<Color>(std::clamp(value, 0, 255)) << shift);
     return design;
 }
 
 Design withStopColor(Design design, Stop stop, Color color) {
-    setStopColor(design.channels, stop, color);
+    setStopColor(design.stops, stop, color);
     return design;
 }
 
 Design withExchangedStops(Design design) {
-    const Color left = stopColor(design.channels, Stop::Left);
-    setStopColor(design.channels, Stop::Left, stopColor(design.channels, Stop::Right));
-    setStopColor(design.channels, Stop::Right, left);
+    design.stops = exchangedStops(std::move(design.stops));
     return design;
 }
 

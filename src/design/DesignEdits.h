@@ -24,7 +24,8 @@ Design withInterpolation(Design design, ColorSpace space);
 // One channel (0 red, 1 green, 2 blue) of one stop, clamped to 0..255.
 Design withChannel(Design design, Stop stop, int channel, int value);
 Design withStopColor(Design design, Stop stop, Color color);
-// Left and Right change places; Center stays.
+// The gradient turned end to end: the stops in reverse order, their positions mirrored. Of
+// three stops Left and Right change places and Center stays.
 Design withExchangedStops(Design design);
 // Turning a mode on turns the others off; turning it off leaves the stops as the mode last
 // made them. Turning off a mode that is not on changes nothing.

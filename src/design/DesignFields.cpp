@@ -1,5 +1,6 @@
 #include "design/DesignFields.h"
 
+#include "engine/StopList.h"
 #include "markup/MarkupOptions.h"
 
 #include <algorithm>
@@ -38,9 +39,9 @@ template <auto... path> DesignField member(DesignField field) {
 }
 
 template <Stop stop> DesignField stopMember(DesignField field) {
-    field.get = [](const Design& d) -> FieldValue { return stopColor(d.channels, stop); };
+    field.get = [](const Design& d) -> FieldValue { return stopColor(d.stops, stop); };
     field.set = [](Design& d, const FieldValue& v) {
-        setStopColor(d.channels, stop, std::get<Color>(v));
+        setStopColor(d.stops, stop, std::get<Color>(v));
     };
     return field;
 }
@@ -168,6 +169,19 @@ std::vector<DesignField> makeFields() {
         "Center"));
     add(withIni(stopMember<Stop::Right>(colour(G::Colours, "right", "Right colour (default {})")),
                 "Right"));
+    DesignField stops = valued(FieldKind::Stops, G::Colours, "stops",
+                               "the gradient's stops (default {}):\n"
+                               "2 to 16 colours RRGGBB or RRGGBBAA (# optional), each with an\n"
+                               "optional position in %, in order; stops without one are spread\n"
+                               "evenly between their neighbours, two at one position make a hard\n"
+                               "edge, as in CSS. PNG, SVG, --css, --web and --css-gradient show\n"
+                               "the opacity, the other outputs mix it over the background colour.\n"
+                               "--left, --center and --right are the first, middle and last stop\n"
+                               "and cannot be combined with --stops");
+    stops.helpArgument = "LIST";
+    stops.helpColumn = 0;
+    stops.iniNeeded = [](const Design& d) { return !isPlainThreeStops(d.stops); };
+    add(withIni(member<&Design::stops>(stops), "Stops"));
     add(member<&Design::picture, &PictureOptions::background>(
         colour(G::Colours, "background",
                "background colour of the picture and of the contrast report\n"
@@ -297,6 +311,8 @@ std::string fieldValueText(const DesignField& field, const FieldValue& value) {
         const std::string& entry = std::get<std::string>(value);
         return quoted(entry) + (entry == noFontEntry() ? ", no font" : "");
     }
+    case FieldKind::Stops:
+        return quoted(stopListText(std::get<std::vector<GradientStop>>(value)));
     }
     return "";
 }

@@ -24,10 +24,12 @@ enum class FieldKind {
     Colour, // 0xBBGGRR, written as six hexadecimal digits red first
     Text,   // the text to colour, as fittedText holds it
     Font,   // an entry of the font list, marks included
+    Stops,  // the gradient's stops, written as a stop list (engine/StopList.h)
 };
 
-// A value of a field: a flag, a text (Text, Font), a whole number or a choice's value, a colour.
-using FieldValue = std::variant<bool, std::string, int, Color>;
+// A value of a field: a flag, a text (Text, Font), a whole number or a choice's value, a colour,
+// the stops.
+using FieldValue = std::variant<bool, std::string, int, Color, std::vector<GradientStop>>;
 
 struct FieldChoice {
     const char* name;
@@ -69,8 +71,11 @@ struct DesignField {
     const char* onWord = "on";
 
     // The key in the settings file's design section; empty for the fields the settings file
-    // keeps with the window's options.
+    // keeps with the window's options. With `iniNeeded`, the key is written only for a design
+    // that needs it (or a file that has it already), so that files of the designs the keys
+    // before it describe stay as they were.
     const char* iniKey = "";
+    bool (*iniNeeded)(const Design&) = nullptr;
 
     // The field's value in a design, and the design with a new value (clamped to its range,
     // a text fitted as the design holds it).

@@ -7,20 +7,28 @@
 namespace tintlace {
 
 Design settledDesign(Design design) {
-    design.channels = applyAutoStopMode(design.channels, design.autoMode, design.interpolation);
+    design.stops =
+        applyAutoStopMode(std::move(design.stops), design.autoMode, design.interpolation);
     if (const int count = charCount(design.text); count > 0)
         design.emptyTextCssSize = firstCssSize(design.style, design.size, design.amount, count);
     return design;
 }
 
-void fillCharTable(CharTable& table, const Design& design) {
-    const StopChannels channels =
-        applyAutoStopMode(design.channels, design.autoMode, design.interpolation);
+namespace {
+
+void fillFrameTable(CharTable& table, const Design& design, AnimationFrame frame) {
+    const std::vector<GradientStop> stops =
+        applyAutoStopMode(design.stops, design.autoMode, design.interpolation);
     buildCharTable(table, design.text, design.pattern, design.style, design.size, design.amount,
-                   stopColor(channels, Stop::Left), stopColor(channels, Stop::Center),
-                   stopColor(channels, Stop::Right), design.interpolation);
+                   stops, design.interpolation, frame);
     if (table.count == 0)
         table.cssSizes[1] = design.emptyTextCssSize;
+}
+
+} // namespace
+
+void fillCharTable(CharTable& table, const Design& design) {
+    fillFrameTable(table, design, {});
 }
 
 CharTable charTableOf(const Design& design) {
@@ -39,12 +47,8 @@ bool previewsAlike(const Design& a, const Design& b) {
 }
 
 CharTable frameCharTableOf(const Design& design, int frame) {
-    CharTable table = charTableOf(design);
-    const StopChannels channels =
-        applyAutoStopMode(design.channels, design.autoMode, design.interpolation);
-    applyFrameColors(table, design.pattern, stopColor(channels, Stop::Left),
-                     stopColor(channels, Stop::Center), stopColor(channels, Stop::Right),
-                     design.interpolation, {frame, design.animation.frames});
+    CharTable table;
+    fillFrameTable(table, design, {frame, design.animation.frames});
     return table;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The outputs of a design, as pure functions of it.
 #include "design/Design.h"
-#include "engine/MovingColors.h"
+#include "engine/GradientPatterns.h"
 #include "image/TextImage.h"
 #include "markup/MarkupOptions.h"
 
@@ -28,7 +28,7 @@ bool previewsAlike(const Design& a, const Design& b);
 CharTable charTableOf(const Design& design);
 
 // The table of frame `frame` (0..animation.frames - 1) of the design's animation: the
-// design's table with the colours moved `frame` steps along the text (applyFrameColors);
+// design's table with the colours moved `frame` steps along the text (applyGradientPattern);
 // frame 0 is charTableOf's.
 CharTable frameCharTableOf(const Design& design, int frame);
 

@@ -27,11 +27,7 @@ std::string web(const CharTable& t, const Design& d) {
     return buildWebMarkup(t, markupOptionsOf(d));
 }
 GradientStops gradientStopsOf(const Design& d) {
-    const StopChannels stops = applyAutoStopMode(d.channels, d.autoMode, d.interpolation);
-    return {d.pattern,
-            threeStops(stopColor(stops, Stop::Left), stopColor(stops, Stop::Center),
-                       stopColor(stops, Stop::Right)),
-            d.interpolation};
+    return {d.pattern, applyAutoStopMode(d.stops, d.autoMode, d.interpolation), d.interpolation};
 }
 std::string cssGradient(const CharTable& t, const Design& d) {
     return buildCssGradient(t, markupOptionsOf(d), gradientStopsOf(d));

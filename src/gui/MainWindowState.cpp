@@ -73,7 +73,7 @@ void MainWindow::showDesign() {
     m_amountBox->setEnabled(d.style != StyleKind::NoStyle);
     for (int i = 0; i < 9; ++i) {
         const QSignalBlocker block(m_channelSliders[i]);
-        m_channelSliders[i]->setValue(d.channels[i]);
+        m_channelSliders[i]->setValue(stopChannels(d.stops)[i]);
     }
     setChecked(m_autoCenterCheck, d.autoMode == AutoStopMode::AutoCenter);
     setChecked(m_rainbowCheck, d.autoMode == AutoStopMode::Rainbow);
@@ -116,7 +116,7 @@ void MainWindow::showDesign() {
 void MainWindow::showStops() {
     const StopDisplayOptions& display = m_view.stopDisplay;
     for (Stop stop : {Stop::Left, Stop::Center, Stop::Right}) {
-        const Color color = stopColor(m_design.channels, stop);
+        const Color color = stopColor(m_design.stops, stop);
         const int r = colorRed(color), g = colorGreen(color), b = colorBlue(color);
         ColorPanel& panel = *m_stopPanels[static_cast<std::size_t>(stop)];
         setSwatch(&panel, color);
@@ -127,8 +127,8 @@ void MainWindow::showStops() {
             panel.setText(caption);
         for (int channel = 0; channel < 3; ++channel) {
             const int index = channelIndex(stop, channel);
-            const QString value =
-                QString::fromStdString(channelText(m_design.channels[index], display.hexValues));
+            const QString value = QString::fromStdString(
+                channelText(stopChannels(m_design.stops)[index], display.hexValues));
             if (m_channelValues[index]->text() != value)
                 m_channelValues[index]->setText(value);
         }

@@ -22,8 +22,7 @@ void MainWindow::enterChannelValue(Stop stop, int channel, const QString& typed)
 
 // The colour dialog opens on the colour being changed.
 void MainWindow::chooseStopColor(Stop stop) {
-    if (std::optional<Color> color =
-            m_services.chooseColor(this, stopColor(m_design.channels, stop)))
+    if (std::optional<Color> color = m_services.chooseColor(this, stopColor(m_design.stops, stop)))
         setDesign(withStopColor(m_design, stop, *color));
 }
 

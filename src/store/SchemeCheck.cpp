@@ -1,5 +1,6 @@
 #include "store/SchemeCheck.h"
 
+#include "engine/StopList.h"
 #include "platform/PrintableText.h"
 #include "platform/UserText.h"
 #include "platform/Utf8.h"
@@ -13,7 +14,7 @@ namespace tintlace {
 namespace {
 
 bool isKnownLineCount(std::size_t count) {
-    return count == 20 || count == 24 || count == 30 || count == 31 || count == 32;
+    return count == 20 || count == 24 || count == 30 || count == 31 || count == 32 || count == 33;
 }
 
 bool isLabel(const std::string& line) {
@@ -43,12 +44,17 @@ std::string windowMessage(const std::string& name, const SchemeFault& f) {
         return userText(
             TINTLACE_TEXT(
                 "UserError",
-                "配色「%1」は壊れています（%2行は20, 24, 30, 31, 32行のどれでもありません）"),
+                "配色「%1」は壊れています（%2行は20, 24, 30, 31, 32, 33行のどれでもありません）"),
             {shownName, line});
     case SchemeFault::Kind::NoLabel:
         return userText(TINTLACE_TEXT("UserError", "配色「%1」は壊れています（%2行目 '%3' は [ ] "
                                                    "で囲んだ見出しではありません）"),
                         {shownName, line, f.value});
+    case SchemeFault::Kind::NotStops:
+        return userText(
+            TINTLACE_TEXT("UserError",
+                          "配色「%1」は壊れています（%2行目 '%3' は色の並びではありません）"),
+            {shownName, line, f.value});
     case SchemeFault::Kind::NotANumber:
         break;
     }
@@ -62,9 +68,11 @@ std::string commandLineText(const std::string& name, const SchemeFault& f) {
     const std::string line = std::to_string(f.line);
     switch (f.kind) {
     case SchemeFault::Kind::LineCount:
-        return scheme + ": expected 20, 24, 30, 31 or 32 lines, found " + line;
+        return scheme + ": expected 20, 24, 30, 31, 32 or 33 lines, found " + line;
     case SchemeFault::Kind::NoLabel:
         return scheme + " line " + line + ": expected a label in brackets, found '" + f.value + "'";
+    case SchemeFault::Kind::NotStops:
+        return scheme + " line " + line + ": expected a list of stops, found '" + f.value + "'";
     case SchemeFault::Kind::NotANumber:
         break;
     }
@@ -92,6 +100,14 @@ std::optional<SchemeFault> findSchemeFault(const std::vector<std::string>& lines
                 return SchemeFault{Kind::NoLabel, index + 1, quotedValue(line)};
         } else if (!parseDecimalInt(line)) {
             return SchemeFault{Kind::NotANumber, index + 1, quotedValue(line)};
+        }
+    }
+    if (lines.size() > static_cast<std::size_t>(SchemeLine::Stops)) {
+        const std::string& line = lines[SchemeLine::Stops];
+        try {
+            parseStopList(line);
+        } catch (const StopListError&) {
+            return SchemeFault{Kind::NotStops, SchemeLine::Stops + 1, quotedValue(line)};
         }
     }
     return std::nullopt;

@@ -13,17 +13,19 @@ namespace tintlace {
 // The first fault of a scheme file's lines.
 struct SchemeFault {
     enum class Kind {
-        LineCount,  // not 20, 24, 30, 31 or 32 lines
+        LineCount,  // not 20, 24, 30, 31, 32 or 33 lines
         NoLabel,    // a label line (the header first) that is no label in brackets
         NotANumber, // a number line that strToInt refuses
+        NotStops,   // the stop list line that parseStopList refuses
     };
     Kind kind = Kind::LineCount;
     int line = 0;      // counted from 1; for LineCount the number of lines the file has
     std::string value; // the line as found, cut to a few characters, controls escaped
 };
 
-// Nothing when the lines are those of a scheme: 20, 24, 30, 31 or 32 of them, every label line
-// ("[...]", the header first) a label in brackets, every number line a decimal integer.
+// Nothing when the lines are those of a scheme: 20, 24, 30, 31, 32 or 33 of them, every label
+// line ("[...]", the header first) a label in brackets, every number line a decimal integer, and
+// a 33rd line a stop list.
 // Values outside a control's range are no fault: the load clamps or passes over them, as it
 // always has. Lines 31 and 32 may hold anything (a colour space this program does not know
 // reads as sRGB, an animation line it cannot read as no animation). The lines are looked at in

@@ -1,6 +1,7 @@
 #include "store/SchemeDesign.h"
 
 #include "design/DesignFields.h"
+#include "engine/StopList.h"
 #include "markup/FontNames.h"
 #include "store/SchemeCheck.h"
 #include "store/SchemeFolder.h"
@@ -17,7 +18,15 @@ SchemeData schemeDataOf(const Design& design) {
     scheme.bold = design.bold;
     scheme.italic = design.italic;
     scheme.background = design.picture.background;
-    scheme.channels = design.channels;
+    for (const Stop stop : {Stop::Left, Stop::Center, Stop::Right}) {
+        const Color color = stopColor(design.stops, stop);
+        const int at = static_cast<int>(stop) * 3;
+        scheme.channels[at] = colorRed(color);
+        scheme.channels[at + 1] = colorGreen(color);
+        scheme.channels[at + 2] = colorBlue(color);
+    }
+    if (!isPlainThreeStops(design.stops))
+        scheme.stopList = stopListText(design.stops);
     scheme.patternNumber = static_cast<int>(design.pattern);
     scheme.styleNumber = static_cast<int>(design.style);
     scheme.amountIndex = design.style == StyleKind::NoStyle ? NoStyleAmount : design.amount - 1;
@@ -65,8 +74,12 @@ void loadSchemeLines(const std::vector<std::string>& lines, const std::string& s
         design.italic = number(SchemeLine::Italic) != 0;
         design.picture.background = color(SchemeLine::Background);
     }
-    for (int i = 0; i < 9; ++i)
-        design.channels[i] = std::clamp(number(SchemeLine::Channels[i]), 0, 255);
+    const auto channel = [&](int i) { return std::clamp(number(SchemeLine::Channels[i]), 0, 255); };
+    design.stops = threeStops(makeColor(channel(0), channel(1), channel(2)),
+                              makeColor(channel(3), channel(4), channel(5)),
+                              makeColor(channel(6), channel(7), channel(8)));
+    if (lines.size() > static_cast<std::size_t>(SchemeLine::Stops))
+        design.stops = parseStopList(lines[SchemeLine::Stops]); // checked with the other lines
 
     int patternNumber = 0;
     int styleNumber = 0;

@@ -95,10 +95,13 @@ std::vector<std::string> schemeFileLines(const SchemeData& s) {
         number(s.darkEdgeColor),
     };
     // Schemes mixed in sRGB and still stay 30 lines, so that earlier versions read them.
-    if (s.interpolationNumber != 0 || s.animated)
+    const bool stops = !s.stopList.empty();
+    if (s.interpolationNumber != 0 || s.animated || stops)
         lines.push_back(number(s.interpolationNumber));
-    if (s.animated)
-        lines.push_back(animationLine(s.frames, s.frameMs));
+    if (s.animated || stops)
+        lines.push_back(s.animated ? animationLine(s.frames, s.frameMs) : "-");
+    if (stops)
+        lines.push_back(s.stopList);
     return lines;
 }
 

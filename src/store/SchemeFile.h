@@ -42,8 +42,13 @@ inline constexpr int DarkEdgeColor = 29;
 // Written when the gradation is not mixed in sRGB (1 OKLab, 2 OKLCH), or as 0 before the
 // animation line.
 inline constexpr int Interpolation = 30;
-// Written only when the animation is on: its frames and the milliseconds of a frame, "24,80".
+// Written only when the animation is on: its frames and the milliseconds of a frame, "24,80";
+// before a stop list with the animation off, "-".
 inline constexpr int Animation = 31;
+// Written only for a gradient other than three opaque stops at 0, 50 and 100 %: its stop list
+// ("FF0000, FFA500 20%, 0000FF80"). Earlier versions refuse a file of 33 lines as damaged
+// rather than load three of its stops as if they were all.
+inline constexpr int Stops = 32;
 } // namespace SchemeLine
 
 // A file with at least this many lines holds the pattern, style and amount ...
@@ -75,11 +80,12 @@ struct SchemeData {
     bool animated = false;       // ... unless the animation line follows it
     int frames = 0;
     int frameMs = 0;
+    std::string stopList; // empty for three opaque stops at 0, 50 and 100 % (the channels)
 };
 
-// The 30 (31, 32) lines of a scheme file, without line ends. Line 24 holds NoStyleAmount whenever
-// the style is NoStyle. A CR or LF inside the text or the font name becomes a blank, so that it
-// cannot shift the lines that follow.
+// The 30 (31, 32, 33) lines of a scheme file, without line ends. Line 24 holds NoStyleAmount
+// whenever the style is NoStyle. A CR or LF inside the text or the font name becomes a blank, so
+// that it cannot shift the lines that follow.
 std::vector<std::string> schemeFileLines(const SchemeData& scheme);
 
 // The pattern of a stored number: 1, 2, 3 give Impact, ThreeColorNeon, TwoColorNeon; any

@@ -1,6 +1,7 @@
 #include "store/Settings.h"
 
 #include "design/DesignFields.h"
+#include "engine/StopList.h"
 #include "store/DecimalInt.h"
 #include "store/IniFile.h"
 
@@ -116,6 +117,8 @@ std::string iniText(const DesignField& field, const Design& design) {
     case FieldKind::Text:
     case FieldKind::Font:
         return quoted(std::get<std::string>(value));
+    case FieldKind::Stops:
+        return stopListText(std::get<std::vector<GradientStop>>(value));
     }
     return {};
 }
@@ -144,6 +147,13 @@ void readIniText(const DesignField& field, const std::string& text, Design& desi
     case FieldKind::Text:
     case FieldKind::Font:
         value = text;
+        break;
+    case FieldKind::Stops:
+        try {
+            value = parseStopList(text);
+        } catch (const StopListError&) {
+            // A damaged list keeps the stops the keys before it gave.
+        }
         break;
     }
     if (value)
@@ -221,7 +231,9 @@ void writeSettings(const std::string& iniPath, const Settings& settings) {
             if (!storedInDesignSection(field))
                 continue;
             std::string value = iniText(field, *settings.design);
-            if (stored.readText(DesignSection, field.iniKey) || value != iniText(field, firstStart))
+            const bool needed = !field.iniNeeded || field.iniNeeded(*settings.design);
+            if (stored.readText(DesignSection, field.iniKey) ||
+                (needed && value != iniText(field, firstStart)))
                 entries.push_back({DesignSection, field.iniKey, std::move(value)});
         }
     }

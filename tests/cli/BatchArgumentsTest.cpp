@@ -95,7 +95,7 @@ TEST(BatchArguments, ValuesReachTheDesign) {
                                "--style", "top", "--amount", "1", "--right-follows-left", "--font",
                                "Serif", "--no-final-br", "--no-shadow", "--scale", "3"});
     EXPECT_EQ(d.text, "日本");
-    EXPECT_EQ(stopColor(d.channels, Stop::Left), makeColor(255, 128, 0))
+    EXPECT_EQ(stopColor(d.stops, Stop::Left), makeColor(255, 128, 0))
         << "colours are given red first";
     EXPECT_EQ(d.size, 7);
     EXPECT_EQ(d.style, StyleKind::Top);

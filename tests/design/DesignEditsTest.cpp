@@ -26,18 +26,16 @@ TEST(DesignEdits, EachEditChangesItsFieldAndNothingElse) {
         {"amount clamped", [](const Design& d) { return withAmount(d, 0); },
          [](Design& d) { d.amount = 1; }},
         {"channel of Right", [](const Design& d) { return withChannel(d, Stop::Right, 1, 77); },
-         [](Design& d) { d.channels[7] = 77; }},
+         [](Design& d) { d.stops[2].color = makeColor(255, 77, 255); }},
         {"channel clamped", [](const Design& d) { return withChannel(d, Stop::Left, 2, 300); },
-         [](Design& d) { d.channels[2] = 255; }},
+         [](Design& d) { d.stops[0].color = makeColor(255, 255, 255); }},
         {"stop colour, red first",
          [](const Design& d) { return withStopColor(d, Stop::Center, makeColor(1, 2, 3)); },
-         [](Design& d) {
-             d.channels[3] = 1;
-             d.channels[4] = 2;
-             d.channels[5] = 3;
-         }},
+         [](Design& d) { d.stops[1].color = makeColor(1, 2, 3); }},
         {"exchange", [](const Design& d) { return withExchangedStops(d); },
-         [](Design& d) { d.channels = {255, 0, 255, 0, 255, 255, 255, 255, 0}; }},
+         [](Design& d) {
+             setStopChannels(d.stops, {255, 0, 255, 0, 255, 255, 255, 255, 0});
+         }},
         {"markup option",
          [](const Design& d) { return withMarkupOption(d, &MarkupFlags::comment, true); },
          [](Design& d) { d.markup.comment = true; }},

@@ -23,8 +23,18 @@ FieldValue otherValue(const DesignField& field, const FieldValue& firstStart) {
     case FieldKind::Text:
     case FieldKind::Font:
         return std::string("other");
+    case FieldKind::Stops:
+        return std::vector<GradientStop>{{0x0000FF, 0, 255}, {0x00FF00, 2500, 128}};
     }
     return firstStart;
+}
+
+// True for the fields that read and write the gradient's stops: Left, Center, Right and the
+// whole list, which show one another's changes.
+bool isStopField(const DesignField& field) {
+    return field.kind == FieldKind::Stops ||
+           (field.kind == FieldKind::Colour &&
+            (field.option == "left" || field.option == "center" || field.option == "right"));
 }
 
 // Each field reads and writes its own member of the design and no other, so that a table row
@@ -37,7 +47,7 @@ TEST(DesignFields, EachFieldSetsItsOwnValueAndNothingElse) {
         EXPECT_EQ(field.get(changed), value) << field.option << field.offOption;
         EXPECT_NE(changed, firstStart) << field.option << field.offOption;
         for (const DesignField& other : designFields()) {
-            if (&other != &field) {
+            if (&other != &field && !(isStopField(field) && isStopField(other))) {
                 EXPECT_EQ(other.get(changed), other.get(firstStart))
                     << field.option << field.offOption << " changed " << other.option
                     << other.offOption;

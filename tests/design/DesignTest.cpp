@@ -86,7 +86,7 @@ TEST(SettledDesign, AppliesTheAutomaticStopMode) {
     Design design;
     design.autoMode = AutoStopMode::RightFollowsLeft;
     const Design settled = settledDesign(design);
-    EXPECT_EQ(stopColor(settled.channels, Stop::Right), stopColor(design.channels, Stop::Left));
+    EXPECT_EQ(stopColor(settled.stops, Stop::Right), stopColor(design.stops, Stop::Left));
     for (const MarkupFormatInfo& format : markupFormats())
         EXPECT_EQ(buildMarkup(format.format, design), buildMarkup(format.format, settled))
             << format.option << ": the outputs apply the mode themselves";

@@ -11,8 +11,8 @@ constexpr Color Blue = makeColor(0, 0, 255);
 
 TEST(BuildCharTable, FillsCharsColoursAndSizes) {
     CharTable table;
-    buildCharTable(table, "A B", PatternKind::ThreeColorNeon, StyleKind::Small, 6, 5, Red, Green,
-                   Blue, ColorSpace::Srgb);
+    buildCharTable(table, "A B", PatternKind::ThreeColorNeon, StyleKind::Small, 6, 5,
+                   threeStops(Red, Green, Blue), ColorSpace::Srgb);
     ASSERT_EQ(table.count, 3);
     EXPECT_EQ(table.chars[2], " ");
     EXPECT_EQ(table.colors[1], Red);
@@ -28,10 +28,10 @@ TEST(BuildCharTable, FillsCharsColoursAndSizes) {
 // still reads the first size.
 TEST(BuildCharTable, EmptyTextKeepsEarlierColoursAndSizes) {
     CharTable table;
-    buildCharTable(table, "AB", PatternKind::Gradation, StyleKind::NoStyle, 6, 5, Red, Green, Blue,
-                   ColorSpace::Srgb);
-    buildCharTable(table, "", PatternKind::Impact, StyleKind::Impact, 2, 1, Blue, Blue, Blue,
-                   ColorSpace::Srgb);
+    buildCharTable(table, "AB", PatternKind::Gradation, StyleKind::NoStyle, 6, 5,
+                   threeStops(Red, Green, Blue), ColorSpace::Srgb);
+    buildCharTable(table, "", PatternKind::Impact, StyleKind::Impact, 2, 1,
+                   threeStops(Blue, Blue, Blue), ColorSpace::Srgb);
     EXPECT_EQ(table.count, 0);
     EXPECT_EQ(table.colors[1], Green);
     EXPECT_EQ(table.htmlSizes[1], 6);
@@ -40,8 +40,8 @@ TEST(BuildCharTable, EmptyTextKeepsEarlierColoursAndSizes) {
 
 TEST(BuildCharTable, LongTextFillsAtMostTheCapacity) {
     CharTable table;
-    buildCharTable(table, std::string(1000, '*'), PatternKind::Gradation, StyleKind::Top, 7, 6, Red,
-                   Green, Blue, ColorSpace::Srgb);
+    buildCharTable(table, std::string(1000, '*'), PatternKind::Gradation, StyleKind::Top, 7, 6,
+                   threeStops(Red, Green, Blue), ColorSpace::Srgb);
     EXPECT_EQ(table.count, CharTable::Capacity);
     EXPECT_EQ(table.colors[256], Green); // the centre of 511
     EXPECT_EQ(table.cssSizes[1], 12);

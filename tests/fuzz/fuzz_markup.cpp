@@ -265,8 +265,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     design.style = static_cast<StyleKind>(in.ConsumeIntegralInRange(0, 5));
     design.size = in.ConsumeIntegralInRange(1, 7);
     design.amount = in.ConsumeIntegralInRange(1, 6);
-    for (int& channel : design.channels)
+    StopChannels channels{};
+    for (int& channel : channels)
         channel = in.ConsumeIntegral<std::uint8_t>();
+    setStopChannels(design.stops, channels);
     design.autoMode = static_cast<AutoStopMode>(in.ConsumeIntegralInRange(0, 3));
     design.bold = in.ConsumeBool();
     design.italic = in.ConsumeBool();

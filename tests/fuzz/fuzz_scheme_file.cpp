@@ -68,7 +68,7 @@ void checkValid(const Design& d, std::string_view input) {
     require(d.text == fittedText(d.text), "the loaded text is fitted", input);
     require(d.size >= 1 && d.size <= 7, "the loaded size is 1..7", input);
     require(d.amount >= 1 && d.amount <= 6, "the loaded amount is 1..6", input);
-    for (int channel : d.channels)
+    for (int channel : stopChannels(d.stops))
         require(channel >= 0 && channel <= 255, "the loaded channels are 0..255", input);
     require(d.pattern >= PatternKind::Gradation && d.pattern <= PatternKind::TwoColorNeon,
             "the loaded pattern is one of the list", input);
@@ -138,7 +138,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         require(again.fontEntry == loaded.fontEntry, "the saved font loads back", input);
     require(again.size == loaded.size && again.bold == loaded.bold && again.italic == loaded.italic,
             "the saved size, bold and italic load back", input);
-    require(again.channels == loaded.channels, "the saved colour stops load back", input);
+    require(again.stops == loaded.stops, "the saved colour stops load back", input);
     require(again.pattern == loaded.pattern && again.style == loaded.style,
             "the saved pattern and style load back", input);
     if (loaded.style != StyleKind::NoStyle)

@@ -93,7 +93,7 @@ TEST(MainWindowFit, SchemeOfAnyNameIsSavedLoadedAndDeletedWithWordsInTheStatusLi
     editDesign(form, [](Design& d) { d = withStopColor(d, Stop::Left, makeColor(0, 0, 0)); });
     names->setEditText("Café ☕");
     form.guarded([&] { form.loadNamedScheme(); });
-    EXPECT_EQ(stopColor(form.design().channels, Stop::Left), makeColor(9, 8, 7));
+    EXPECT_EQ(stopColor(form.design().stops, Stop::Left), makeColor(9, 8, 7));
     EXPECT_EQ(statusOf(form), "配色「Café ☕」を読み込みました");
 
     form.guarded([&] { form.deleteScheme(); });

@@ -105,7 +105,7 @@ TEST(MainWindowKeyboard, ValueBoxEnterAppliesAndClosesEscapeCancels) {
     ASSERT_NE(red->editor(), nullptr);
     QTest::keyClicks(red->editor(), "80");
     QTest::keyClick(red->editor(), Qt::Key_Return);
-    EXPECT_EQ(form.design().channels[0], 0x80);
+    EXPECT_EQ(stopChannels(form.design().stops)[0], 0x80);
     EXPECT_EQ(red->editor(), nullptr) << "Enter closes the box and does not open it again";
     EXPECT_EQ(red->text(), "80");
     EXPECT_TRUE(red->hasFocus());
@@ -115,7 +115,7 @@ TEST(MainWindowKeyboard, ValueBoxEnterAppliesAndClosesEscapeCancels) {
     QTest::keyClicks(red->editor(), "11");
     QTest::keyClick(red->editor(), Qt::Key_Escape);
     EXPECT_EQ(red->editor(), nullptr);
-    EXPECT_EQ(form.design().channels[0], 0x80) << "Escape changes nothing";
+    EXPECT_EQ(stopChannels(form.design().stops)[0], 0x80) << "Escape changes nothing";
 
     // A value that changes under an open box closes it: the box shows the value.
     QTest::keyClick(red, Qt::Key_Return);
@@ -123,7 +123,7 @@ TEST(MainWindowKeyboard, ValueBoxEnterAppliesAndClosesEscapeCancels) {
     form.exchangeStops();
     EXPECT_EQ(red->editor(), nullptr);
     EXPECT_EQ(red->text(), "FF");
-    EXPECT_EQ(form.design().channels[0], 0xFF);
+    EXPECT_EQ(stopChannels(form.design().stops)[0], 0xFF);
 }
 
 TEST(MainWindowKeyboard, PasteMakesOneLineAndSaysWhatItChanged) {

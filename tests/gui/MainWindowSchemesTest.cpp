@@ -162,7 +162,7 @@ TEST_F(MainWindowSchemes, SaveThenLoadRestoresEverySetting) {
     EXPECT_TRUE(child<QCheckBox>(form(), "boldCheck")->isChecked());
     EXPECT_TRUE(child<QCheckBox>(form(), "italicCheck")->isChecked());
     EXPECT_EQ(form().design().picture.background, makeColor(9, 8, 7));
-    EXPECT_EQ(form().design().channels, (std::array<int, 9>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
+    EXPECT_EQ(stopChannels(form().design().stops), (std::array<int, 9>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
     EXPECT_EQ(form().design().pattern, PatternKind::Impact);
     EXPECT_EQ(form().design().style, StyleKind::Big);
     EXPECT_EQ(child<QComboBox>(form(), "amountBox")->currentIndex(), 1);
@@ -409,7 +409,7 @@ TEST_F(MainWindowSchemes, ADamagedSchemeChangesNothingAndIsNamed) {
     };
     const Case cases[] = {
         {"fewer than 20 lines", [](Lines& l) { l.resize(15); },
-         "配色「s」は壊れています（15行は20, 24, 30, 31, 32行のどれでもありません）"},
+         "配色「s」は壊れています（15行は20, 24, 30, 31, 32, 33行のどれでもありません）"},
         {"a number that is no integer", [](Lines& l) { l[10] = "2x"; },
          "配色「s」は壊れています（11行目 '2x' は整数ではありません）"},
         {"a size that is no integer", [](Lines& l) { l[4] = ""; },

@@ -139,7 +139,7 @@ TEST_F(MainWindowStops, DialogOpensOnTheColourOfWhatIsBeingChanged) {
     EXPECT_EQ(h.services.colorDialogInitials,
               (std::vector<Color>{makeColor(128, 128, 128), 0, makeColor(255, 0, 255),
                                   makeColor(96, 96, 96), red}));
-    EXPECT_EQ(stopColor(form().design().channels, Stop::Right), green);
+    EXPECT_EQ(stopColor(form().design().stops, Stop::Right), green);
 }
 
 TEST_F(MainWindowStops, AtMostOneAutomaticBoxIsChecked) {

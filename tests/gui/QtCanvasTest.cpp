@@ -231,8 +231,9 @@ TEST_F(QtCanvasTest, CharactersRightOfTheImageAreLeftOutWithoutChangingAPixel) {
                         o.italic = italic;
                         o.face = previewFaceName(face);
                         CharTable t;
-                        buildCharTable(t, text, PatternKind::Gradation, style, 6, 3, RedBody,
-                                       ShadowColor, BlueBody, ColorSpace::Srgb);
+                        buildCharTable(t, text, PatternKind::Gradation, style, 6, 3,
+                                       threeStops(RedBody, ShadowColor, BlueBody),
+                                       ColorSpace::Srgb);
                         QtCanvas skipping;
                         skipping.fillRect(Rect{0, 0, PreviewImageWidth, PreviewImageHeight},
                                           Background);

@@ -72,7 +72,7 @@ inline void setBackground(MainWindow& w, Color c) {
     editDesign(w, [c](Design& d) { d.picture.background = c; });
 }
 inline void setChannels(MainWindow& w, const StopChannels& channels) {
-    editDesign(w, [&channels](Design& d) { d.channels = channels; });
+    editDesign(w, [&channels](Design& d) { setStopChannels(d.stops, channels); });
 }
 inline void setPattern(MainWindow& w, PatternKind kind) {
     editDesign(w, [kind](Design& d) { d.pattern = kind; });

@@ -1,5 +1,6 @@
 #include "StoreTestSupport.h"
 
+#include "design/DesignEdits.h"
 #include "platform/Cp932.h"
 #include "store/SchemeCheck.h"
 #include "store/SchemeDesign.h"
@@ -161,22 +162,30 @@ TEST(SchemeDesign, ADamagedFileLoadsNothingAndItsMessageNamesTheSchemeAndTheFaul
     };
     const Case cases[] = {
         {"an empty file", "",
-         "配色「s」は壊れています（0行は20, 24, 30, 31, 32行のどれでもありません）",
-         "scheme s: expected 20, 24, 30, 31 or 32 lines, found 0"},
+         "配色「s」は壊れています（0行は20, 24, 30, 31, 32, 33行のどれでもありません）",
+         "scheme s: expected 20, 24, 30, 31, 32 or 33 lines, found 0"},
         {"two lines", cut(2),
-         "配色「s」は壊れています（2行は20, 24, 30, 31, 32行のどれでもありません）",
-         "scheme s: expected 20, 24, 30, 31 or 32 lines, found 2"},
+         "配色「s」は壊れています（2行は20, 24, 30, 31, 32, 33行のどれでもありません）",
+         "scheme s: expected 20, 24, 30, 31, 32 or 33 lines, found 2"},
         {"27 lines", cut(27),
-         "配色「s」は壊れています（27行は20, 24, 30, 31, 32行のどれでもありません）",
-         "scheme s: expected 20, 24, 30, 31 or 32 lines, found 27"},
-        {"33 lines",
+         "配色「s」は壊れています（27行は20, 24, 30, 31, 32, 33行のどれでもありません）",
+         "scheme s: expected 20, 24, 30, 31, 32 or 33 lines, found 27"},
+        {"34 lines",
          [&good] {
              std::vector<std::string> lines = good;
-             lines.insert(lines.end(), {"0", "24,80", "0"});
+             lines.insert(lines.end(), {"0", "24,80", "FF0000, 0000FF", "0"});
              return fileOf(lines);
          }(),
-         "配色「s」は壊れています（33行は20, 24, 30, 31, 32行のどれでもありません）",
-         "scheme s: expected 20, 24, 30, 31 or 32 lines, found 33"},
+         "配色「s」は壊れています（34行は20, 24, 30, 31, 32, 33行のどれでもありません）",
+         "scheme s: expected 20, 24, 30, 31, 32 or 33 lines, found 34"},
+        {"a 33rd line that is no stop list",
+         [&good] {
+             std::vector<std::string> lines = good;
+             lines.insert(lines.end(), {"0", "-", "FF0000 60%, 0000FF 10%"});
+             return fileOf(lines);
+         }(),
+         "配色「s」は壊れています（33行目 'FF0000 60%, 0000FF 1...' は色の並びではありません）",
+         "scheme s line 33: expected a list of stops, found 'FF0000 60%, 0000FF 1...'"},
         {"a text file of another kind", "root:x:0:0:root:/root:/bin/bash\n",
          "配色「s」は壊れています（1行目 'root:x:0:0:root:/roo...' は [ ] "
          "で囲んだ見出しではありません）",
@@ -202,7 +211,7 @@ TEST(SchemeDesign, ADamagedFileLoadsNothingAndItsMessageNamesTheSchemeAndTheFaul
         Design design;
         design.text = "mine";
         design.autoMode = AutoStopMode::AutoCenter;
-        design.channels[0] = 7;
+        design = withChannel(design, Stop::Left, 0, 7);
         const Design before = design;
         try {
             loadSchemeFile(dir / "s.tlc", design, false, noFont);

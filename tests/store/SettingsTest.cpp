@@ -428,7 +428,7 @@ TEST(Settings, TheShownDesignIsKeptOnlyWhereItLeavesTheFirstStart) {
     d.italic = true;
     d.pattern = PatternKind::TwoColorNeon;
     d.style = StyleKind::Wide;
-    d.channels = {1, 2, 3, 4, 5, 6, 7, 8, 9};
+    setStopChannels(d.stops, {1, 2, 3, 4, 5, 6, 7, 8, 9});
     d.interpolation = ColorSpace::Oklch;
     d.animation = {true, 120, 20};
     changed.listedFormat = MarkupFormat::Ansi;
