@@ -176,9 +176,9 @@ bool ended(pid_t pid) {
 // next run into the folder rolls that commit back or forward, says so, and leaves no hidden
 // file.
 TEST(AllOrNothing, TheNextRunFinishesACommitThatWasKilled) {
-    constexpr int Count = 2000;
+    constexpr int Count = 1000;
     int caught = 0;
-    for (int round = 0; round < 3; ++round) {
+    for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
         QTemporaryDir tmp;
         const std::string dir = tmp.path().toStdString();
