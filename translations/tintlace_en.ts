@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="ja_JP">
 <context>
+    <name>CommitJournal</name>
+    <message>
+        <source>%1 で中断された書き込みを最後まで済ませました</source>
+        <translation>Completed a write that was interrupted in %1</translation>
+    </message>
+    <message>
+        <source>%1 で中断された書き込みを元に戻しました</source>
+        <translation>Rolled back a write that was interrupted in %1</translation>
+    </message>
+</context>
+<context>
     <name>MarkupFormat</name>
     <message>
         <source>HTMLタグ</source>
@@ -176,6 +187,14 @@
     <message>
         <source>画像がありません。表示する文字列を入力してください。</source>
         <translation>There is no picture. Type a text first.</translation>
+    </message>
+    <message>
+        <source>ファイル %1 を元に戻せません</source>
+        <translation>Cannot restore the file %1</translation>
+    </message>
+    <message>
+        <source>一時ファイル %1 を削除できません</source>
+        <translation>Cannot remove the temporary file %1</translation>
     </message>
 </context>
 <context>

@@ -14,7 +14,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <filesystem>
 #include <iostream>
 #include <map>
 #include <optional>
@@ -61,19 +60,6 @@ std::string readBatchSource(const std::string& path) {
         sizeCheck.add(std::string_view(buffer, static_cast<std::size_t>(got)));
         bytes.append(buffer, static_cast<std::size_t>(got));
     }
-}
-
-// The file a path names, for finding two lines that write the same file: the path with its
-// links, "." and ".." resolved. A file named through a link is written where the link leads,
-// so a link and its target are one file.
-std::string entryOf(const std::string& path) {
-    namespace fs = std::filesystem;
-    std::error_code error;
-    const fs::path absolute = fs::absolute(path, error);
-    fs::path entry = fs::weakly_canonical(absolute, error);
-    if (error)
-        entry = absolute.lexically_normal();
-    return entry.string();
 }
 
 // The file a line writes, if any (not standard output).
@@ -171,7 +157,8 @@ int runBatchFile(const BatchRequest& batch, DrawingOnDemand& drawing) {
                 const BatchRequest& request = line->request;
                 const Design made = withRequest(starts.of(request.scheme), request, findFontEntry);
                 if (const std::optional<std::string> file = fileOf(*line)) {
-                    const auto [writer, first] = writers.emplace(entryOf(*file), lines.number());
+                    const auto [writer, first] =
+                        writers.emplace(targetIdentity(*file), lines.number());
                     if (!first)
                         throw BatchUsageError(*file + " is written by line " +
                                               std::to_string(writer->second) + " too");

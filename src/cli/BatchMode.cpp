@@ -4,6 +4,7 @@
 #include "cli/BatchOptions.h"
 #include "design/DesignOutputs.h"
 #include "platform/ByteSink.h"
+#include "platform/CommitJournal.h"
 #include "platform/Cp932.h"
 #include "platform/Interruptions.h"
 #include "platform/PrintableText.h"
@@ -133,6 +134,9 @@ int runBatch(int& argc, char** argv, DrawingStarter startDrawing) {
     }
     // Before Qt starts threads of its own: they inherit the blocked signals.
     endCleanlyOnInterruption();
+    setCommitNotice([](const std::string& message) {
+        std::cerr << "tintlace: " << printableLine(message) << '\n';
+    });
     qInstallMessageHandler(dropQtDiagnostics);
     installTextLanguage(systemUiLanguage());
     DrawingOnDemand drawing(argc, argv, startDrawing);
@@ -140,6 +144,8 @@ int runBatch(int& argc, char** argv, DrawingStarter startDrawing) {
         return request.output == BatchOutput::Lines ? runBatchFile(request, drawing)
                                                     : runRequest(request, drawing);
     } catch (const StandardOutputError& error) {
+        // A reader that has gone ends the program with SIGPIPE, as without the cleaning up.
+        endOnSignalOfThisThread();
         // A fault of the system, not of the input.
         std::cerr << "tintlace: " << error.what() << '\n';
         return 1;

@@ -7,11 +7,31 @@
 
 #include <QGuiApplication>
 
+#include <exception>
 #include <optional>
+#include <thread>
 
 namespace tintlace {
 
 namespace {
+
+// Runs `draw` on a thread of its own and waits for it. Qt keeps the faces it has loaded in a
+// cache of each thread, and a face loaded as the fallback of one font keeps what a later font
+// that falls back on it sets in it (the half-width voiced mark of an emoji drawn differently
+// after a blank drawn in another face). On a fresh thread a picture starts from no loaded
+// face, so that it is the same whatever the lines before it drew.
+template <typename Draw> void drawOnFreshThread(const Draw& draw) {
+    std::exception_ptr error;
+    std::thread([&draw, &error] {
+        try {
+            draw();
+        } catch (...) {
+            error = std::current_exception();
+        }
+    }).join();
+    if (error)
+        std::rethrow_exception(error);
+}
 
 class QtDrawing : public Drawing {
 public:
@@ -24,6 +44,16 @@ public:
     const std::vector<std::string>& fontList() const override { return m_fontList; }
 
     void encodePicture(const Design& design, PictureFormat format, ByteSink& sink) override {
+        drawOnFreshThread([&] { encodeHere(design, format, sink); });
+    }
+
+    void writePicture(const Design& design, PictureFormat format,
+                      const std::string& utf8Path) override {
+        drawOnFreshThread([&] { writeHere(design, format, utf8Path); });
+    }
+
+private:
+    void encodeHere(const Design& design, PictureFormat format, ByteSink& sink) {
         if (format == PictureFormat::Svg) {
             const std::string svg = svgOf(design);
             sink.write(svg.data(), svg.size());
@@ -37,8 +67,7 @@ public:
         tintlace::encodePicture(picture, format, sink);
     }
 
-    void writePicture(const Design& design, PictureFormat format,
-                      const std::string& utf8Path) override {
+    void writeHere(const Design& design, PictureFormat format, const std::string& utf8Path) {
         if (format == PictureFormat::Svg) {
             writeSvgPicture(svgOf(design), utf8Path);
             return;
@@ -51,7 +80,6 @@ public:
         tintlace::writePicture(picture, utf8Path, format);
     }
 
-private:
     // A design whose animation is on makes an animated PNG; the other formats cannot move.
     static bool isAnimatedPng(const Design& design, PictureFormat format) {
         return format == PictureFormat::Png && design.animation.on;

@@ -25,6 +25,9 @@ std::string textLayer(const std::vector<GlyphPlacement>& glyphs, const Rect& box
                  std::to_string(g.pixelSize) + "\"";
         if (!fill)
             layer += " fill=\"" + hexColorCode(g.color) + "\"";
+        if (g.fittedAdvance > 0)
+            layer += " textLength=\"" + std::to_string(g.fittedAdvance) +
+                     "\" lengthAdjust=\"spacingAndGlyphs\"";
         layer += ">" + escapeXml(g.ch) + "</tspan>";
     }
     return layer + "</text>\n";

@@ -19,6 +19,10 @@ struct GlyphPlacement {
     int baseline = 0;
     int pixelSize = 0;
     Color color = 0;
+    // The advance the picture gives a character drawn from another face than the text's (an
+    // emoji, a character the face lacks), whose width a browser would take from a face of its
+    // own choosing; the SVG then tells the browser to fit the character into it. 0: none.
+    int fittedAdvance = 0;
 };
 
 struct SvgPictureOptions {

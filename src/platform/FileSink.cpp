@@ -1,8 +1,12 @@
 #include "platform/FileSink.h"
 
+#include "platform/CommitJournal.h"
 #include "platform/UserError.h"
+#include "platform/UserText.h"
 
 #include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,6 +16,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdio>
+#include <map>
 #include <optional>
 #include <random>
 #include <thread>
@@ -72,6 +77,10 @@ struct StagedFiles::Staged {
     std::string temporary; // its hidden name, when it has one and is not in place
     std::string backup;    // once in place: the hidden name of the file it replaced, if any
     bool placed = false;   // stands at `path`
+    ino_t inode = 0;       // of the new file
+    // The hidden names chosen at commit, in the journal: the one the new file takes when it
+    // must have one before it takes its place, and the one the old file then moves to.
+    std::string plannedTemporary, plannedBackup;
 };
 
 namespace {
@@ -132,10 +141,11 @@ std::string followLinks(const std::string& path) {
     throw cannotCreateFileError(path, ELOOP);
 }
 
-// What a target is written to, and the permission bits of the file there (nullopt: none).
+// What a target is written to, and the file there (nullopt: none), whose owner, group and
+// permission bits the new file takes.
 struct Destination {
     std::string path;
-    std::optional<mode_t> mode;
+    std::optional<struct stat> existing;
 };
 
 // The destination of `path`, or cannotCreateFileError(path, reason) when it is none: anything
@@ -154,7 +164,7 @@ Destination destinationOf(const std::string& path) {
     }
     if (!S_ISREG(info.st_mode))
         throw cannotCreateFileError(path, S_ISDIR(info.st_mode) ? EISDIR : NotARegularFile);
-    Destination destination{followLinks(path), info.st_mode & 07777};
+    Destination destination{followLinks(path), info};
     // A link whose text names no path of the file (/proc/self/fd/N of a deleted file) has no
     // destination to write to.
     struct stat there {};
@@ -223,14 +233,17 @@ bool cannotExchange(int error) {
     return error == EINVAL || error == ENOSYS || error == ENOTSUP;
 }
 
-// Removes the files; on a file system mounted with "discard", freeing a file's blocks waits
-// for the disk, some milliseconds a file, so a few threads share the work and the waits overlap.
-void removeAll(const std::vector<std::string>& paths) {
+// Removes the files and returns the errno of each (0: removed); on a file system mounted with
+// "discard", freeing a file's blocks waits for the disk, some milliseconds a file, so a few
+// threads share the work and the waits overlap.
+std::vector<int> removeAll(const std::vector<std::string>& paths) {
     constexpr std::size_t Threads = 4;
     const std::size_t share = (paths.size() + Threads - 1) / Threads;
-    const auto remove = [&paths](std::size_t from, std::size_t to) {
+    std::vector<int> errors(paths.size(), 0);
+    const auto remove = [&paths, &errors](std::size_t from, std::size_t to) {
         for (std::size_t i = from; i < to; ++i)
-            ::unlink(paths[i].c_str());
+            if (::unlink(paths[i].c_str()) != 0)
+                errors[i] = errno;
     };
     std::vector<std::thread> helpers;
     std::size_t from = 0;
@@ -244,17 +257,91 @@ void removeAll(const std::vector<std::string>& paths) {
     remove(from, paths.size());
     for (std::thread& helper : helpers)
         helper.join();
+    return errors;
 }
 
-// The message of a commit that failed: every file that could not be written, with its reason.
-UserError commitError(const std::vector<std::pair<std::string, int>>& failures) {
+// Files and the reasons something could not be done with them.
+using Failures = std::vector<std::pair<std::string, int>>;
+
+std::string cannotRestoreText(const std::string& path, int reason) {
+    return userText(TINTLACE_TEXT("UserError", "ファイル %1 を元に戻せません"), {path}) + ": " +
+           systemReason(reason);
+}
+
+std::string cannotRemoveText(const std::string& path, int reason) {
+    return userText(TINTLACE_TEXT("UserError", "一時ファイル %1 を削除できません"), {path}) + ": " +
+           systemReason(reason);
+}
+
+// The message of a commit that failed: every file that could not be written, then every
+// target that could not be put back as it was and every hidden file that could not be
+// removed, each with its reason.
+UserError commitError(const Failures& failures, const Failures& notRestored,
+                      const Failures& notRemoved) {
     std::string message;
-    for (const auto& [target, reason] : failures) {
+    const auto add = [&message](const std::string& part) {
         if (!message.empty())
             message += "; ";
-        message += cannotCreateFileError(target, reason).what();
-    }
+        message += part;
+    };
+    for (const auto& [target, reason] : failures)
+        add(cannotCreateFileError(target, reason).what());
+    for (const auto& [target, reason] : notRestored)
+        add(cannotRestoreText(target, reason));
+    for (const auto& [hidden, reason] : notRemoved)
+        add(cannotRemoveText(hidden, reason));
     return UserError(message, failures.front().second);
+}
+
+// The attribute flags of a file or folder (chattr: append-only, immutable); 0 when they cannot
+// be read.
+int attributeFlags(const std::string& path, bool folder) {
+    const int fd = openRetrying(
+        path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC | (folder ? O_DIRECTORY : 0),
+        0);
+    if (fd < 0)
+        return 0;
+    int flags = 0;
+    if (::ioctl(fd, FS_IOC_GETFLAGS, &flags) != 0)
+        flags = 0;
+    ::close(fd);
+    return flags;
+}
+
+// A folder where nothing can be removed or renamed away: a new file linked into it stays.
+bool keepsEverything(const std::string& folder) {
+    return (attributeFlags(folder, true) & (FS_APPEND_FL | FS_IMMUTABLE_FL)) != 0;
+}
+
+std::string nameOf(const std::string& path) {
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// A hidden name beside `path` that no file has; "" when none was found.
+std::string unusedHiddenName(const std::string& path) {
+    std::string name;
+    withHiddenName(path, name, [](const std::string& candidate) {
+        struct stat info {};
+        if (::lstat(candidate.c_str(), &info) == 0) {
+            errno = EEXIST;
+            return false;
+        }
+        return errno == ENOENT;
+    });
+    return name;
+}
+
+// Gives the new file `fd` the owner and group of the file it replaces, where this program may
+// (root may give any; a user only a group of their own), and its permission bits without
+// set-user-ID and set-group-ID, which never pass to a file written by someone else.
+void takeOwnerAndMode(int fd, const struct stat& old) {
+    struct stat own {};
+    if (::fstat(fd, &own) == 0 && (own.st_uid != old.st_uid || own.st_gid != old.st_gid)) {
+        if (::fchown(fd, old.st_uid, old.st_gid) != 0 && own.st_gid != old.st_gid)
+            (void)::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
+    }
+    ::fchmod(fd, old.st_mode & 07777 & ~static_cast<mode_t>(S_ISUID | S_ISGID));
 }
 
 } // namespace
@@ -267,6 +354,24 @@ bool linkAnonymousFile(int fd, const std::string& utf8Path) {
     char self[32];
     std::snprintf(self, sizeof self, "/proc/self/fd/%d", fd);
     return ::linkat(AT_FDCWD, self, AT_FDCWD, utf8Path.c_str(), AT_SYMLINK_FOLLOW) == 0;
+}
+
+std::string targetIdentity(const std::string& utf8Path) {
+    try {
+        const Destination destination = destinationOf(utf8Path);
+        if (destination.existing)
+            return "file " + std::to_string(destination.existing->st_dev) + ":" +
+                   std::to_string(destination.existing->st_ino);
+        char folder[PATH_MAX];
+        if (::realpath(folderOf(destination.path).c_str(), folder))
+            return "name " + std::string(folder) + "/" + nameOf(destination.path);
+    } catch (const UserError&) {
+        // Refused when it is written; named as it is written here.
+    }
+    char here[PATH_MAX];
+    if (utf8Path.starts_with('/') || !::getcwd(here, sizeof here))
+        return "path " + utf8Path;
+    return "path " + std::string(here) + "/" + utf8Path;
 }
 
 void writeFileAtomically(const std::string& utf8Path,
@@ -296,16 +401,18 @@ StagedFiles::~StagedFiles() {
         ::close(fileSystem.fd);
 }
 
-void StagedFiles::removeStaged() {
+std::vector<std::pair<std::string, int>> StagedFiles::removeStaged() {
+    std::vector<std::pair<std::string, int>> kept;
     for (Staged& file : m_staged) {
         closeAnonymous(file.fd);
-        if (!file.temporary.empty())
-            ::unlink(file.temporary.c_str());
+        if (!file.temporary.empty() && ::unlink(file.temporary.c_str()) != 0 && errno != ENOENT)
+            kept.emplace_back(file.temporary, errno);
         file.temporary.clear();
     }
     m_staged.erase(std::remove_if(m_staged.begin(), m_staged.end(),
                                   [](const Staged& file) { return !file.placed; }),
                    m_staged.end());
+    return kept;
 }
 
 void StagedFiles::stage(const std::string& utf8Path, const std::function<void(ByteSink&)>& writer) {
@@ -324,6 +431,9 @@ void StagedFiles::stage(const std::string& utf8Path, const std::function<void(By
         } else {
             if (errno != EOPNOTSUPP && errno != EISDIR && errno != EMFILE)
                 throw cannotCreateFileError(utf8Path, errno);
+            // A named file there could never be removed again.
+            if (keepsEverything(folder))
+                throw cannotCreateFileError(utf8Path, errno == EMFILE ? EMFILE : EPERM);
             if (const int error = withHiddenName(
                     destination.path, file.temporary, [&fd](const std::string& name) {
                         fd = openRetrying(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
@@ -340,11 +450,12 @@ void StagedFiles::stage(const std::string& utf8Path, const std::function<void(By
     std::optional<FileSystem> newFileSystem;
     try {
         FileSink sink(FileSink::Adopt{}, fd, utf8Path);
-        if (destination.mode)
-            ::fchmod(fd, *destination.mode);
+        if (destination.existing)
+            takeOwnerAndMode(fd, *destination.existing);
         struct stat info {};
         if (::fstat(fd, &info) != 0)
             throw cannotCreateFileError(utf8Path, errno);
+        m_staged.back().inode = info.st_ino;
         const auto known = [&](const FileSystem& f) { return f.device == info.st_dev; };
         if (std::none_of(m_fileSystems.begin(), m_fileSystems.end(), known)) {
             newFileSystem = FileSystem{info.st_dev, ::dup(fd), utf8Path};
@@ -410,12 +521,9 @@ int StagedFiles::putInPlace(Staged& file) {
                 return errno;
             exists = true; // made meanwhile: replaced as any other
         }
-        const int fd = file.fd;
-        if (const int error =
-                withHiddenName(file.path, file.temporary, [fd](const std::string& name) {
-                    return linkAnonymousFile(fd, name);
-                }))
-            return error;
+        if (!linkAnonymousFile(file.fd, file.plannedTemporary))
+            return errno;
+        file.temporary = file.plannedTemporary;
         closeAnonymous(file.fd);
     }
 
@@ -443,20 +551,15 @@ int StagedFiles::putInPlace(Staged& file) {
         return errno;
     // Without that swap: a second name for the old file first (or, where the file system has no
     // hard links, its own moved aside), then the rename over it.
-    std::string backup;
+    const std::string& backup = file.plannedBackup;
     bool moved = false;
-    int error = withHiddenName(
-        file.path, backup, [to](const std::string& name) { return ::link(to, name.c_str()) == 0; });
-    if (error != 0) {
-        error = withHiddenName(file.path, backup, [to](const std::string& name) {
-            return ::renameat2(AT_FDCWD, to, AT_FDCWD, name.c_str(), RENAME_NOREPLACE) == 0;
-        });
-        if (error != 0)
-            return error;
+    if (::link(to, backup.c_str()) != 0) {
+        if (::renameat2(AT_FDCWD, to, AT_FDCWD, backup.c_str(), RENAME_NOREPLACE) != 0)
+            return errno;
         moved = true;
     }
     if (std::rename(from, to) != 0) {
-        error = errno;
+        const int error = errno;
         if (moved)
             std::rename(backup.c_str(), to);
         else
@@ -464,7 +567,7 @@ int StagedFiles::putInPlace(Staged& file) {
         return error;
     }
     file.temporary.clear();
-    file.backup = std::move(backup);
+    file.backup = backup;
     file.placed = true;
     return 0;
 }
@@ -475,7 +578,8 @@ std::vector<std::pair<std::string, int>> StagedFiles::rollBack() {
         if (!file->placed)
             continue;
         if (file->backup.empty()) {
-            ::unlink(file->path.c_str());
+            if (::unlink(file->path.c_str()) != 0 && errno != ENOENT)
+                kept.emplace_back(file->target, errno);
         } else if (std::rename(file->backup.c_str(), file->path.c_str()) != 0) {
             kept.emplace_back(file->target, errno);
         }
@@ -485,41 +589,112 @@ std::vector<std::pair<std::string, int>> StagedFiles::rollBack() {
     return kept;
 }
 
+Failures StagedFiles::refusedTargets() {
+    Failures refused;
+    std::map<std::string, bool> keeping; // folder -> keepsEverything
+    const auto keeps = [&keeping](const std::string& folder) {
+        const auto known = keeping.find(folder);
+        return known != keeping.end()
+                   ? known->second
+                   : keeping.emplace(folder, keepsEverything(folder)).first->second;
+    };
+    for (const Staged& file : m_staged) {
+        struct stat info {};
+        if (::lstat(file.path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+            continue; // a new file, or one that putInPlace refuses itself
+        if (keeps(folderOf(file.path)) ||
+            (attributeFlags(file.path, false) & (FS_APPEND_FL | FS_IMMUTABLE_FL)) != 0)
+            refused.emplace_back(file.target, EPERM);
+    }
+    // New files in folders that keep everything go last: once there they cannot be taken back,
+    // so every other file must stand in place first.
+    std::stable_partition(m_staged.begin(), m_staged.end(),
+                          [&](const Staged& file) { return !keeps(folderOf(file.path)); });
+    return refused;
+}
+
 void StagedFiles::commit() {
     if (m_staged.empty())
         return;
     flushData();
 
-    std::vector<std::pair<std::string, int>> failures;
+    // Here, without the interruption lock, the commit waits for other runs over its folders.
+    std::vector<std::string> folderNames;
+    for (const Staged& file : m_staged)
+        if (const std::string folder = folderOf(file.path);
+            std::find(folderNames.begin(), folderNames.end(), folder) == folderNames.end())
+            folderNames.push_back(folder);
+    CommitFolders locked(folderNames);
+
+    // A target that cannot be replaced because nothing in its folder can be removed (or the
+    // file itself cannot be) is refused before anything changes.
+    Failures failures = refusedTargets();
+    Failures notRestored, notRemoved;
     std::vector<std::string> backups;
-    // Each folder with the first target put into it, for the message of a failed flush.
-    std::vector<std::pair<std::string, std::string>> folders;
+    int syncError = 0;
+    std::string syncTarget;
     bool interrupted = false;
     {
         const auto lock = lockAgainstInterruption();
-        for (Staged& file : m_staged) {
-            if ((interrupted = interruptionRequested()))
-                break;
-            if (const int reason = putInPlace(file))
-                failures.emplace_back(file.target, reason);
+        if (failures.empty()) {
+            std::map<std::string, std::vector<JournalEntry>> journal;
+            std::map<std::string, bool> keeping;
+            for (Staged& file : m_staged) {
+                file.plannedTemporary =
+                    file.temporary.empty() ? unusedHiddenName(file.path) : file.temporary;
+                file.plannedBackup = unusedHiddenName(file.path);
+                // A folder that keeps every file would keep its journal too; what is put
+                // there cannot be taken back anyway.
+                const std::string folder = folderOf(file.path);
+                auto keeps = keeping.find(folder);
+                if (keeps == keeping.end())
+                    keeps = keeping.emplace(folder, keepsEverything(folder)).first;
+                if (keeps->second)
+                    continue;
+                struct stat info {};
+                journal[folder].push_back(JournalEntry{
+                    file.inode, ::lstat(file.path.c_str(), &info) == 0, nameOf(file.path),
+                    nameOf(file.plannedTemporary), nameOf(file.plannedBackup)});
+            }
+            // Without a journal (a folder that takes no new file, a full disk) the commit goes
+            // on as well: putting the files in place then says what fails, file by file.
+            locked.begin(journal);
+        }
+        if (failures.empty()) {
+            for (Staged& file : m_staged) {
+                if ((interrupted = interruptionRequested()))
+                    break;
+                if (const int reason = putInPlace(file))
+                    failures.emplace_back(file.target, reason);
+            }
+        }
+        if (!interrupted && failures.empty()) {
+            // Every file in place: flushed, the commit is done, and then the old files go.
+            for (const std::string& folder : folderNames)
+                if (const int error = syncFolder(folder); error != 0 && syncError == 0) {
+                    syncError = error;
+                    for (const Staged& file : m_staged)
+                        if (folderOf(file.path) == folder && syncTarget.empty())
+                            syncTarget = file.target;
+                }
+            if (const int error = locked.markDone())
+                failures.emplace_back(m_staged.front().target, error);
         }
         if (interrupted || !failures.empty()) {
-            for (auto& kept : rollBack())
-                failures.push_back(std::move(kept));
+            notRestored = rollBack();
         } else {
-            for (const Staged& file : m_staged) {
+            for (const Staged& file : m_staged)
                 if (!file.backup.empty())
                     backups.push_back(file.backup);
-                const std::string folder = folderOf(file.path);
-                const auto known = [&](const auto& entry) { return entry.first == folder; };
-                if (std::none_of(folders.begin(), folders.end(), known))
-                    folders.emplace_back(folder, file.target);
-            }
             // The old files go while the lock is held: an interruption now finds the commit
             // done, and no hidden file left behind.
-            removeAll(backups);
+            const std::vector<int> errors = removeAll(backups);
+            for (std::size_t i = 0; i < backups.size(); ++i)
+                if (errors[i] != 0 && errors[i] != ENOENT)
+                    tellCommitNotice(cannotRemoveText(backups[i], errors[i]));
         }
-        removeStaged();
+        notRemoved = removeStaged();
+        locked.end();
         m_staged.clear();
     }
     if (interrupted)
@@ -528,10 +703,9 @@ void StagedFiles::commit() {
         ::close(fileSystem.fd);
     m_fileSystems.clear();
     if (!failures.empty())
-        throw commitError(failures);
-    for (const auto& [folder, target] : folders)
-        if (const int error = syncFolder(folder))
-            throw cannotWriteError(target, error);
+        throw commitError(failures, notRestored, notRemoved);
+    if (syncError != 0)
+        throw cannotWriteError(syncTarget, syncError);
 }
 
 } // namespace tintlace

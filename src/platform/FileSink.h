@@ -46,13 +46,20 @@ private:
 // StagedFiles of one file: see there for links, what is refused and the errors.
 void writeFileAtomically(const std::string& utf8Path, const std::function<void(ByteSink&)>& writer);
 
+// The file that writing `utf8Path` replaces or creates, as a text that every name of it gives
+// alike: links followed (a link that leads nowhere yet names the file it would create), "."
+// and ".." and linked folders resolved, and an existing file known by its device and inode, so
+// that its other hard links name it too.
+std::string targetIdentity(const std::string& utf8Path);
+
 // Gives the anonymous file `fd` (opened with O_TMPFILE, without O_EXCL) the name `utf8Path`.
 // Linking never replaces: false with errno EEXIST when something stands there.
 bool linkAnonymousFile(int fd, const std::string& utf8Path);
 
 // Files replaced together, each written in full before any of them is put in place: a failure
-// on the way, or SIGINT, SIGTERM or SIGHUP when the program ends cleanly on them
-// (endCleanlyOnInterruption), leaves every target as it was.
+// on the way, or a signal when the program ends cleanly on it (endCleanlyOnInterruption),
+// leaves every target as it was; SIGKILL or a power cut while they are put in place leaves a
+// journal that the next commit into the folder finishes (CommitJournal.h).
 //
 //   StagedFiles files;
 //   files.stage("a.png", writeA);   // a new file beside a.png, anonymous where it can be
@@ -68,7 +75,8 @@ bool linkAnonymousFile(int fd, const std::string& utf8Path);
 // of a chain of links) is replaced or, for a link that leads nowhere yet, created; the link
 // itself stays. Only a regular file is replaced: any other existing target (a folder, a
 // device such as /dev/null, a pipe, a socket, or a link to one of them) is refused. A replaced
-// file keeps its permission bits.
+// file keeps its owner and group where the program may set them, and its permission bits but
+// set-user-ID and set-group-ID.
 class StagedFiles {
 public:
     StagedFiles();
@@ -84,13 +92,18 @@ public:
     // Flushes the files to the disk: a single file with fsync, several with one syncfs of each
     // file system they are on (which also flushes whatever else waits to be written there; with
     // more than a few files still much cheaper than a flush per file); a failure raises
-    // cannotWriteError and changes no target. Then puts each file in place of its target in the
-    // order they were staged, keeping each replaced file under a hidden name until all are in
-    // place. When a target cannot be replaced (it has meanwhile become something other than a
-    // regular file, or the system refuses), the others are still tried, then every target is
-    // put back as it was and one cannotCreateFileError names each file that could not be
-    // written, with its reason. Finally the replaced files are removed and each folder is
-    // flushed once; an I/O error there raises cannotWriteError for a target in that folder,
+    // cannotWriteError and changes no target. Then locks the folders of the targets, waiting
+    // for another run that holds one, and writes their journals. A target in a folder where
+    // nothing can be removed (append-only or immutable), or that is append-only or immutable
+    // itself, is refused with EPERM before anything changes. Then puts each file in place of
+    // its target in the order they were staged (new files in such folders last, as they cannot
+    // be taken back), keeping each replaced file under a hidden name until all are in place.
+    // When a target cannot be replaced (it has meanwhile become something other than a regular
+    // file, or the system refuses), the others are still tried, then every target is put back
+    // as it was and one UserError names each file that could not be written, then each that
+    // could not be put back and each hidden file that could not be removed, with the reasons.
+    // Finally each folder is flushed once, the commit is marked done, and the replaced files are
+    // removed; an I/O error of the flush raises cannotWriteError for a target in that folder,
     // when every file already stands in place.
     void commit();
 
@@ -111,8 +124,13 @@ private:
     // Puts every file placed so far back as it was; returns the targets it could not put back
     // (their old files stay under their hidden names), with the reasons.
     std::vector<std::pair<std::string, int>> rollBack();
-    // Closes and removes every staged file that is not in place.
-    void removeStaged();
+    // Closes and removes every staged file that is not in place; returns the hidden files it
+    // could not remove, with the reasons.
+    std::vector<std::pair<std::string, int>> removeStaged();
+    // The targets that cannot be replaced because their folder keeps every file it gets
+    // (append-only or immutable) or they are append-only or immutable themselves, with EPERM;
+    // orders new files in such folders last.
+    std::vector<std::pair<std::string, int>> refusedTargets();
     // What an interruption undoes: rollBack, and every named staged file removed.
     void abandon();
 

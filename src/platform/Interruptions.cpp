@@ -32,12 +32,25 @@ std::vector<const UndoOnInterruption*>& registry() {
 
 std::atomic<bool> requested{false};
 
+// The signals that end the program unless caught and that can be sent to it (a fault reaches
+// the thread at fault and cannot wait; SIGXFSZ is ignored from the start). One the parent
+// ignored stays ignored, as `nohup` and a shell's `&` rely on: only the others are taken. A
+// SIGPIPE that a thread causes itself, by writing to a pipe that nobody reads, stays pending on
+// that thread while the write fails (endOnSignalOfThisThread).
 sigset_t interruptions() {
     sigset_t set;
     sigemptyset(&set);
-    sigaddset(&set, SIGINT);
-    sigaddset(&set, SIGTERM);
-    sigaddset(&set, SIGHUP);
+    for (const int signal : {SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGALRM, SIGUSR1, SIGUSR2, SIGPIPE,
+                             SIGVTALRM, SIGPROF, SIGXCPU, SIGIO, SIGPWR, SIGSTKFLT}) {
+        struct sigaction current {};
+        if (::sigaction(signal, nullptr, &current) == 0 && current.sa_handler != SIG_IGN)
+            sigaddset(&set, signal);
+    }
+    return set;
+}
+
+sigset_t& takenSignals() {
+    static sigset_t set;
     return set;
 }
 
@@ -66,6 +79,7 @@ void endCleanlyOnInterruption() {
     static std::once_flag once;
     std::call_once(once, [] {
         const sigset_t set = interruptions();
+        takenSignals() = set;
         ::pthread_sigmask(SIG_BLOCK, &set, nullptr);
         std::thread([set] {
             int signal = 0;
@@ -93,6 +107,23 @@ UndoOnInterruption::~UndoOnInterruption() {
     const std::lock_guard<std::mutex> lock(registryMutex());
     auto& steps = registry();
     steps.erase(std::remove(steps.begin(), steps.end(), this), steps.end());
+}
+
+void endOnSignalOfThisThread() {
+    sigset_t pending;
+    if (::sigpending(&pending) != 0)
+        return;
+    for (int signal = 1; signal < NSIG; ++signal)
+        if (sigismember(&takenSignals(), signal) == 1 && sigismember(&pending, signal) == 1) {
+            struct sigaction action {};
+            action.sa_handler = SIG_DFL;
+            sigemptyset(&action.sa_mask);
+            ::sigaction(signal, &action, nullptr);
+            sigset_t only;
+            sigemptyset(&only);
+            sigaddset(&only, signal);
+            ::pthread_sigmask(SIG_UNBLOCK, &only, nullptr);
+        }
 }
 
 void waitForTheEnd() {

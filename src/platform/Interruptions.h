@@ -1,5 +1,6 @@
 #pragma once
-// Ending the program on SIGINT, SIGTERM and SIGHUP without leaving half-done file changes.
+// Ending the program on a signal (SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE, SIGUSR1 and the
+// other catchable ones sent to it) without leaving half-done file changes.
 //
 // A change of files that an interruption must undo (files staged beside their targets, a
 // commit of them in progress) registers an undo step while it runs, and changes its state only
@@ -12,9 +13,15 @@
 
 namespace tintlace {
 
-// Blocks SIGINT, SIGTERM and SIGHUP in this thread and in every thread started after it, and
-// starts the thread that waits for them. Call once, before the program starts other threads.
+// Blocks those signals in this thread and in every thread started after it, and starts the
+// thread that waits for them; a signal the program was started with ignored stays ignored.
+// Call once, before the program starts other threads.
 void endCleanlyOnInterruption();
+
+// A signal of those raised by this thread itself (SIGPIPE of a write to a pipe that nobody
+// reads) waits, blocked, while the write fails with an error. Once the files are cleaned up,
+// this lets it end the program as it would have without endCleanlyOnInterruption.
+void endOnSignalOfThisThread();
 
 // True once such a signal has come: work that holds the interruption lock should undo what it
 // did, let go of the lock and call waitForTheEnd.

@@ -44,11 +44,16 @@ public:
     }
     int textHeight(std::string_view text) override { return m_canvas.textHeight(text); }
     int textOut(int x, int y, std::string_view text, Color color) override {
-        glyphs.push_back(
-            {std::string(text), x, y + m_canvas.ascent(), std::max(m_pixelSize, 1), color});
+        GlyphPlacement glyph{std::string(text), x, y + m_canvas.ascent(), std::max(m_pixelSize, 1),
+                             color};
+        const bool fallback = m_canvas.drawnByFallback(text);
         if (drawnFamily.empty())
             drawnFamily = m_canvas.drawnFamily();
-        return m_canvas.textOut(x, y, text, color);
+        const int advance = m_canvas.textOut(x, y, text, color);
+        if (fallback)
+            glyph.fittedAdvance = advance;
+        glyphs.push_back(std::move(glyph));
+        return advance;
     }
     void dottedRect(const Rect&, Color) override {}
 

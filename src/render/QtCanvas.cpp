@@ -39,6 +39,23 @@ std::string QtCanvas::drawnFamily() {
     return programText(QFontInfo(font().font).family());
 }
 
+bool QtCanvas::drawnByFallback(std::string_view utf8) {
+    LoadedFont& face = font();
+    MeasuredText& text = measured(face, utf8);
+    if (text.fallbackKnown)
+        return text.fallback;
+    text.fallbackKnown = true;
+    text.fallback = text.emoji;
+    if (!text.fallback) {
+        if (!face.raw)
+            face.raw = std::make_unique<QRawFont>(QRawFont::fromFont(face.font));
+        for (const uint ch : text.text.toUcs4())
+            if (!face.raw->supportsCharacter(ch))
+                text.fallback = true;
+    }
+    return text.fallback;
+}
+
 QtCanvas::~QtCanvas() = default;
 
 QPainter& QtCanvas::painter() {
@@ -61,7 +78,7 @@ QtCanvas::MeasuredText QtCanvas::measure(LoadedFont& face, std::string_view utf8
     return measured;
 }
 
-const QtCanvas::MeasuredText& QtCanvas::measured(LoadedFont& face, std::string_view utf8) {
+QtCanvas::MeasuredText& QtCanvas::measured(LoadedFont& face, std::string_view utf8) {
     if (utf8.size() > CachedTextBytes) {
         m_longText = measure(face, utf8);
         return m_longText;
@@ -92,7 +109,7 @@ void QtCanvas::setFont(const FontSpec& wanted) {
         QFontMetrics metrics(qfont);
         const int ascent = metrics.ascent();
         auto loaded = std::make_unique<LoadedFont>(
-            LoadedFont{qfont, metrics, ascent, metrics.height(), nullptr, {}});
+            LoadedFont{qfont, metrics, ascent, metrics.height(), nullptr, nullptr, {}});
         it = m_fonts.emplace(std::move(key), std::move(loaded)).first;
     }
     if (m_font != it->second.get()) {
@@ -122,7 +139,7 @@ QtCanvas::LoadedFont& QtCanvas::emojiFont(LoadedFont& face) {
         emoji.setPixelSize(face.font.pixelSize());
         QFontMetrics metrics(emoji);
         face.emoji = std::make_unique<LoadedFont>(
-            LoadedFont{emoji, metrics, metrics.ascent(), metrics.height(), nullptr, {}});
+            LoadedFont{emoji, metrics, metrics.ascent(), metrics.height(), nullptr, nullptr, {}});
     }
     return *face.emoji;
 }

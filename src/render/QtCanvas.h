@@ -8,6 +8,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
+#include <QRawFont>
 #include <QString>
 
 #include <functional>
@@ -46,6 +47,9 @@ public:
     // The family Qt draws the font set last with, once substitutions and fallbacks have chosen
     // an installed face (IPAPGothic for "ＭＳ Ｐゴシック"). UTF-8.
     std::string drawnFamily();
+    // True when the font set last does not draw `utf8` itself: an emoji (drawn from the colour
+    // emoji face), or a character that face lacks (drawn from a fallback Qt chooses).
+    bool drawnByFallback(std::string_view utf8);
     double scale() const { return m_scale; }
 
 private:
@@ -63,6 +67,8 @@ private:
         // itself, or a fallback that happens to hold a plain outline of it, would paint it in
         // one colour.
         bool emoji;
+        bool fallback = false; // drawnByFallback, once asked
+        bool fallbackKnown = false;
     };
     struct LoadedFont {
         QFont font;
@@ -71,6 +77,8 @@ private:
         int height; // asked for every character: QFontMetrics locks the font cache each time
         // The colour emoji face at the same size, made when an emoji is first drawn.
         std::unique_ptr<LoadedFont> emoji;
+        // The face itself without fallbacks, made when first asked what it holds.
+        std::unique_ptr<QRawFont> raw;
         // The short texts (characters, mostly) met so far in this face, converted and
         // measured: a redraw goes over every character again, and measuring shapes the text.
         std::unordered_map<std::string, MeasuredText, TextHash, std::equal_to<>> texts;
@@ -80,7 +88,7 @@ private:
     LoadedFont& font();
     LoadedFont& emojiFont(LoadedFont& face);
     // `utf8` in `face`: from the face's short texts, or converted and measured now.
-    const MeasuredText& measured(LoadedFont& face, std::string_view utf8);
+    MeasuredText& measured(LoadedFont& face, std::string_view utf8);
     MeasuredText measure(LoadedFont& face, std::string_view utf8);
 
     double m_scale;

@@ -16,8 +16,12 @@
 #include <stdexcept>
 #include <utility>
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace tintlace {
@@ -328,6 +332,122 @@ TEST(StagedFiles, ReplacesManyFiles) {
         ASSERT_EQ(readText(folder.file("f" + std::to_string(i))), std::to_string(i));
     EXPECT_EQ(visibleAndStaged(folder).first.size(), std::size_t(count));
     EXPECT_EQ(visibleAndStaged(folder).second, 0);
+}
+
+// Sets or clears chattr flags of a file or folder; false where the file system or the user
+// cannot.
+bool setAttributeFlags(const std::string& path, int flags) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool done = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    ::close(fd);
+    return done;
+}
+
+// In a folder where nothing can be removed (append-only), a target that must be replaced is
+// refused before anything changes; a new file that cannot be taken back is named with the
+// reason.
+TEST(StagedFiles, AnAppendOnlyFolderGetsNothingThatCannotBeTakenBack) {
+    TempFolder folder;
+    const std::string old = folder.file("old.png"), a = folder.file("a.png"),
+                      b = folder.file("b.png");
+    writeText(old, "old");
+    if (!setAttributeFlags(folder.file(""), FS_APPEND_FL))
+        GTEST_SKIP() << "no append-only folders here (chattr +a)";
+    struct Cleared {
+        std::string path;
+        ~Cleared() { setAttributeFlags(path, 0); }
+    } cleared{folder.file("")};
+
+    {
+        StagedFiles files;
+        for (const std::string& path : {a, old})
+            files.stage(path, [](ByteSink& s) { s.write("new", 3); });
+        EXPECT_EQ(messageOf([&] { files.commit(); }), cannotCreateFileError(old, EPERM).what());
+    }
+    EXPECT_EQ(readText(old), "old");
+    EXPECT_EQ(visibleAndStaged(folder), std::make_pair(std::vector<std::string>{"old.png"}, 0));
+
+    // a.png can be linked in but not removed again when b.png fails after it.
+    {
+        StagedFiles files;
+        for (const std::string& path : {a, b})
+            files.stage(path, [](ByteSink& s) { s.write("new", 3); });
+        fs::create_directory(b);
+        EXPECT_EQ(messageOf([&] { files.commit(); }),
+                  std::string(cannotCreateFileError(b, EISDIR).what()) + "; ファイル " + a +
+                      " を元に戻せません: 操作が許可されていません");
+    }
+    EXPECT_EQ(visibleAndStaged(folder),
+              std::make_pair(std::vector<std::string>{"a.png", "b.png", "old.png"}, 0));
+}
+
+// A replaced file keeps its owner and group where the program may set them, and its mode
+// without the set-user-ID and set-group-ID bits.
+TEST(WriteFileAtomically, AReplacedFileKeepsItsOwnerAndGroupButNoSetIdBits) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "giving a file to another user needs root";
+    constexpr uid_t Nobody = 65534;
+    TempFolder folder;
+    ::chmod(folder.file("").c_str(), 0777);
+    const std::string theirs = folder.file("theirs.png"), roots = folder.file("roots.png");
+    for (const std::string& path : {theirs, roots})
+        writeText(path, "old");
+    ASSERT_EQ(::chown(theirs.c_str(), Nobody, Nobody), 0);
+    ::chmod(theirs.c_str(), 06754);
+    ::chmod(roots.c_str(), 04755);
+
+    // Root replaces a user's file: it stays the user's.
+    writeFileAtomically(theirs, [](ByteSink& s) { s.write("new", 3); });
+    struct stat info {};
+    ASSERT_EQ(::stat(theirs.c_str(), &info), 0);
+    EXPECT_EQ(info.st_uid, Nobody);
+    EXPECT_EQ(info.st_gid, Nobody);
+    EXPECT_EQ(info.st_mode & 07777, 0754u);
+
+    // A plain user replaces root's set-user-ID file: it becomes the user's, without the bit.
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::setgid(Nobody) != 0 || ::setuid(Nobody) != 0)
+            ::_exit(3);
+        try {
+            writeFileAtomically(roots, [](ByteSink& s) { s.write("new", 3); });
+        } catch (...) {
+            ::_exit(2);
+        }
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    ASSERT_EQ(::stat(roots.c_str(), &info), 0);
+    EXPECT_EQ(readText(roots), "new");
+    EXPECT_EQ(info.st_uid, Nobody);
+    EXPECT_EQ(info.st_mode & 07777, 0755u);
+}
+
+// Every name of one file gives one identity: links, "..", a linked folder, a hard link, and a
+// link that leads nowhere yet with the file it would create.
+TEST(TargetIdentity, EveryNameOfAFileIsKnownAsIt) {
+    TempFolder folder;
+    fs::create_directory(folder.file("sub"));
+    writeText(folder.file("a.png"), "a");
+    writeText(folder.file("other.png"), "other");
+    fs::create_hard_link(folder.file("a.png"), folder.file("hard.png"));
+    fs::create_symlink("a.png", folder.file("link.png"));
+    fs::create_symlink("sub", folder.file("linked-sub"));
+    fs::create_symlink("sub/fresh.png", folder.file("dangling.png"));
+    const auto same = [](const std::string& x, const std::string& y) {
+        return targetIdentity(x) == targetIdentity(y);
+    };
+    EXPECT_TRUE(same(folder.file("a.png"), folder.file("hard.png")));
+    EXPECT_TRUE(same(folder.file("a.png"), folder.file("link.png")));
+    EXPECT_TRUE(same(folder.file("a.png"), folder.file("sub/../a.png")));
+    EXPECT_TRUE(same(folder.file("dangling.png"), folder.file("sub/fresh.png")));
+    EXPECT_TRUE(same(folder.file("dangling.png"), folder.file("linked-sub/fresh.png")));
+    EXPECT_FALSE(same(folder.file("a.png"), folder.file("other.png")));
+    EXPECT_FALSE(same(folder.file("sub/fresh.png"), folder.file("sub/other.png")));
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iostream>
 #include <set>
 #include <string>
 #include <thread>
@@ -107,6 +108,128 @@ TEST(AllOrNothing, AnInterruptedBatchLeavesNothingBehind) {
             EXPECT_EQ(namesIn(dir), (std::vector<std::string>{"b0.png", "banners.jsonl"}));
             EXPECT_EQ(readBytes(dir + "/b0.png"), "old picture");
         }
+    }
+}
+
+// Other signals that end a program, sent while named temporaries stand: the same clean end.
+TEST(AllOrNothing, EveryCatchableSignalLeavesNothingBehind) {
+    for (const int signal : {SIGQUIT, SIGPIPE, SIGUSR1, SIGALRM}) {
+        SCOPED_TRACE(strsignal(signal));
+        QTemporaryDir tmp;
+        const std::string dir = tmp.path().toStdString();
+        writeBytes(dir + "/b0.png", "old picture");
+        SpawnSetup setup;
+        setup.openFilesLimit = 272;
+        setup.wrapper = {"sh", "-c", R"(ulimit -c 0; exec "$@")", "sh"}; // no core file
+        SpawnedTintlace run({"--batch", bannerBatch(dir, 300)}, setup);
+        const bool staged = waitFor([&] { return hiddenTemporaries(dir) >= 2; });
+        ::kill(run.pid(), signal);
+        const int status = run.wait();
+        ASSERT_TRUE(staged) << run.err();
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << status;
+        EXPECT_EQ(namesIn(dir), (std::vector<std::string>{"b0.png", "banners.jsonl"}));
+        EXPECT_EQ(readBytes(dir + "/b0.png"), "old picture");
+    }
+}
+
+// A signal that the parent ignored (nohup, a script's "&") stays ignored: the batch goes on.
+TEST(AllOrNothing, AnIgnoredSignalDoesNotEndTheRun) {
+    QTemporaryDir tmp;
+    const std::string dir = tmp.path().toStdString();
+    SpawnSetup setup;
+    setup.wrapper = {"sh", "-c", R"(trap '' HUP; exec "$@")", "sh"};
+    SpawnedTintlace run({"--batch", bannerBatch(dir, 100)}, setup);
+    const bool staged = waitFor([&] { return stagedFiles(run.pid(), dir) >= 3; });
+    ::kill(run.pid(), SIGHUP);
+    const int status = run.wait();
+    ASSERT_TRUE(staged) << run.err();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status << run.err();
+    EXPECT_EQ(namesIn(dir).size(), 101u);
+}
+
+// A batch of markup files b0.html ... in `dir`, "old" in every other one beforehand.
+std::string markupBatch(const std::string& dir, int count, const std::string& text,
+                        const std::string& name = "markup.jsonl") {
+    std::string lines;
+    for (int i = 0; i < count; ++i)
+        lines += R"({"css": true, "text": ")" + text + R"(", "out": ")" + dir + "/b" +
+                 std::to_string(i) + ".html\"}\n";
+    writeBytes(dir + "/" + name, lines);
+    return dir + "/" + name;
+}
+
+// The contents of b0.html ... b<count-1>.html, each once ("" for a missing file).
+std::set<std::string> markupContents(const std::string& dir, int count) {
+    std::set<std::string> contents;
+    for (int i = 0; i < count; ++i)
+        contents.insert(readBytes(dir + "/b" + std::to_string(i) + ".html"));
+    return contents;
+}
+
+bool ended(pid_t pid) {
+    const std::string stat = readBytes("/proc/" + std::to_string(pid) + "/stat");
+    const auto paren = stat.rfind(')');
+    return paren == std::string::npos || stat.substr(paren + 2, 1) == "Z";
+}
+
+// A run killed (SIGKILL) in the middle of putting its files in place leaves a journal; the
+// next run into the folder rolls that commit back or forward, says so, and leaves no hidden
+// file.
+TEST(AllOrNothing, TheNextRunFinishesACommitThatWasKilled) {
+    constexpr int Count = 1000;
+    int caught = 0;
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        QTemporaryDir tmp;
+        const std::string dir = tmp.path().toStdString();
+        for (int i = 0; i < Count; i += 2)
+            writeBytes(dir + "/b" + std::to_string(i) + ".html", "old");
+        const std::string batch = markupBatch(dir, Count, "new");
+        SpawnedTintlace run({"--batch", batch});
+        // b1.html is the first new file put in place.
+        const std::string journal = dir + "/.tintlace-journal";
+        waitFor([&] { return fs::exists(dir + "/b1.html") || ended(run.pid()); });
+        ::kill(run.pid(), SIGKILL);
+        run.wait();
+        const bool left = fs::exists(journal);
+        caught += left;
+
+        writeBytes(dir + "/one.jsonl", R"({"css": true, "out": ")" + dir + "/one.html\"}\n");
+        const ProcessResult next = runTintlace({"--batch", dir + "/one.jsonl"});
+        EXPECT_EQ(next.exitCode, 0) << next.err;
+        if (left) {
+            EXPECT_TRUE(next.err == "tintlace: " + fs::canonical(dir).string() +
+                                        " で中断された書き込みを元に戻しました\n" ||
+                        next.err == "tintlace: " + fs::canonical(dir).string() +
+                                        " で中断された書き込みを最後まで済ませました\n")
+                << next.err;
+        }
+        const std::set<std::string> contents = markupContents(dir, Count);
+        const bool allOld = contents == std::set<std::string>{"", "old"};
+        EXPECT_TRUE(allOld || contents.size() == 1) << contents.size();
+        EXPECT_EQ(hiddenTemporaries(dir), 0);
+    }
+    if (caught == 0)
+        std::cout << "no run was killed in the middle of its commit\n";
+}
+
+// Two runs over the same files at once: one waits for the other, and every file ends as one of
+// them made it.
+TEST(AllOrNothing, RunsOverTheSameFilesDoNotMix) {
+    constexpr int Count = 2000;
+    QTemporaryDir tmp;
+    const std::string dir = tmp.path().toStdString();
+    const std::string a = markupBatch(dir, Count, "A", "a.jsonl");
+    const std::string b = markupBatch(dir, Count, "B", "b.jsonl");
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        SpawnedTintlace first({"--batch", a});
+        SpawnedTintlace second({"--batch", b});
+        const int firstStatus = first.wait(), secondStatus = second.wait();
+        EXPECT_TRUE(WIFEXITED(firstStatus) && WEXITSTATUS(firstStatus) == 0) << first.err();
+        EXPECT_TRUE(WIFEXITED(secondStatus) && WEXITSTATUS(secondStatus) == 0) << second.err();
+        EXPECT_EQ(markupContents(dir, Count).size(), 1u);
+        EXPECT_EQ(hiddenTemporaries(dir), 0);
     }
 }
 

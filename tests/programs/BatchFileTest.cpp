@@ -128,6 +128,42 @@ TEST(BatchFile, EveryOutputEqualsTheSameRequestMadeAlone) {
         << "lines start from the scheme beside --batch";
 }
 
+// Nothing one line draws or measures (the fallback faces of its characters, the caches of
+// its fonts) changes the pictures of a later line.
+TEST(BatchFile, ALinesPicturesDoNotDependOnTheLinesBeforeIt) {
+    QTemporaryDir tmp;
+    const std::string dir = tmp.path().toStdString();
+    struct Line {
+        std::string json;
+        Args alone; // the same picture made by a run of its own, into dir + "/alone"
+    };
+    const std::vector<Line> linesRun = {
+        {R"({"png": "1.png", "text": "😀ﾞ　", "font": "@ Sans-Serif"})",
+         {"--text", "😀ﾞ　", "--font", "@ Sans-Serif"}},
+        {R"({"png": "2.png", "text": "👍🏽ﾞ", "scale": 2})",
+         {"--text", "👍🏽ﾞ", "--scale", "2"}},
+        {R"({"png": "3.png", "text": "ﾞ　😀ﾞ", "bold": true, "italic": true, "scale": 3})",
+         {"--text", "ﾞ　😀ﾞ", "--bold", "--italic", "--scale", "3"}},
+        {R"({"png": "4.png", "text": "👍🏽ﾞ", "font": "@ Sans-Serif", "scale": 2})",
+         {"--text", "👍🏽ﾞ", "--font", "@ Sans-Serif", "--scale", "2"}},
+    };
+    std::vector<std::string> jsonLines;
+    for (const Line& line : linesRun)
+        jsonLines.push_back(line.json);
+    writeBytes(dir + "/banners.jsonl", lines(jsonLines));
+    const ProcessResult batch = runTintlace({"--batch", "banners.jsonl"}, "", dir);
+    ASSERT_EQ(batch.exitCode, 0) << batch.err;
+    for (std::size_t i = 0; i < linesRun.size(); ++i) {
+        SCOPED_TRACE(linesRun[i].json);
+        Args args = {"--png", "alone.png"};
+        args.insert(args.end(), linesRun[i].alone.begin(), linesRun[i].alone.end());
+        const ProcessResult alone = runTintlace(args, "", dir);
+        ASSERT_EQ(alone.exitCode, 0) << alone.err;
+        EXPECT_EQ(pngChunksBesideTime(readBytes(dir + "/" + std::to_string(i + 1) + ".png")),
+                  pngChunksBesideTime(readBytes(dir + "/alone.png")));
+    }
+}
+
 TEST(BatchFile, ABadLineWritesNothingAndIsNamed) {
     struct Case {
         const char* name;
@@ -140,6 +176,7 @@ TEST(BatchFile, ABadLineWritesNothingAndIsNamed) {
         {"missing font", R"({"html": true, "font": "No Such Font Anywhere"})"},
         {"a file that line 1 writes too", R"({"html": true, "out": "./sub/../a.png"})"},
         {"a link to the file that line 1 writes", R"({"html": true, "out": "sub/link.png"})"},
+        {"a hard link of the file that line 1 writes", R"({"html": true, "out": "sub/hard.png"})"},
         {"no picture for an empty text", R"({"png": "e.png", "text": ""})"},
         {"markup that code page 932 cannot hold",
          R"({"html": true, "text": "😀", "encoding": "cp932"})"},
@@ -153,6 +190,7 @@ TEST(BatchFile, ABadLineWritesNothingAndIsNamed) {
         fs::create_directory(dir + "/sub");
         fs::create_symlink("../a.png", dir + "/sub/link.png");
         writeBytes(dir + "/a.png", "old picture");
+        fs::create_hard_link(dir + "/a.png", dir + "/sub/hard.png");
         writeBytes(dir + "/banners.jsonl",
                    lines({R"({"png": "a.png", "text": "A"})", R"({"html": true})", c.line3,
                           R"({"css": true, "out": "b.html"})", R"({"bmp": "d.bmp"})"}));
@@ -174,6 +212,20 @@ TEST(BatchFile, ABadLineWritesNothingAndIsNamed) {
 }
 
 // Standard output gets each line's markup as it is made; files are put in place only at the end.
+// A link that leads nowhere yet names the file it would create: a line that writes that file
+// writes the same one.
+TEST(BatchFile, ALinkThatLeadsNowhereAndItsTargetAreOneFile) {
+    QTemporaryDir tmp;
+    const std::string dir = tmp.path().toStdString();
+    fs::create_symlink("new.html", dir + "/dangling.html");
+    writeBytes(dir + "/banners.jsonl", lines({R"({"css": true, "out": "dangling.html"})",
+                                              R"({"html": true, "out": "new.html"})"}));
+    const ProcessResult run = runTintlace({"--batch", "banners.jsonl"}, "", dir);
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.err, "tintlace: line 2: new.html is written by line 1 too\n");
+    EXPECT_FALSE(fs::exists(dir + "/new.html"));
+}
+
 TEST(BatchFile, ALineThatFailsWhileMadeKeepsWhatWasPrintedAndReplacesNoFile) {
     QTemporaryDir tmp;
     const std::string dir = tmp.path().toStdString();

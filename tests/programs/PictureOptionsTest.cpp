@@ -145,6 +145,44 @@ TEST(PictureOptions, SvgHoldsTheTextAndRendersInItsColours) {
     EXPECT_TRUE(red) << "the first character is drawn in Left's red";
 }
 
+// A browser draws an emoji (or a character from another fallback face) as wide as its own
+// face has it, wider than the picture's advance (Chromium: 🇯🇵 33.7 pixels against 28): the
+// SVG gives each such character the picture's advance as its textLength, and leaves the
+// characters of the text's own face as they are.
+TEST(PictureOptions, SvgFitsEmojiIntoThePicturesAdvances) {
+    QTemporaryDir dir;
+    const QString svg = dir.filePath("t.svg");
+    ASSERT_EQ(runTintlace({"--svg", svg, "--text", "A😀🇯🇵B", "--no-shadow", "--no-edge"}), 0);
+    QFile file(svg);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&file);
+    struct Character {
+        QString text;
+        int x;
+        QString textLength, lengthAdjust;
+    };
+    std::vector<Character> characters;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != u"tspan")
+            continue;
+        const QXmlStreamAttributes a = xml.attributes();
+        characters.push_back({"", a.value("x").toInt(), a.value("textLength").toString(),
+                              a.value("lengthAdjust").toString()});
+        characters.back().text = xml.readElementText();
+    }
+    ASSERT_EQ(characters.size(), 4u);
+    for (std::size_t i = 0; i < characters.size(); ++i) {
+        const Character& c = characters[i];
+        SCOPED_TRACE(c.text.toStdString());
+        if (c.text == "A" || c.text == "B") {
+            EXPECT_EQ(c.textLength, "");
+            continue;
+        }
+        EXPECT_EQ(c.textLength.toInt(), characters[i + 1].x - c.x);
+        EXPECT_EQ(c.lengthAdjust, "spacingAndGlyphs");
+    }
+}
+
 // The mean difference of two pictures of one size, over every channel of every pixel, 0..255.
 double meanDifference(const Rgba& a, const Rgba& b) {
     if (a.width != b.width || a.height != b.height || a.pixels.empty())
