@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="ja_JP">
 <context>
+    <name>DocumentLanguage</name>
+    <message>
+        <source>ja</source>
+        <translation>en</translation>
+    </message>
+</context>
+<context>
     <name>MarkupFormat</name>
     <message>
         <source>HTMLタグ</source>
@@ -126,6 +133,10 @@
         <source>エラー番号 %1</source>
         <translation>Error number %1</translation>
     </message>
+    <message>
+        <source>上限の 1 MiB を超えています</source>
+        <translation>Larger than 1 MiB, the limit</translation>
+    </message>
 </context>
 <context>
     <name>UserError</name>
@@ -172,6 +183,10 @@
     <message>
         <source>画像がありません。表示する文字列を入力してください。</source>
         <translation>There is no picture. Type a text first.</translation>
+    </message>
+    <message>
+        <source>標準出力に書き込めません</source>
+        <translation>Cannot write standard output</translation>
     </message>
 </context>
 <context>

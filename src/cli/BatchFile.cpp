@@ -2,6 +2,7 @@
 
 #include "cli/BatchLines.h"
 #include "cli/BatchMode.h"
+#include "cli/ExitStatus.h"
 #include "image/ExportName.h"
 #include "platform/FileSink.h"
 #include "platform/PrintableText.h"
@@ -45,7 +46,7 @@ std::string readBatchSource(const std::string& path) {
             source.fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
         } while (source.fd < 0 && errno == EINTR);
         if (source.fd < 0)
-            throw cannotOpenFileError(path);
+            throw cannotOpenFileError(path, errno);
     }
     std::string bytes;
     BatchSizeCheck sizeCheck;
@@ -55,7 +56,7 @@ std::string readBatchSource(const std::string& path) {
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0) // a folder fails here with EISDIR
-            throw cannotOpenFileError(path);
+            throw cannotOpenFileError(path, errno);
         if (got == 0)
             return bytes;
         sizeCheck.add(std::string_view(buffer, static_cast<std::size_t>(got)));
@@ -76,12 +77,14 @@ std::string entryOf(const std::string& path) {
     return entry.string();
 }
 
-// The file a line writes, if any (not standard output).
+// The file a line writes, if any (not standard output, nor another descriptor named by path).
 std::optional<std::string> fileOf(const BatchLine& line) {
-    if (line.request.output == BatchOutput::Picture &&
-        line.request.outputFile != StandardOutputName)
-        return line.request.outputFile;
-    return line.out;
+    std::optional<std::string> file = line.out;
+    if (line.request.output == BatchOutput::Picture)
+        file = line.request.outputFile;
+    if (file && streamOf(*file))
+        return std::nullopt;
+    return file;
 }
 
 // Where the lines start: the first start, or a scheme loaded over it, each scheme loaded once.
@@ -108,7 +111,7 @@ private:
 
 int refuseLine(int number, const std::exception& error) {
     std::cerr << "tintlace: line " << number << ": " << printableLine(error.what()) << '\n';
-    return 2;
+    return exitStatusOf(error);
 }
 
 // The lines of a batch file in turn, numbered from 1, each without its line feed.
@@ -169,6 +172,7 @@ int runBatchFile(const BatchRequest& batch, DrawingOnDemand& drawing) {
                 if (!line)
                     continue;
                 const BatchRequest& request = line->request;
+                checkPictureTime(request);
                 const Design made = withRequest(starts.of(request.scheme), request, findFontEntry);
                 if (const std::optional<std::string> file = fileOf(*line)) {
                     const auto [writer, first] = writers.emplace(entryOf(*file), lines.number());
@@ -199,11 +203,13 @@ int runBatchFile(const BatchRequest& batch, DrawingOnDemand& drawing) {
             const BatchRequest& request = line->request;
             const Design made = withRequest(starts.of(request.scheme), request, findFontEntry);
             if (request.output == BatchOutput::Picture) {
-                if (request.outputFile == StandardOutputName) {
+                if (const std::optional<int> stream = streamOf(request.outputFile)) {
                     MemorySink sink;
                     drawing.get().encodePicture(made, request.pictureFormat, sink);
-                    writeStandardOutput(std::string_view(
-                        reinterpret_cast<const char*>(sink.bytes().data()), sink.bytes().size()));
+                    writeNamedDescriptor(
+                        *stream, request.outputFile,
+                        std::string_view(reinterpret_cast<const char*>(sink.bytes().data()),
+                                         sink.bytes().size()));
                     continue;
                 }
                 files.stage(request.outputFile, [&](ByteSink& file) {
@@ -212,11 +218,11 @@ int runBatchFile(const BatchRequest& batch, DrawingOnDemand& drawing) {
                 continue;
             }
             const std::string markup = markupBytes(request, made, table);
-            if (line->out)
-                files.stage(*line->out,
-                            [&](ByteSink& file) { file.write(markup.data(), markup.size()); });
+            const std::string out = line->out.value_or(StandardOutputName);
+            if (const std::optional<int> stream = streamOf(out))
+                writeNamedDescriptor(*stream, out, printedMarkup(markup));
             else
-                writeStandardOutput(markup);
+                files.stage(out, [&](ByteSink& file) { file.write(markup.data(), markup.size()); });
         } catch (const StandardOutputError&) {
             throw;
         } catch (const std::exception& error) {
