@@ -573,10 +573,10 @@ value (a text, a font, a scheme or a file is a string; 2.0 is 2). For example:
 Each line starts from the defaults, or from the --scheme given beside --batch (a "scheme"
 key of its own replaces it), and makes what the same options make in a run of their own.
 "out" names the file that a line's markup is written to; without it (or with "-") the markup
-goes to standard output, line after line. A file holds at most 1000000 lines of at most
-1 MiB each. Every line is checked before anything is written: a bad one (bad JSON, an
-unknown key, a bad value, a missing font or scheme, a file that another line writes too)
-writes nothing, and the message names its line number. Then the lines are made in turn,
+goes to standard output, line after line. A file holds at most 1000000 lines (blank ones
+count too) of at most 1 MiB each. Every line is checked before anything is written: a bad
+one (bad JSON, an unknown key, a bad value, a missing font or scheme, a file that another
+line writes too) writes nothing, and the message names its line number. Then the lines are made in turn,
 each line's output going to standard output as soon as it is made; should a line still fail
 there (a file that cannot be written), what the lines before it printed stays printed and no
 file is replaced. Files are replaced only once every line's output is made.
