@@ -13,6 +13,13 @@
     </message>
 </context>
 <context>
+    <name>DocumentLanguage</name>
+    <message>
+        <source>ja</source>
+        <translation>en</translation>
+    </message>
+</context>
+<context>
     <name>MarkupFormat</name>
     <message>
         <source>HTMLタグ</source>
@@ -137,6 +144,10 @@
         <source>エラー番号 %1</source>
         <translation>Error number %1</translation>
     </message>
+    <message>
+        <source>上限の 1 MiB を超えています</source>
+        <translation>Larger than 1 MiB, the limit</translation>
+    </message>
 </context>
 <context>
     <name>UserError</name>
@@ -195,6 +206,11 @@
     <message>
         <source>一時ファイル %1 を削除できません</source>
         <translation>Cannot remove the temporary file %1</translation>
+    </message>
+</context>
+<context>
+        <source>標準出力に書き込めません</source>
+        <translation>Cannot write standard output</translation>
     </message>
 </context>
 <context>

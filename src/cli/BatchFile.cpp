@@ -2,6 +2,8 @@
 
 #include "cli/BatchLines.h"
 #include "cli/BatchMode.h"
+#include "cli/BatchSource.h"
+#include "cli/ExitStatus.h"
 #include "image/ExportName.h"
 #include "platform/FileSink.h"
 #include "platform/PrintableText.h"
@@ -25,49 +27,14 @@ namespace tintlace {
 
 namespace {
 
-// Closes the descriptor of a batch file (not standard input) however the reading ends.
-struct SourceDescriptor {
-    int fd = STDIN_FILENO;
-    ~SourceDescriptor() {
-        if (fd >= 0 && fd != STDIN_FILENO)
-            ::close(fd);
-    }
-};
-
-// The whole batch file; "-" is standard input. Read with plain reads so that a pipe or a
-// process substitution (/dev/fd/N) works as well as a file. A line or a number of lines
-// beyond the caps of BatchSizeCheck stops the reading.
-std::string readBatchSource(const std::string& path) {
-    SourceDescriptor source;
-    if (path != StandardOutputName) {
-        do {
-            source.fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-        } while (source.fd < 0 && errno == EINTR);
-        if (source.fd < 0)
-            throw cannotOpenFileError(path);
-    }
-    std::string bytes;
-    BatchSizeCheck sizeCheck;
-    char buffer[65536];
-    for (;;) {
-        const ssize_t got = ::read(source.fd, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0) // a folder fails here with EISDIR
-            throw cannotOpenFileError(path);
-        if (got == 0)
-            return bytes;
-        sizeCheck.add(std::string_view(buffer, static_cast<std::size_t>(got)));
-        bytes.append(buffer, static_cast<std::size_t>(got));
-    }
-}
-
-// The file a line writes, if any (not standard output).
+// The file a line writes, if any (not standard output, nor another descriptor named by path).
 std::optional<std::string> fileOf(const BatchLine& line) {
-    if (line.request.output == BatchOutput::Picture &&
-        line.request.outputFile != StandardOutputName)
-        return line.request.outputFile;
-    return line.out;
+    std::optional<std::string> file = line.out;
+    if (line.request.output == BatchOutput::Picture)
+        file = line.request.outputFile;
+    if (file && streamOf(*file))
+        return std::nullopt;
+    return file;
 }
 
 // Where the lines start: the first start, or a scheme loaded over it, each scheme loaded once.
@@ -94,33 +61,8 @@ private:
 
 int refuseLine(int number, const std::exception& error) {
     std::cerr << "tintlace: line " << number << ": " << printableLine(error.what()) << '\n';
-    return 2;
+    return exitStatusOf(error);
 }
-
-// The lines of a batch file in turn, numbered from 1, each without its line feed.
-class SourceLines {
-public:
-    explicit SourceLines(const std::string& source) : m_source(source) {}
-
-    // The next line, or false after the last.
-    bool next(std::string& text) {
-        if (m_at >= m_source.size())
-            return false;
-        std::size_t end = m_source.find('\n', m_at);
-        if (end == std::string::npos)
-            end = m_source.size();
-        text.assign(m_source, m_at, end - m_at);
-        m_at = end + 1;
-        ++m_number;
-        return true;
-    }
-    int number() const { return m_number; }
-
-private:
-    const std::string& m_source;
-    std::size_t m_at = 0;
-    int m_number = 0;
-};
 
 // The line as it is run: `scheme` where it names none of its own (the run `--scheme S` and
 // its own options, a scheme of its own winning). Throws BatchUsageError.
@@ -135,7 +77,7 @@ std::optional<BatchLine> runLine(const std::string& text,
 } // namespace
 
 int runBatchFile(const BatchRequest& batch, DrawingOnDemand& drawing) {
-    const std::string source = readBatchSource(batch.batchFile);
+    const BatchSource source(batch.batchFile);
     const FontEntryFinder findFontEntry = drawing.fontFinder();
     StartingPoints starts(findFontEntry);
     if (batch.scheme)
@@ -145,16 +87,17 @@ int runBatchFile(const BatchRequest& batch, DrawingOnDemand& drawing) {
     std::string text;
 
     // Every line is checked before anything is written. What is kept of a line is only the
-    // file it writes, so that the memory of a run grows with the batch file alone.
+    // file it writes, so that the memory of a run grows with the number of those files alone.
     {
         std::map<std::string, int> writers; // folder entry -> the line that writes it
-        SourceLines lines(source);
+        BatchSourceLines lines(source);
         while (lines.next(text)) {
             try {
                 const std::optional<BatchLine> line = runLine(text, batch.scheme);
                 if (!line)
                     continue;
                 const BatchRequest& request = line->request;
+                checkPictureTime(request);
                 const Design made = withRequest(starts.of(request.scheme), request, findFontEntry);
                 if (const std::optional<std::string> file = fileOf(*line)) {
                     const auto [writer, first] =
@@ -177,7 +120,7 @@ int runBatchFile(const BatchRequest& batch, DrawingOnDemand& drawing) {
     // Each line is made and written in turn: standard output gets its bytes at once, a file is
     // staged and put in place with the others at the end.
     StagedFiles files;
-    SourceLines lines(source);
+    BatchSourceLines lines(source);
     while (lines.next(text)) {
         try {
             const std::optional<BatchLine> line = runLine(text, batch.scheme);
@@ -186,11 +129,13 @@ int runBatchFile(const BatchRequest& batch, DrawingOnDemand& drawing) {
             const BatchRequest& request = line->request;
             const Design made = withRequest(starts.of(request.scheme), request, findFontEntry);
             if (request.output == BatchOutput::Picture) {
-                if (request.outputFile == StandardOutputName) {
+                if (const std::optional<int> stream = streamOf(request.outputFile)) {
                     MemorySink sink;
                     drawing.get().encodePicture(made, request.pictureFormat, sink);
-                    writeStandardOutput(std::string_view(
-                        reinterpret_cast<const char*>(sink.bytes().data()), sink.bytes().size()));
+                    writeNamedDescriptor(
+                        *stream, request.outputFile,
+                        std::string_view(reinterpret_cast<const char*>(sink.bytes().data()),
+                                         sink.bytes().size()));
                     continue;
                 }
                 files.stage(request.outputFile, [&](ByteSink& file) {
@@ -199,11 +144,11 @@ int runBatchFile(const BatchRequest& batch, DrawingOnDemand& drawing) {
                 continue;
             }
             const std::string markup = markupBytes(request, made, table);
-            if (line->out)
-                files.stage(*line->out,
-                            [&](ByteSink& file) { file.write(markup.data(), markup.size()); });
+            const std::string out = line->out.value_or(StandardOutputName);
+            if (const std::optional<int> stream = streamOf(out))
+                writeNamedDescriptor(*stream, out, printedMarkup(markup));
             else
-                writeStandardOutput(markup);
+                files.stage(out, [&](ByteSink& file) { file.write(markup.data(), markup.size()); });
         } catch (const StandardOutputError&) {
             throw;
         } catch (const std::exception& error) {

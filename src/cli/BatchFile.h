@@ -14,9 +14,9 @@ namespace tintlace {
 // written under temporary names and renamed into place together once every line is made. A
 // line that fails while it is made (a text that draws no picture, a file that cannot be
 // written) stops the run too: what standard output received stays, no file is replaced.
-// Returns the exit status (0, or 2 for a bad line); a batch file that cannot be read, or files
-// that cannot be put in place in the end (every target is then as it was), throw; so does
-// standard output that cannot be written (StandardOutputError).
+// Returns the exit status (0, or exitStatusOf the error of a line that fails); a batch file that
+// cannot be read, or files that cannot be put in place in the end (every target is then as it was),
+// throw; so does standard output that cannot be written (StandardOutputError).
 int runBatchFile(const BatchRequest& batch, DrawingOnDemand& drawing);
 
 } // namespace tintlace

@@ -93,17 +93,17 @@ std::string jsonFault(const Json::exception& error) {
 
 void BatchSizeCheck::add(std::string_view bytes) {
     while (!bytes.empty()) {
+        // Any byte, a line feed too, starts or continues line m_line: a blank line counts as
+        // much as any other, so that no endless run of line feeds is read.
+        if (m_line > MaxBatchLines)
+            throw BatchUsageError("line " + std::to_string(m_line) +
+                                  ": a batch file holds at most " + std::to_string(MaxBatchLines) +
+                                  " lines");
         const std::size_t end = std::min(bytes.find('\n'), bytes.size());
-        if (end > 0) {
-            if (m_line > MaxBatchLines)
-                throw BatchUsageError("line " + std::to_string(m_line) +
-                                      ": a batch file holds at most " +
-                                      std::to_string(MaxBatchLines) + " lines");
-            m_lineBytes += end;
-            if (m_lineBytes > MaxBatchLineBytes)
-                throw BatchUsageError("line " + std::to_string(m_line) +
-                                      ": longer than 1 MiB; a line holds one request");
-        }
+        m_lineBytes += end;
+        if (m_lineBytes > MaxBatchLineBytes)
+            throw BatchUsageError("line " + std::to_string(m_line) +
+                                  ": longer than 1 MiB; a line holds one request");
         if (end == bytes.size())
             return;
         ++m_line;

@@ -2,12 +2,14 @@
 
 #include "cli/BatchFile.h"
 #include "cli/BatchOptions.h"
+#include "cli/ExitStatus.h"
 #include "design/DesignOutputs.h"
 #include "platform/ByteSink.h"
 #include "platform/CommitJournal.h"
 #include "platform/Cp932.h"
 #include "platform/Interruptions.h"
 #include "platform/PrintableText.h"
+#include "platform/SourceDateEpoch.h"
 #include "platform/StandardStreams.h"
 #include "platform/UserError.h"
 #include "platform/UserText.h"
@@ -18,6 +20,11 @@
 #include "translation/UiLanguage.h"
 
 #include <QtGlobal>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include <iostream>
 
@@ -47,6 +54,7 @@ std::string schemePath(const std::string& scheme) {
 }
 
 int runRequest(const BatchRequest& request, DrawingOnDemand& drawing) {
+    checkPictureTime(request);
     // A picture needs the drawing whatever else the run asks for: it starts first, so that the
     // font list is read before any scheme or font name is looked up, and a scheme's font is
     // matched against the installed fonts whether or not a font name is given too.
@@ -59,18 +67,20 @@ int runRequest(const BatchRequest& request, DrawingOnDemand& drawing) {
     const Design made = withRequest(std::move(start), request, findFontEntry);
 
     if (request.output == BatchOutput::Picture) {
-        if (request.outputFile == StandardOutputName) {
+        if (const std::optional<int> stream = streamOf(request.outputFile)) {
             MemorySink sink;
             drawing.get().encodePicture(made, request.pictureFormat, sink);
-            writeStandardOutput(std::string_view(reinterpret_cast<const char*>(sink.bytes().data()),
-                                                 sink.bytes().size()));
+            writeNamedDescriptor(
+                *stream, request.outputFile,
+                std::string_view(reinterpret_cast<const char*>(sink.bytes().data()),
+                                 sink.bytes().size()));
             return 0;
         }
         drawing.get().writePicture(made, request.pictureFormat, request.outputFile);
         return 0;
     }
     CharTable table;
-    writeStandardOutput(markupBytes(request, made, table));
+    writeStandardOutput(printedMarkup(markupBytes(request, made, table)));
     return 0;
 }
 
@@ -82,8 +92,14 @@ Design firstStartDesign() {
 
 Design withScheme(Design start, const std::string& scheme, const FontEntryFinder& findFontEntry) {
     const std::string path = schemePath(scheme);
-    if (!isOrdinarySchemeFile(path))
-        throw BatchUsageError("no colour scheme at " + path);
+    if (!isOrdinarySchemeFile(path)) {
+        struct stat info {};
+        if (::stat(path.c_str(), &info) != 0)
+            throw cannotOpenFileError(path, errno);
+        if (!S_ISREG(info.st_mode))
+            throw cannotOpenFileError(path, NotARegularFile);
+        throw BatchUsageError("no colour scheme at " + path); // a hidden file
+    }
     try {
         loadSchemeFile(path, start, /*keepText=*/false, findFontEntry);
     } catch (const DamagedSchemeError& error) {
@@ -111,6 +127,26 @@ std::string markupBytes(const BatchRequest& request, const Design& design, CharT
     return *cp932;
 }
 
+std::optional<int> streamOf(const std::string& path) {
+    if (path == StandardOutputName)
+        return STDOUT_FILENO;
+    return namedDescriptor(path);
+}
+
+void checkPictureTime(const BatchRequest& request) {
+    if (request.output != BatchOutput::Picture || request.pictureFormat != PictureFormat::Png)
+        return;
+    if (const char* epoch = sourceDateEpochSetting(); epoch && !sourceDateEpoch(epoch))
+        throw BatchUsageError("SOURCE_DATE_EPOCH is '" + std::string(epoch) +
+                              "', not a number of seconds since 1970-01-01 00:00 UTC");
+}
+
+std::string printedMarkup(std::string markup) {
+    if (markup.empty() || markup.back() != '\n')
+        markup += '\n';
+    return markup;
+}
+
 bool isBatchInvocation(int argc, char** argv) {
     return isBatchArguments(arguments(argc, argv));
 }
@@ -121,16 +157,7 @@ int runBatch(int& argc, char** argv, DrawingStarter startDrawing) {
         request = parseBatchArguments(arguments(argc, argv));
     } catch (const BatchUsageError& error) {
         std::cerr << "tintlace: " << printableLine(error.what()) << '\n';
-        return 2;
-    }
-    try {
-        if (request.output == BatchOutput::Help) {
-            writeStandardOutput(batchHelpText());
-            return 0;
-        }
-    } catch (const StandardOutputError& error) {
-        std::cerr << "tintlace: " << error.what() << '\n';
-        return 1;
+        return BadInput;
     }
     // Before Qt starts threads of its own: they inherit the blocked signals.
     endCleanlyOnInterruption();
@@ -141,6 +168,10 @@ int runBatch(int& argc, char** argv, DrawingStarter startDrawing) {
     installTextLanguage(systemUiLanguage());
     DrawingOnDemand drawing(argc, argv, startDrawing);
     try {
+        if (request.output == BatchOutput::Help) {
+            writeStandardOutput(batchHelpText());
+            return 0;
+        }
         return request.output == BatchOutput::Lines ? runBatchFile(request, drawing)
                                                     : runRequest(request, drawing);
     } catch (const StandardOutputError& error) {
@@ -151,7 +182,7 @@ int runBatch(int& argc, char** argv, DrawingStarter startDrawing) {
         return 1;
     } catch (const std::exception& error) {
         std::cerr << "tintlace: " << printableLine(error.what()) << '\n';
-        return 2;
+        return exitStatusOf(error);
     }
 }
 

@@ -373,7 +373,16 @@ std::string batchHelpText() {
         lineRow = &row;
     }
     endLine();
-    return usage + "A picture FILE of - goes to standard output.\n" +
+    return usage +
+           "A picture FILE of - goes to standard output; /dev/stdout, /dev/stderr, /dev/fd/N and\n"
+           "/proc/self/fd/N are written through to their descriptors, never replaced by a file.\n"
+           "Printed markup ends with a line break: the HTML formats with their CRLF, ANSI and the\n"
+           "contrast report with their line feed, BBCode and MiniMessage with a line feed that "
+           "the\n"
+           "window's copy and an \"out\" file leave out; --animate prints a line per frame.\n"
+           "When SOURCE_DATE_EPOCH is set (seconds since 1970), a PNG records that time instead "
+           "of\n"
+           "the time of writing, so that one design always gives the same file.\n" +
            "\nOptions (defaults are the window's state at a very first start; no settings file "
            "is used):\n" +
            options + R"(
@@ -387,15 +396,17 @@ value (a text, a font, a scheme or a file is a string; 2.0 is 2). For example:
 Each line starts from the defaults, or from the --scheme given beside --batch (a "scheme"
 key of its own replaces it), and makes what the same options make in a run of their own.
 "out" names the file that a line's markup is written to; without it (or with "-") the markup
-goes to standard output, line after line. A file holds at most 1000000 lines of at most
-1 MiB each. Every line is checked before anything is written: a bad one (bad JSON, an
-unknown key, a bad value, a missing font or scheme, a file that another line writes too)
-writes nothing, and the message names its line number. Then the lines are made in turn,
+goes to standard output, line after line. A file holds at most 1000000 lines (blank ones
+count too) of at most 1 MiB each. Every line is checked before anything is written: a bad
+one (bad JSON, an unknown key, a bad value, a missing font or scheme, a file that another
+line writes too) writes nothing, and the message names its line number. Then the lines are made in turn,
 each line's output going to standard output as soon as it is made; should a line still fail
 there (a file that cannot be written), what the lines before it printed stays printed and no
 file is replaced. Files are replaced only once every line's output is made.
 
-Exit status: 0 on success, 2 on bad input (with a one-line message on standard error).
+Exit status: 0 on success; 1 when the system fails (a full disk, a quota, no permission, an
+I/O error, a standard output that cannot be written), 2 on bad input (an option, a line, a
+scheme, a name that leads to no file); either with a one-line message on standard error.
 )";
 }
 

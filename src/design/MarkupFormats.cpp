@@ -9,6 +9,7 @@
 #include "markup/MiniMessage.h"
 #include "markup/MovingWeb.h"
 #include "markup/StyleSpans.h"
+#include "markup/TextLanguage.h"
 #include "markup/WebMarkup.h"
 
 #include <array>
@@ -114,6 +115,10 @@ std::string buildMovingMarkup(MarkupFormat format, const Design& design) {
         return buildFrameLines(format, design);
     MovingPage page;
     page.frameMs = design.animation.frameMs;
+    // The text's language where its script tells it, else the user interface's: the tag of the
+    // interface's language is this text, translated.
+    page.language =
+        languageOfText(design.text).value_or(userText(TINTLACE_TEXT("DocumentLanguage", "ja")));
     for (int k = 0; k < design.animation.frames; ++k) {
         const CharTable frame = frameCharTableOf(design, k);
         page.frameColors.emplace_back(frame.colors.begin() + 1,

@@ -5,18 +5,23 @@
 #include "engine/CharSplit.h"
 #include "markup/FontNames.h"
 #include "platform/Cp932.h"
+#include "platform/XmlText.h"
 
 namespace tintlace {
 
 std::string buildHtmlTags(const CharTable& table, const MarkupOptions& o) {
     const auto tag = [&](std::string piece) { return o.lowerCase ? ansiLowerCase(piece) : piece; };
-    const std::string q = o.noQuotes ? "" : "\"";
+    // Quotation marks around a value, left out under noQuotes where the value allows it.
+    const auto quoted = [&](const std::string& value) {
+        const std::string q = o.noQuotes && allowsUnquotedAttribute(value) ? "" : "\"";
+        return q + value + q;
+    };
     const bool outer = o.fontChosen || o.noStyle;
     const MarkupLayout layout = markupLayout(o.linePerChar, outer);
 
     std::string text;
     if (o.comment)
-        text += "<!--" + o.editText + "-->\r\n";
+        text += "<!--" + escapeCommentText(o.editText) + "-->\r\n";
     if (o.italic)
         text += tag("<I>");
     if (o.bold)
@@ -24,7 +29,7 @@ std::string buildHtmlTags(const CharTable& table, const MarkupOptions& o) {
     if (outer) {
         text += tag("<FONT");
         if (o.fontChosen)
-            text += tag(" FACE=") + q + markupFontFamily(o.fontEntry) + q;
+            text += tag(" FACE=") + quoted(markupFontFamily(o.fontEntry));
         if (o.noStyle)
             text += tag(" SIZE=" + o.sizeText);
         text += ">";
@@ -38,9 +43,9 @@ std::string buildHtmlTags(const CharTable& table, const MarkupOptions& o) {
         const std::string& ch = table.chars[i];
         text += tag("<FONT");
         if (!isBlankChar(ch))
-            text += tag(" COLOR=" + q + "#" + htmlHex(table.colors[i]) + q);
+            text += tag(" COLOR=" + quoted("#" + htmlHex(table.colors[i])));
         if (!o.noStyle)
-            text += tag(" SIZE=" + q + std::to_string(table.htmlSizes[i]) + q);
+            text += tag(" SIZE=" + quoted(std::to_string(table.htmlSizes[i])));
         text += ">";
         text += ch == " " ? "&nbsp;" : ch;
         text += tag("</FONT") + layout.nl + layout.indent2 + ">";

@@ -12,7 +12,9 @@ namespace tintlace {
 // UTF-8 text with CRLF line breaks, always ending in CRLF. Reads characters 1..count of the
 // table. Characters other than the blank (written "&nbsp;") are copied unescaped. Lower case
 // touches the tag and attribute names and values only, never the comment, the family list or
-// the characters.
+// the characters. The comment holds the text as escapeCommentText writes it, so that the text
+// cannot end it. Without quotes, a value that needs them (the family list "ＭＳ Ｐゴシック",
+// which holds a blank) keeps them: no value ever runs into a stray attribute.
 std::string buildHtmlTags(const CharTable& table, const MarkupOptions& options);
 
 } // namespace tintlace

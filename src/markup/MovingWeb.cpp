@@ -53,11 +53,14 @@ std::string titleOf(const CharTable& table) {
 }
 
 // The document around the style sheet and the element, every placeholder named after it.
-std::string document(const CharTable& still, const std::string& sheet, const std::string& element) {
-    std::string text =
-        "<!DOCTYPE html>\r\n<html>\r\n<head>\r\n<meta charset=\"utf-8\">\r\n<title>" +
-        titleOf(still) + "</title>\r\n<style>\r\n" + sheet + "</style>\r\n</head>\r\n<body>\r\n" +
-        element + "</body>\r\n</html>\r\n";
+std::string document(const CharTable& still, const MovingPage& page, const std::string& sheet,
+                     const std::string& element) {
+    const std::string html =
+        page.language.empty() ? "<html>" : "<html lang=\"" + escapeXml(page.language) + "\">";
+    std::string text = "<!DOCTYPE html>\r\n" + html +
+                       "\r\n<head>\r\n<meta charset=\"utf-8\">\r\n<title>" + titleOf(still) +
+                       "</title>\r\n<style>\r\n" + sheet + "</style>\r\n</head>\r\n<body>\r\n" +
+                       element + "</body>\r\n</html>\r\n";
     const std::string name = "tintlace-" + hashHex(text);
     std::string named;
     for (const char c : text) {
@@ -171,7 +174,7 @@ std::string buildMovingWebMarkup(const CharTable& still, const MarkupOptions& o,
     if (o.finalBreak)
         text += "<br>";
     text += "\r\n";
-    return document(still, sheet, text);
+    return document(still, page, sheet, text);
 }
 
 std::string buildMovingCssGradient(const CharTable& still, const MarkupOptions& o,
@@ -187,7 +190,7 @@ std::string buildMovingCssGradient(const CharTable& still, const MarkupOptions& 
                               "{from{background-position:0 0}to{background-position:-200% 0}}\r\n"
                               "@media (prefers-reduced-motion:reduce){." +
                               name + "{animation:none}}\r\n";
-    return document(still, sheet,
+    return document(still, page, sheet,
                     cssGradientElement(still, o, cssLoopGradientDeclarations(stops), name));
 }
 

@@ -6,7 +6,7 @@
 // into, its element into the body. Under `prefers-reduced-motion: reduce` nothing moves and the
 // still colours show.
 //
-//   <!DOCTYPE html> <html> <head> <meta charset> <title>text</title>
+//   <!DOCTYPE html> <html lang> <head> <meta charset> <title>text</title>
 //   <style> .tintlace-1a2b3c4d ... @keyframes ... @media (prefers-reduced-motion:reduce) ...
 //   </style> </head> <body> the element </body> </html>
 //
@@ -25,6 +25,8 @@ struct MovingPage {
     // Frame k (from 0, the still): the colours of characters 1..count.
     std::vector<std::vector<Color>> frameColors;
     int frameMs = 80; // how long each frame shows
+    // The language of the document as <html lang> names it ("ja", "en"); none when empty.
+    std::string language;
 };
 
 // The web markup's element (buildWebMarkup) with each character, or each run of characters

@@ -5,6 +5,7 @@
 #include "engine/CharSplit.h"
 #include "markup/FontNames.h"
 #include "platform/Cp932.h"
+#include "platform/XmlText.h"
 
 namespace tintlace {
 
@@ -22,7 +23,7 @@ std::string buildStyleSpans(const CharTable& table, const MarkupOptions& o) {
 
     std::string text;
     if (o.comment)
-        text += "<!--" + o.editText + "-->\r\n";
+        text += "<!--" + escapeCommentText(o.editText) + "-->\r\n";
     if (outer) {
         std::string declarations;
         const auto declare = [&](const std::string& declaration) {

@@ -13,7 +13,8 @@ namespace tintlace {
 // with "px" (32 gives 42px).
 std::string cssSizeText(int points, bool usePoints);
 
-// UTF-8 text with CRLF line breaks, always ending in CRLF. STYLE values always stand in
+// UTF-8 text with CRLF line breaks, always ending in CRLF. The comment holds the text as
+// escapeCommentText writes it. STYLE values always stand in
 // quotation marks. Lower case touches the SPAN tags and the colour declarations only; the
 // other declarations and the final "<BR>" keep their case. Under NoStyle the common size is
 // that of the first character, so an empty text uses the size the table still holds there.

@@ -26,6 +26,8 @@ std::string systemReason(int reason) {
         return "";
     case NotARegularFile:
         return userText(TINTLACE_TEXT("SystemReason", "通常のファイルではありません"));
+    case LargerThanAllowed:
+        return userText(TINTLACE_TEXT("SystemReason", "上限の 1 MiB を超えています"));
     case ENOENT:
         return userText(TINTLACE_TEXT("SystemReason", "そのようなファイルやフォルダはありません"));
     case ENOTDIR:

@@ -21,9 +21,12 @@ private:
 // A reason of this program's own rather than of the system: the path names something other
 // than a regular file (a folder, a device, a pipe).
 inline constexpr int NotARegularFile = -1;
+// Another reason of this program's own: the file is larger than the 1 MiB that a file read
+// whole (a settings or scheme file) may hold.
+inline constexpr int LargerThanAllowed = -2;
 
-// The reason for a failure as the messages below give it: an errno value or NotARegularFile,
-// in the language of the user interface. "" for 0.
+// The reason for a failure as the messages below give it: an errno value, NotARegularFile or
+// LargerThanAllowed, in the language of the user interface. "" for 0.
 std::string systemReason(int reason);
 
 // The platform's error texts; `path` and `text` are UTF-8. A non-zero `reason` follows the

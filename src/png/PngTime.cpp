@@ -1,11 +1,16 @@
 #include "png/PngTypes.h"
 
+#include "platform/SourceDateEpoch.h"
+
 #include <ctime>
 
 namespace tintlace {
 
 TPNGTime SystemPNGTime() {
-    const std::time_t now = std::time(nullptr);
+    std::time_t now = std::time(nullptr);
+    if (const char* epoch = sourceDateEpochSetting())
+        if (const std::optional<std::int64_t> seconds = sourceDateEpoch(epoch))
+            now = static_cast<std::time_t>(*seconds);
     std::tm utc{};
     gmtime_r(&now, &utc);
     return PNGTime(utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday, utc.tm_hour, utc.tm_min,

@@ -26,7 +26,10 @@ struct TPNGTime {
     friend bool operator==(const TPNGTime&, const TPNGTime&) = default;
 };
 
-// The current time of the system clock in UTC.
+// The time of writing in UTC: the one SOURCE_DATE_EPOCH gives when it is set (the convention
+// of reproducible builds, so that one design written twice gives the same file), else the
+// current time of the system clock (also for a value sourceDateEpoch does not take; the
+// command line refuses such a value before it writes a picture).
 TPNGTime SystemPNGTime();
 TPNGTime PNGTime(int year, int month, int day, int hour, int minute, int second);
 

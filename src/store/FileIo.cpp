@@ -44,17 +44,25 @@ FileContents readWholeFile(const std::string& path) {
     // Without O_NONBLOCK, opening a pipe would wait for a writer that may never come.
     FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (!fd.valid()) {
+        result.reason = errno;
         result.status = (errno == ENOENT || errno == ENOTDIR) ? FileContents::Status::Missing
                                                               : FileContents::Status::Failed;
         return result;
     }
+    const auto failed = [&](int reason) {
+        result.status = FileContents::Status::Failed;
+        result.reason = reason;
+        result.bytes.clear();
+        return result;
+    };
     // Only a regular file has an end: a device such as /dev/zero never stops giving bytes.
     struct stat info {};
-    if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_size < 0 ||
-        static_cast<std::uint64_t>(info.st_size) > MaxStoredFileBytes) {
-        result.status = FileContents::Status::Failed;
-        return result;
-    }
+    if (::fstat(fd.get(), &info) != 0)
+        return failed(errno);
+    if (!S_ISREG(info.st_mode) || info.st_size < 0)
+        return failed(NotARegularFile);
+    if (static_cast<std::uint64_t>(info.st_size) > MaxStoredFileBytes)
+        return failed(LargerThanAllowed);
     result.bytes.reserve(static_cast<std::size_t>(info.st_size));
     char buffer[65536];
     for (;;) {
@@ -62,18 +70,13 @@ FileContents readWholeFile(const std::string& path) {
         if (n < 0) {
             if (errno == EINTR)
                 continue;
-            result.status = FileContents::Status::Failed;
-            result.bytes.clear();
-            return result;
+            return failed(errno);
         }
         if (n == 0)
             break;
         result.bytes.append(buffer, static_cast<std::size_t>(n));
-        if (result.bytes.size() > MaxStoredFileBytes) { // it grew while being read
-            result.status = FileContents::Status::Failed;
-            result.bytes.clear();
-            return result;
-        }
+        if (result.bytes.size() > MaxStoredFileBytes) // it grew while being read
+            return failed(LargerThanAllowed);
     }
     result.status = FileContents::Status::Ok;
     return result;

@@ -20,6 +20,9 @@ struct FileContents {
     };
     Status status = Status::Missing;
     std::string bytes;
+    // Why it is not Ok, as UserError::reason gives it: the system's errno, NotARegularFile or
+    // LargerThanAllowed.
+    int reason = 0;
 };
 
 // Reads the file without ever waiting (a pipe is refused at once), and stops as soon as it

@@ -138,7 +138,7 @@ StyleKind styleFromNumber(int number) {
 std::vector<std::string> readSchemeLines(const std::string& utf8Path) {
     FileContents file = readWholeFile(utf8Path);
     if (file.status != FileContents::Status::Ok)
-        throw cannotOpenFileError(utf8Path);
+        throw cannotOpenFileError(utf8Path, file.reason);
     std::string_view bytes = file.bytes;
     if (bytes.substr(0, Utf8Mark.size()) == Utf8Mark) {
         bytes.remove_prefix(Utf8Mark.size());

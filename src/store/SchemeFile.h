@@ -98,8 +98,9 @@ StyleKind styleFromNumber(int number);
 // line). A file that starts with the UTF-8 byte-order mark is read as UTF-8 and must be valid
 // UTF-8 throughout (invalidTextFileError otherwise); any other file is code page 932, and bytes
 // that are not CP932 are left out of the text line and become U+FFFD elsewhere.
-// Throws cannotOpenFileError(path), also for a path that is no regular file (a pipe, a device)
-// or a file larger than MaxStoredFileBytes (FileIo.h), which no scheme ever is.
+// Throws cannotOpenFileError(path, reason) with the reason readWholeFile gives, also for a
+// path that is no regular file (a pipe, a device) or a file larger than MaxStoredFileBytes
+// (FileIo.h), which no scheme ever is.
 std::vector<std::string> readSchemeLines(const std::string& utf8Path);
 
 // Writes every line followed by CR LF, in code page 932 when it holds them all, else in UTF-8

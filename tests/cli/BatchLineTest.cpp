@@ -120,6 +120,11 @@ TEST(BatchLine, SizeCapsNameTheLine) {
     EXPECT_EQ(refusal({std::string(MaxBatchLines, '\n')}), "") << "blank lines are lines";
     EXPECT_EQ(refusal({std::string(MaxBatchLines, '\n'), "{}"}),
               "line 1000001: a batch file holds at most 1000000 lines");
+    EXPECT_EQ(refusal({std::string(MaxBatchLines, '\n'), "\n"}),
+              "line 1000001: a batch file holds at most 1000000 lines")
+        << "a blank line beyond the cap is refused as well";
+    EXPECT_EQ(refusal({std::string(MaxBatchLines - 1, '\n'), " \t\r\n", "\n"}),
+              "line 1000001: a batch file holds at most 1000000 lines");
 }
 
 } // namespace

@@ -21,6 +21,7 @@
 #include "markup/MiniMessage.h"
 #include "markup/StyleSpans.h"
 #include "platform/Cp932.h"
+#include "platform/XmlText.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -80,7 +81,11 @@ public:
         m_out = out;
         std::size_t p = 0;
         if (m_o.comment) {
-            const std::string comment = "<!--" + m_o.editText + "-->\r\n";
+            const std::string text = escapeCommentText(m_o.editText);
+            need(text.find("--") == std::string::npos && text.find('>') == std::string::npos &&
+                     !text.ends_with('-'),
+                 "the text cannot end the comment");
+            const std::string comment = "<!--" + text + "-->\r\n";
             need(out.compare(0, comment.size(), comment) == 0, "the comment comes first");
             p = comment.size();
         }

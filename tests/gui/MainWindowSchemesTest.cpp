@@ -452,7 +452,8 @@ TEST_F(MainWindowSchemes, UnreadableSchemeFileIsReported) {
     child<QCheckBox>(form(), "rainbowCheck")->setChecked(true);
     type("locked");
     EXPECT_EQ(h.services.errors, (std::vector<QString>{QString::fromStdString(
-                                     "ファイル " + schemePath("locked") + " は開けません")}));
+                                     "ファイル " + schemePath("locked") +
+                                     " は開けません: アクセスが許可されていません")}));
     EXPECT_TRUE(child<QCheckBox>(form(), "rainbowCheck")->isChecked()) << "nothing changes";
     EXPECT_FALSE(form().redrawSuspended());
 }

@@ -1,4 +1,5 @@
 #include "markup/HtmlTags.h"
+#include "markup/StyleSpans.h"
 
 #include "MarkupFixture.h"
 
@@ -136,11 +137,68 @@ TEST(HtmlTags, LowerCaseKeepsDoubleByteCharactersIntact) {
     o.fontChosen = true;
     o.fontEntry = std::string("* ＭＳ Ｐゴシック");
     o.noQuotes = true;
-    EXPECT_EQ(buildHtmlTags(t, o), "<!--" + std::string("アイ") +
-                                       "-->\r\n<font face=" + std::string("ＭＳ Ｐゴシック,Osaka") +
-                                       " size=6>" + "<font color=#efcdab>" + std::string("ア") +
-                                       "</font>" + "<font color=#00ff00>" + std::string("イ") +
+    EXPECT_EQ(buildHtmlTags(t, o), "<!--" + std::string("アイ") + "-->\r\n<font face=\"" +
+                                       std::string("ＭＳ Ｐゴシック,Osaka") + "\" size=6>" +
+                                       "<font color=#efcdab>" + std::string("ア") + "</font>" +
+                                       "<font color=#00ff00>" + std::string("イ") +
                                        "</font></font><br>\r\n");
+}
+
+// The text in the comment can never end it, whatever it holds; the HTML and style-sheet
+// markup write the same comment.
+TEST(HtmlTags, TheCommentTextCannotEndTheComment) {
+    struct Case {
+        const char* text;
+        const char* comment;
+    };
+    const Case cases[] = {
+        {"--><img src=x onerror=alert(1)>", "<!---&#45;&gt;<img src=x onerror=alert(1)&gt;-->"},
+        {"a--!>b", "<!--a-&#45;!&gt;b-->"},
+        {">x", "<!--&gt;x-->"},
+        {"->x", "<!---&gt;x-->"},
+        {"a<!--b", "<!--a<!-&#45;b-->"},
+        {"a<!-", "<!--a<!&#45;-->"},
+        {"a---b", "<!--a-&#45;&#45;b-->"},
+        {"a-b & <c>", "<!--a-b & <c&gt;-->"}, // a lone "-", "&" and "<" stay
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        MarkupOptions o;
+        o.comment = true;
+        o.editText = c.text;
+        EXPECT_TRUE(
+            buildHtmlTags(CharTable{}, o).starts_with(std::string(c.comment) + "\r\n<font"));
+        EXPECT_TRUE(buildStyleSpans(CharTable{}, o).starts_with(std::string(c.comment) + "\r\n<"));
+    }
+}
+
+// Without quotes, a value that needs them keeps them, and only that value.
+TEST(HtmlTags, NoQuotesKeepsTheQuotesOfAValueThatNeedsThem) {
+    struct Case {
+        const char* entry;
+        std::string face;
+    };
+    const Case cases[] = {
+        {"DejaVu Sans", "face=\"DejaVu Sans\""},
+        {"Tab\tName", "face=\"Tab\tName\""},
+        {"It's", "face=\"It's\""},
+        {"a=b", "face=\"a=b\""},
+        {"a>b", "face=\"a>b\""},
+        {"a`b", "face=\"a`b\""},
+        {"* Arial", "face=Arial"},
+        {"ＭＳ　明朝", "face=" + std::string("ＭＳ　明朝,平成明朝")}, // U+3000 is no HTML blank
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entry);
+        MarkupOptions o;
+        o.noQuotes = true;
+        o.fontChosen = true;
+        o.fontEntry = c.entry;
+        EXPECT_EQ(buildHtmlTags(redBlankBlue(), o),
+                  "<font " + c.face +
+                      " size=6><font color=#ff0000>A</font><font>&nbsp;</font>"
+                      "<font color=#0000ff>B</font></font><br>\r\n");
+    }
 }
 
 TEST(HtmlTags, EmptyTextGivesHeadAndTail) {

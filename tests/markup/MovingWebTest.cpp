@@ -3,9 +3,11 @@
 #include "MarkupFixture.h"
 
 #include "markup/MovingWeb.h"
+#include "markup/TextLanguage.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <regex>
 
 namespace tintlace {
@@ -101,6 +103,34 @@ TEST(MovingWeb, TheGradientMovesByItsOwnWidthAFrameAStepOrThePatternsMoveTheirCh
                                 "33.3333%{color:#0000ff}"
                                 "66.6667%{color:#ff0000}}"))
         << runs;
+}
+
+TEST(MovingWeb, TheDocumentNamesItsLanguage) {
+    const CharTable still = tableOf({{"H", kRed}, {"i", kBlue}});
+    MovingPage page;
+    page.frameColors = {{kRed, kBlue}, {kBlue, kRed}};
+    page.language = "ko";
+    for (const GradientStops stops : {GradientStops{PatternKind::Gradation, kRed, 0, kBlue},
+                                      GradientStops{PatternKind::Impact, kRed, 0, kBlue}})
+        EXPECT_TRUE(buildMovingCssGradient(still, MarkupOptions{}, stops, page)
+                        .starts_with("<!DOCTYPE html>\r\n<html lang=\"ko\">\r\n<head>"));
+    EXPECT_TRUE(buildMovingWebMarkup(still, MarkupOptions{}, page)
+                    .starts_with("<!DOCTYPE html>\r\n<html lang=\"ko\">\r\n<head>"));
+}
+
+TEST(MovingWeb, ATextShowsItsLanguageByItsKanaOrHangul) {
+    struct Case {
+        const char* text;
+        std::optional<std::string> language;
+    };
+    const Case cases[] = {
+        {"こんにちは", "ja"},   {"カタカナ", "ja"},         {"ｶﾀｶﾅ", "ja"},
+        {"漢字とかな", "ja"},   {"안녕하세요", "ko"},       {"Hello", std::nullopt},
+        {"漢字", std::nullopt}, {"かな한글", std::nullopt}, {"😀", std::nullopt},
+        {"", std::nullopt},     {"\xFF\xFEかな", "ja"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(languageOfText(c.text), c.language) << c.text;
 }
 
 } // namespace

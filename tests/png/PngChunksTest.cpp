@@ -1,14 +1,17 @@
 // The chunk layout of written files: which chunks appear, in which order, with which bytes.
 #include "PngTestSupport.h"
 
+#include "platform/SourceDateEpoch.h"
 #include "png/PngGraphic.h"
 #include "png/PngStream.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <ctime>
 #include <functional>
 #include <limits>
+#include <optional>
 
 namespace tintlace {
 namespace {
@@ -300,6 +303,46 @@ TEST(PngChunks, TimeOnlyWhenValid) {
         const auto chunks = chunksOf(bitmap, [&](TPNGGraphic& g) { g.SetTime(c.time); });
         EXPECT_EQ(findChunk(chunks, "tIME") != nullptr, c.written);
     }
+}
+
+// SOURCE_DATE_EPOCH, when set to a number of seconds, is the time written; any other value, or
+// none, leaves the clock's.
+TEST(PngChunks, SourceDateEpochIsTheTimeOfWriting) {
+    struct Case {
+        const char* value;
+        std::optional<std::int64_t> seconds;
+    };
+    const Case cases[] = {
+        {"0", 0},
+        {"1700000000", 1700000000},
+        {"253402300799", 253402300799},
+        {"", std::nullopt},
+        {"-1", std::nullopt},
+        {"+5", std::nullopt},
+        {" 5", std::nullopt},
+        {"5s", std::nullopt},
+        {"253402300800", std::nullopt},
+        {"99999999999999999999", std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(sourceDateEpoch(c.value), c.seconds) << c.value;
+
+    const char* saved = std::getenv("SOURCE_DATE_EPOCH");
+    const std::string before = saved ? saved : "";
+    ::setenv("SOURCE_DATE_EPOCH", "1700000000", 1); // 2023-11-14 22:13:20 UTC
+    EXPECT_EQ(SystemPNGTime(), PNGTime(2023, 11, 14, 22, 13, 20));
+    Bitmap bitmap(1, 1, PixelFormat::pf24bit);
+    const auto chunks = chunksOf(bitmap, [](TPNGGraphic& g) { g.UseSystemTime = true; });
+    const Chunk* time = findChunk(chunks, "tIME");
+    ASSERT_NE(time, nullptr);
+    EXPECT_EQ(time->data, (Bytes{0x07, 0xE7, 11, 14, 22, 13, 20}));
+    ::setenv("SOURCE_DATE_EPOCH", "yesterday", 1);
+    const std::time_t now = std::time(nullptr);
+    EXPECT_GE(SystemPNGTime().Year, 1900 + std::gmtime(&now)->tm_year) << "the clock's";
+    if (saved)
+        ::setenv("SOURCE_DATE_EPOCH", before.c_str(), 1);
+    else
+        ::unsetenv("SOURCE_DATE_EPOCH");
 }
 
 // Runs a bare writer over a 1 x 1 bitmap; `act` writes extra chunks in the header.

@@ -15,9 +15,11 @@
 #include <fstream>
 #include <functional>
 #include <iostream>
+#include <optional>
 #include <set>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace tintlace::testing {
@@ -259,12 +261,36 @@ TEST(AllOrNothing, ABatchWithATargetThatCannotBeReplacedChangesNoTarget) {
     const int status = run.wait();
     if (WIFEXITED(status) && WEXITSTATUS(status) == 99)
         GTEST_SKIP() << "no bind mount here";
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << status << run.err();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status << run.err();
     EXPECT_EQ(run.err(), "tintlace: ファイル " + dir + "/out/b.png を作成できません: 使用中です\n");
     EXPECT_EQ(readBytes(dir + "/out/a.png"), "old a");
     EXPECT_EQ(readBytes(dir + "/out/b.png"), "old b");
     EXPECT_EQ(namesIn(dir + "/out"), (std::vector<std::string>{"a.png", "b.png"}));
 }
+
+// The locale variables of this process for the programs it starts, put back when it ends.
+class LanguageOfRuns {
+public:
+    explicit LanguageOfRuns(const char* locale) {
+        for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
+            const char* value = std::getenv(name);
+            m_saved.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
+            ::unsetenv(name);
+        }
+        ::setenv("LANG", locale, 1);
+    }
+    ~LanguageOfRuns() {
+        for (const auto& [name, value] : m_saved) {
+            if (value)
+                ::setenv(name.c_str(), value->c_str(), 1);
+            else
+                ::unsetenv(name.c_str());
+        }
+    }
+
+private:
+    std::vector<std::pair<std::string, std::optional<std::string>>> m_saved;
+};
 
 TEST(AllOrNothing, AFailureToWriteStandardOutputIsReported) {
     QTemporaryDir tmp;
@@ -275,7 +301,8 @@ TEST(AllOrNothing, AFailureToWriteStandardOutputIsReported) {
         const char* name;
         Args args;
         SpawnSetup setup;
-        const char* reason;
+        const char* japanese;
+        const char* english;
     };
     SpawnSetup full, closed, limited;
     full.standardOutput = "/dev/full";
@@ -284,28 +311,32 @@ TEST(AllOrNothing, AFailureToWriteStandardOutputIsReported) {
     // Room for the message on standard error (a file as well), not for the markup.
     limited.fileSizeLimit = 100;
     std::vector<Case> cases = {
-        {"closed", {"--css"}, closed, "Bad file descriptor"},
+        {"closed", {"--css"}, closed, "書き込み用に開かれていません", "Not open for writing"},
         {"file-size limit",
          {"--css", "--text", "longer than the limit"},
          limited,
+         "ファイルが大きすぎます",
          "File too large"},
     };
     if (haveFull) {
-        cases.push_back(
-            {"full device", {"--html", "--text", "A"}, full, "No space left on device"});
-        cases.push_back({"help, full device", {"--help"}, full, "No space left on device"});
-        cases.push_back({"batch, full device",
-                         {"--batch", dir + "/markup.jsonl"},
-                         full,
-                         "No space left on device"});
+        for (const Args& args : {Args{"--html", "--text", "A"}, Args{"--help"},
+                                 Args{"--batch", dir + "/markup.jsonl"}})
+            cases.push_back({"full device", args, full, "デバイスに空き領域がありません",
+                             "No space left on device"});
     }
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        SpawnedTintlace run(c.args, c.setup);
-        const int status = run.wait();
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
-        EXPECT_EQ(run.err(),
-                  std::string("tintlace: cannot write standard output: ") + c.reason + "\n");
+        for (const bool japanese : {true, false}) {
+            SCOPED_TRACE(std::string(c.name) + " " + c.args[0] + (japanese ? " ja" : " en"));
+            const LanguageOfRuns language(japanese ? "ja_JP.UTF-8" : "en_US.UTF-8");
+            SpawnedTintlace run(c.args, c.setup);
+            const int status = run.wait();
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+            EXPECT_EQ(run.err(),
+                      japanese
+                          ? std::string("tintlace: 標準出力に書き込めません: ") + c.japanese + "\n"
+                          : std::string("tintlace: Cannot write standard output: ") + c.english +
+                                "\n");
+        }
     }
 
     // Nothing for standard output, nothing to report; no file takes its place either.
@@ -329,6 +360,179 @@ TEST(AllOrNothing, APictureWrittenThroughALinkReachesItsTarget) {
     EXPECT_TRUE(fs::is_symlink(dir + "/stdout"));
     EXPECT_EQ(readBytes(dir + "/out.png").substr(0, 8), "\x89PNG\r\n\x1a\n");
     EXPECT_EQ(namesIn(dir), (std::vector<std::string>{"out.png", "stdout"}));
+}
+
+// Runs the program as a plain user when the tests run as root, who may open any file: the
+// wrapper for SpawnSetup, empty when no switch is needed, nullopt when none can be made.
+std::optional<std::vector<std::string>> asPlainUser() {
+    if (::geteuid() != 0)
+        return std::vector<std::string>{};
+    const std::string setpriv = programOnPath("setpriv");
+    if (setpriv.empty())
+        return std::nullopt;
+    return std::vector<std::string>{setpriv, "--reuid=65534", "--regid=65534", "--clear-groups"};
+}
+
+// What cannot be read or written says why; the system's refusals (no permission, a file-size
+// limit as a full disk would) exit with 1, a name that leads to nothing usable with 2.
+TEST(AllOrNothing, FailuresSayTheirReasonAndTheSystemsExitWith1) {
+    const std::optional<std::vector<std::string>> plainUser = asPlainUser();
+    if (!plainUser)
+        GTEST_SKIP() << "no way to run as a plain user";
+    QTemporaryDir tmp;
+    const std::string dir = tmp.path().toStdString();
+    fs::permissions(dir, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                             fs::perms::others_read | fs::perms::others_exec);
+    writeBytes(dir + "/locked.jsonl", "{\"html\": true}\n");
+    writeBytes(dir + "/locked.tlc", "[x]\r\n");
+    fs::permissions(dir + "/locked.jsonl", fs::perms::none);
+    fs::permissions(dir + "/locked.tlc", fs::perms::none);
+    fs::create_directory(dir + "/folder.jsonl");
+    fs::create_directory(dir + "/open");
+    fs::permissions(dir + "/open", fs::perms::all);
+    fs::create_directory(dir + "/readonly");
+    fs::permissions(dir + "/readonly", fs::perms::owner_read | fs::perms::owner_exec |
+                                           fs::perms::others_read | fs::perms::others_exec);
+    std::string huge;
+    while (huge.size() <= 1024 * 1024)
+        huge += "0\r\n";
+    writeBytes(dir + "/huge.tlc", huge);
+    writeBytes(dir + "/limited.jsonl",
+               "{\"svg\": \"" + dir + "/open/limited.svg\", \"text\": \"A\"}\n");
+
+    struct Case {
+        const char* name;
+        Args args;
+        int status;
+        std::string message;
+        std::optional<rlim_t> fileSizeLimit = std::nullopt;
+    };
+    const std::string cannotOpen = "tintlace: ファイル " + dir;
+    const Case cases[] = {
+        {"missing batch file",
+         {"--batch", dir + "/missing.jsonl"},
+         2,
+         cannotOpen + "/missing.jsonl は開けません: そのようなファイルやフォルダはありません\n"},
+        {"batch file that is a folder",
+         {"--batch", dir + "/folder.jsonl"},
+         2,
+         cannotOpen + "/folder.jsonl は開けません: フォルダです\n"},
+        {"batch file without permission",
+         {"--batch", dir + "/locked.jsonl"},
+         1,
+         cannotOpen + "/locked.jsonl は開けません: アクセスが許可されていません\n"},
+        {"missing scheme",
+         {"--html", "--scheme", dir + "/missing.tlc"},
+         2,
+         cannotOpen + "/missing.tlc は開けません: そのようなファイルやフォルダはありません\n"},
+        {"scheme that is a folder",
+         {"--html", "--scheme", dir + "/folder.jsonl"},
+         2,
+         cannotOpen + "/folder.jsonl は開けません: 通常のファイルではありません\n"},
+        {"scheme over the limit",
+         {"--html", "--scheme", dir + "/huge.tlc"},
+         2,
+         cannotOpen + "/huge.tlc は開けません: 上限の 1 MiB を超えています\n"},
+        {"scheme without permission",
+         {"--html", "--scheme", dir + "/locked.tlc"},
+         1,
+         cannotOpen + "/locked.tlc は開けません: アクセスが許可されていません\n"},
+        {"picture in a folder without permission",
+         {"--svg", dir + "/readonly/a.svg", "--text", "A"},
+         1,
+         cannotOpen + "/readonly/a.svg を作成できません: アクセスが許可されていません\n"},
+        {"picture in a missing folder",
+         {"--svg", dir + "/missing/a.svg", "--text", "A"},
+         2,
+         cannotOpen +
+             "/missing/a.svg を作成できません: そのようなファイルやフォルダはありません\n"},
+        {"picture beyond a file-size limit",
+         {"--svg", dir + "/open/limited.svg", "--text", "A"},
+         1,
+         cannotOpen + "/open/limited.svg を作成できません: ファイルが大きすぎます\n",
+         200},
+        {"batch line beyond a file-size limit",
+         {"--batch", dir + "/limited.jsonl"},
+         1,
+         "tintlace: line 1: " + dir +
+             "/open/limited.svg に書き込めません: ファイルが大きすぎます\n",
+         200},
+    };
+    const LanguageOfRuns language("ja_JP.UTF-8");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SpawnSetup setup;
+        setup.wrapper = *plainUser;
+        setup.fileSizeLimit = c.fileSizeLimit;
+        SpawnedTintlace run(c.args, setup);
+        const int status = run.wait();
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == c.status) << status;
+        EXPECT_EQ(run.err(), c.message);
+    }
+    EXPECT_TRUE(fs::is_empty(dir + "/open"));
+}
+
+// /dev/stdout, /dev/stderr, /dev/fd/N and /proc/self/fd/N are the descriptors the program was
+// given: written through where a shell's earlier output ends, never replaced by a file.
+TEST(AllOrNothing, PathsOfTheGivenDescriptorsAreWrittenThrough) {
+    QTemporaryDir tmp;
+    const std::string dir = tmp.path().toStdString();
+    ::setenv("SOURCE_DATE_EPOCH", "1700000000", 1); // one PNG, byte for byte, in every run
+    const std::string png = runTintlace({"--png", "-", "--text", "X"}).out;
+    const std::string bbcode = runTintlace({"--bbcode", "--text", "A"}).out;
+    ASSERT_EQ(png.substr(0, 4), "\x89PNG");
+    fs::create_symlink("/dev/stdout", dir + "/link");
+    const std::string out = dir + "/out";
+    // A line before and after the run on standard output, or on descriptor 7, both to `out`.
+    const std::vector<std::string> onStandardOutput = {"sh", "-c",
+                                                       R"(echo HEADER; "$@"; echo TRAILER)", "sh"};
+    const std::vector<std::string> onDescriptor7 = {
+        "sh", "-c", R"(exec 7>"$0"; echo HEADER >&7; "$@"; echo TRAILER >&7)", out};
+    for (const std::string& path :
+         {std::string("/dev/stdout"), std::string("/proc/self/fd/1"), std::string("/dev/fd/1"),
+          dir + "/link", std::string("/proc/self/fd/7"), std::string("/dev/fd/7")}) {
+        SCOPED_TRACE(path);
+        const bool seven = path.ends_with("/7");
+        SpawnSetup setup;
+        setup.standardOutput = seven ? "/dev/null" : out;
+        setup.wrapper = seven ? onDescriptor7 : onStandardOutput;
+        SpawnedTintlace run({"--png", path, "--text", "X"}, setup);
+        const int status = run.wait();
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status << run.err();
+        EXPECT_EQ(readBytes(out), "HEADER\n" + png + "TRAILER\n");
+    }
+    {
+        SpawnedTintlace run({"--png", "/dev/stderr", "--text", "X"});
+        EXPECT_EQ(run.wait(), 0);
+        EXPECT_EQ(run.err(), png);
+    }
+    {
+        // Many lines may name standard output; none of them is a file written twice.
+        writeBytes(dir + "/batch.jsonl",
+                   R"({"png": "/dev/stdout", "text": "X"})"
+                   "\n"
+                   R"({"bbcode": true, "text": "A", "out": "/dev/stdout"})"
+                   "\n"
+                   R"({"bbcode": true, "text": "A", "out": "/proc/self/fd/1"})"
+                   "\n"
+                   R"({"png": "-", "text": "X"})"
+                   "\n");
+        SpawnSetup setup;
+        setup.standardOutput = out;
+        setup.wrapper = onStandardOutput;
+        SpawnedTintlace run({"--batch", dir + "/batch.jsonl"}, setup);
+        const int status = run.wait();
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status << run.err();
+        EXPECT_EQ(readBytes(out), "HEADER\n" + png + bbcode + bbcode + png + "TRAILER\n");
+    }
+    {
+        // A descriptor the program was not given is not one to write to.
+        SpawnedTintlace run({"--png", "/proc/self/fd/9", "--text", "X"});
+        const int status = run.wait();
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status << run.err();
+    }
+    ::unsetenv("SOURCE_DATE_EPOCH");
+    EXPECT_EQ(namesIn(dir), (std::vector<std::string>{"batch.jsonl", "link", "out"}));
 }
 
 } // namespace

@@ -151,6 +151,30 @@ TEST(AnimationRun, AnOutputThatCannotMoveRefusesTheAnimationAndWritesNothing) {
     }
 }
 
+TEST(AnimationRun, TheMovingDocumentNamesTheLanguageOfItsTextElseOfTheUserInterface) {
+    struct Case {
+        const char* text;
+        const char* lang; // of the user interface
+        std::string html;
+    };
+    const Case cases[] = {
+        {"Hello", "ja_JP.UTF-8", "<html lang=\"ja\">"},
+        {"Hello", "en_US.UTF-8", "<html lang=\"en\">"},
+        {"Hello", "C", "<html lang=\"en\">"},
+        {"こんにちは", "en_US.UTF-8", "<html lang=\"ja\">"},
+        {"안녕", "ja_JP.UTF-8", "<html lang=\"ko\">"},
+    };
+    for (const Case& c : cases) {
+        for (const char* format : {"--web", "--css-gradient"}) {
+            SCOPED_TRACE(std::string(c.text) + " " + c.lang + " " + format);
+            const ProcessResult run =
+                runTintlace({format, "--animate", "--text", c.text}, "", "", c.lang);
+            EXPECT_EQ(run.exitCode, 0) << run.err;
+            EXPECT_TRUE(run.out.starts_with("<!DOCTYPE html>\r\n" + c.html + "\r\n")) << run.out;
+        }
+    }
+}
+
 // A scheme saved with its animation on: a 32nd line "frames,ms" after line 31.
 const std::string movingScheme =
     "[TINTLACE]\r\n[Text]\r\nMoving\r\n\r\n5\r\n0\r\n0\r\n16777215\r\n"
@@ -168,7 +192,8 @@ TEST(AnimationRun, ASchemeSavedWithItsAnimationOnMovesWhatCanMove) {
         << "--frames needs no --animate when the scheme's animation is on";
     const std::string stillLine = output({"--minimessage", "--scheme", scheme, "--no-animate"});
     EXPECT_EQ(linesOf(stillLine).size(), 1u);
-    EXPECT_EQ(linesOf(output({"--minimessage", "--scheme", scheme}))[0], stillLine);
+    EXPECT_EQ(linesOf(output({"--minimessage", "--scheme", scheme}))[0],
+              withoutFinalBreak(stillLine));
 
     const std::string png = dir.filePath("moving.png").toStdString();
     output({"--png", png, "--scheme", scheme});

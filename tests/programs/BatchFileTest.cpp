@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -164,6 +165,44 @@ TEST(BatchFile, ALinesPicturesDoNotDependOnTheLinesBeforeIt) {
     }
 }
 
+// The tIME chunk of a PNG: year (2 bytes), month, day, hour, minute, second; "" for none.
+std::string pngTime(const std::string& png) {
+    for (std::size_t at = 8; at + 12 <= png.size();) {
+        const auto byte = [&](std::size_t i) { return static_cast<std::uint8_t>(png[at + i]); };
+        const std::size_t length =
+            std::size_t(byte(0)) << 24 | byte(1) << 16 | byte(2) << 8 | byte(3);
+        if (png.substr(at + 4, 4) == "tIME")
+            return png.substr(at + 8, length);
+        at += 12 + length;
+    }
+    return "";
+}
+
+// SOURCE_DATE_EPOCH makes pictures reproducible: it is the time that PNGs carry, in a run of
+// its own and in a batch. A value that is no number of seconds is refused, not ignored.
+TEST(BatchFile, SourceDateEpochIsTheTimeOfThePictures) {
+    QTemporaryDir tmp;
+    const std::string dir = tmp.path().toStdString();
+    ::setenv("SOURCE_DATE_EPOCH", "1700000000", 1); // 2023-11-14 22:13:20 UTC
+    const std::string time = {'\x07', '\xE7', 11, 14, 22, 13, 20};
+    const ProcessResult alone = runTintlace({"--png", "-", "--text", "Hi"});
+    EXPECT_EQ(pngTime(alone.out), time) << alone.err;
+    const ProcessResult batch = runTintlace(
+        {"--batch", "-"},
+        lines({R"({"png": "a.png", "text": "Hi"})", R"({"png": "-", "text": "Hi"})"}), dir);
+    EXPECT_EQ(batch.out, alone.out) << "the same bytes";
+    EXPECT_EQ(readBytes(dir + "/a.png"), alone.out);
+
+    ::setenv("SOURCE_DATE_EPOCH", "yesterday", 1);
+    const ProcessResult refused = runTintlace({"--png", dir + "/b.png", "--text", "Hi"});
+    EXPECT_EQ(refused.exitCode, 2);
+    EXPECT_EQ(refused.err, "tintlace: SOURCE_DATE_EPOCH is 'yesterday', not a number of "
+                           "seconds since 1970-01-01 00:00 UTC\n");
+    EXPECT_FALSE(fs::exists(dir + "/b.png"));
+    EXPECT_EQ(runTintlace({"--html", "--text", "Hi"}).exitCode, 0) << "markup has no time";
+    ::unsetenv("SOURCE_DATE_EPOCH");
+}
+
 TEST(BatchFile, ABadLineWritesNothingAndIsNamed) {
     struct Case {
         const char* name;
@@ -273,6 +312,53 @@ TEST(BatchFile, CommandLineRefusals) {
             EXPECT_TRUE(run.err.starts_with("tintlace: line 1: longer than 1 MiB")) << run.err;
         }
     }
+    // Blank lines count toward the cap on lines, as `yes ''` would give them.
+    const ProcessResult blanks = runTintlace({"--batch", "-"}, std::string(1'500'000, '\n'));
+    EXPECT_EQ(blanks.exitCode, 2);
+    EXPECT_EQ(blanks.err, "tintlace: line 1000001: a batch file holds at most 1000000 lines\n");
+}
+
+// Every printed markup ends its line: N lines of a batch split into N outputs at line breaks
+// (N x frames for the ones that move), each what the same request prints in a run of its own.
+TEST(BatchFile, PrintedMarkupEndsItsLineSoBatchLinesNeverRunTogether) {
+    struct Case {
+        std::string format;
+        Args more; // further options, as a command line gives them
+        int lines; // lines of one output
+    };
+    const Case cases[] = {
+        {"html", {}, 1},
+        {"css", {}, 1},
+        {"web", {}, 1},
+        {"css-gradient", {}, 1},
+        {"bbcode", {}, 1},
+        {"minimessage", {}, 1},
+        {"ansi", {}, 1},
+        {"contrast-report", {}, 1},
+        {"minimessage", {"--animate", "--frames", "3"}, 3},
+        {"bbcode", {"--animate", "--frames", "2"}, 2},
+        {"ansi", {"--animate", "--frames", "2"}, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.format + (c.more.empty() ? "" : " animated"));
+        std::string batch;
+        std::string alone;
+        for (const char* text : {"ab", "cd", "ef"}) {
+            batch += R"({")" + c.format + R"(": true, "text": ")" + text + "\"" +
+                     (c.more.empty() ? "" : R"(, "animate": true, "frames": )" + c.more[2]) + "}\n";
+            Args args = {"--" + c.format, "--text", text};
+            args.insert(args.end(), c.more.begin(), c.more.end());
+            alone += runTintlace(args).out;
+        }
+        const ProcessResult run = runTintlace({"--batch", "-"}, batch);
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(run.out, alone);
+        ASSERT_FALSE(run.out.empty());
+        EXPECT_EQ(run.out.back(), '\n');
+        EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 3 * c.lines) << run.out;
+    }
+    EXPECT_EQ(runTintlace({"--minimessage", "--text", "ab"}).out, "<#00ffff>a<#ff00ff>b\n");
+    EXPECT_EQ(runTintlace({"--bbcode", "--text", ""}).out, "\n") << "an empty text too";
 }
 
 // "-" where a file is named is standard output, as for --batch -; no file called "-" appears.

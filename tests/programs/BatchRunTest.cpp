@@ -35,8 +35,8 @@ TEST(BatchRun, PrintsTheMarkupOfTheWindowExactly) {
          "overflow:hidden;clip-path:inset(50%);white-space:nowrap\">A B</span><span "
          "aria-hidden=\"true\"><span style=\"color:#ff0000\">A&nbsp;</span><span "
          "style=\"color:#0000ff\">B</span></span></span><br>\r\n"},
-        {"bbcode", "--bbcode", "[color=#ff0000]A [/color][color=#0000ff]B[/color]"},
-        {"minimessage", "--minimessage", "<#ff0000>A <#0000ff>B"},
+        {"bbcode", "--bbcode", "[color=#ff0000]A [/color][color=#0000ff]B[/color]\n"},
+        {"minimessage", "--minimessage", "<#ff0000>A <#0000ff>B\n"},
         {"ansi", "--ansi", "\x1b[38;2;255;0;0mA \x1b[38;2;0;0;255mB\x1b[0m\n"},
         {"contrast report", "--contrast-report", "2\tB\t#0000ff\t2.44\n"},
     };
@@ -55,7 +55,7 @@ TEST(BatchRun, InterpolationChoosesTheColourSpaceOfTheGradation) {
                        "--center", "00FF00", "--right", "0000FF"};
     // Three characters: Left, Center, Right, whatever the space.
     EXPECT_EQ(runTintlace(base).out,
-              "[color=#ff0000]A[/color][color=#00ff00]B[/color][color=#0000ff]C[/color]");
+              "[color=#ff0000]A[/color][color=#00ff00]B[/color][color=#0000ff]C[/color]\n");
     const std::string gradient = "[color=#ff0000]A[/color][color=#00ff00]B[/color]";
     Args four = base;
     four[2] = "ABCD";
@@ -103,7 +103,7 @@ TEST(BatchRun, LoadsAUtf8SchemeAndRefusesADamagedOne) {
     const ProcessResult run = runTintlace({"--bbcode", "--scheme", path});
     EXPECT_EQ(run.exitCode, 0) << run.err;
     // Two characters: Center (green) on the first, then Right.
-    EXPECT_EQ(run.out, "[color=#00ff00]A[/color][color=#0000ff]😀[/color]");
+    EXPECT_EQ(run.out, "[color=#00ff00]A[/color][color=#0000ff]😀[/color]\n");
 
     std::ofstream(path, std::ios::binary) << bytes + "\xF0\x9F";
     const ProcessResult damaged = runTintlace({"--bbcode", "--scheme", path});

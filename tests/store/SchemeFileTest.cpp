@@ -208,9 +208,10 @@ TEST(SchemeFile, EveryFailureCarriesItsMessage) {
     };
     const Case cases[] = {
         {"open a missing file", [&] { readSchemeLines(dir / "none.tlc"); },
-         "ファイル " + dir / "none.tlc" + " は開けません"},
+         "ファイル " + dir / "none.tlc" +
+             " は開けません: そのようなファイルやフォルダはありません"},
         {"open a folder", [&] { readSchemeLines(dir / "folder.tlc"); },
-         "ファイル " + dir / "folder.tlc" + " は開けません"},
+         "ファイル " + dir / "folder.tlc" + " は開けません: 通常のファイルではありません"},
         {"create in a folder that cannot exist",
          [&] { writeSchemeLines(dir / "plain/x.tlc", {"1"}); },
          "ファイル " + dir / "plain/x.tlc" +
@@ -265,10 +266,14 @@ TEST(SchemeFile, PipesDevicesAndHugeFilesAreNeitherReadNorReplaced) {
     while (huge.size() <= MaxStoredFileBytes)
         huge += "0\r\n";
     writeBytes(dir / "huge.tlc", huge);
-    for (const char* name : {"pipe.tlc", "zero.tlc", "huge.tlc"}) {
+    for (const char* name : {"pipe.tlc", "zero.tlc"}) {
         const std::string path = dir / name;
-        EXPECT_EQ(messageOf([&] { readSchemeLines(path); }), "ファイル " + path + " は開けません");
+        EXPECT_EQ(messageOf([&] { readSchemeLines(path); }),
+                  "ファイル " + path + " は開けません: 通常のファイルではありません");
     }
+    EXPECT_EQ(messageOf([&] { readSchemeLines(dir / "huge.tlc"); }),
+              "ファイル " + dir / "huge.tlc" + " は開けません: 上限の 1 MiB を超えています")
+        << "the limit says it is one";
     for (const char* name : {"pipe.tlc", "zero.tlc"}) {
         const std::string path = dir / name;
         EXPECT_EQ(messageOf([&] { writeSchemeLines(path, {"1"}); }),
