@@ -37,6 +37,33 @@
     </message>
 </context>
 <context>
+    <name>ModuleFile</name>
+    <message>
+        <source>別のビルドのモジュールです（%1。このプログラムは %2）</source>
+        <translation>it belongs to another build (%1; this program is %2)</translation>
+    </message>
+    <message>
+        <source>インターフェイスの版 %1 に対応していません</source>
+        <translation>it does not take interface version %1</translation>
+    </message>
+    <message>
+        <source>プログラムのファイルの場所がわからないため、モジュール tintlace-qtgui.so を探せません</source>
+        <translation>Cannot look for the module tintlace-qtgui.so: the program cannot tell where its own file is</translation>
+    </message>
+    <message>
+        <source>モジュール %1 を読み込めません: %2</source>
+        <translation>Cannot load the module %1: %2</translation>
+    </message>
+    <message>
+        <source>ファイルが途中で切れています（%1 バイト、ヘッダーによれば %2 バイト以上）</source>
+        <translation>the file is cut short (%1 bytes; its headers need at least %2)</translation>
+    </message>
+    <message>
+        <source>このコンピューター用の共有ライブラリではありません</source>
+        <translation>it is not a shared library for this computer</translation>
+    </message>
+</context>
+<context>
     <name>SystemReason</name>
     <message>
         <source>通常のファイルではありません</source>
