@@ -55,6 +55,33 @@
     </message>
 </context>
 <context>
+    <name>ModuleFile</name>
+    <message>
+        <source>別のビルドのモジュールです（%1。このプログラムは %2）</source>
+        <translation>it belongs to another build (%1; this program is %2)</translation>
+    </message>
+    <message>
+        <source>インターフェイスの版 %1 に対応していません</source>
+        <translation>it does not take interface version %1</translation>
+    </message>
+    <message>
+        <source>プログラムのファイルの場所がわからないため、モジュール tintlace-qtgui.so を探せません</source>
+        <translation>Cannot look for the module tintlace-qtgui.so: the program cannot tell where its own file is</translation>
+    </message>
+    <message>
+        <source>モジュール %1 を読み込めません: %2</source>
+        <translation>Cannot load the module %1: %2</translation>
+    </message>
+    <message>
+        <source>ファイルが途中で切れています（%1 バイト、ヘッダーによれば %2 バイト以上）</source>
+        <translation>the file is cut short (%1 bytes; its headers need at least %2)</translation>
+    </message>
+    <message>
+        <source>このコンピューター用の共有ライブラリではありません</source>
+        <translation>it is not a shared library for this computer</translation>
+    </message>
+</context>
+<context>
     <name>SystemReason</name>
     <message>
         <source>通常のファイルではありません</source>
@@ -176,14 +203,6 @@
         <translation>&apos;%1&apos; is not an integer</translation>
     </message>
     <message>
-        <source>配色「%1」は壊れています（%2行は20, 24, 30, 31, 32, 33行のどれでもありません）</source>
-        <translation>scheme %1: expected 20, 24, 30, 31, 32 or 33 lines, found %2</translation>
-    </message>
-    <message>
-        <source>配色「%1」は壊れています（%2行目 &apos;%3&apos; は色の並びではありません）</source>
-        <translation>scheme %1 line %2: expected a list of stops, found &apos;%3&apos;</translation>
-    </message>
-    <message>
         <source>配色「%1」は壊れています（%2行目 &apos;%3&apos; は [ ] で囲んだ見出しではありません）</source>
         <translation>scheme %1 line %2: expected a label in brackets, found &apos;%3&apos;</translation>
     </message>
@@ -200,6 +219,10 @@
         <translation>There is no picture. Type a text first.</translation>
     </message>
     <message>
+        <source>標準出力に書き込めません</source>
+        <translation>Cannot write standard output</translation>
+    </message>
+    <message>
         <source>ファイル %1 を元に戻せません</source>
         <translation>Cannot restore the file %1</translation>
     </message>
@@ -207,10 +230,13 @@
         <source>一時ファイル %1 を削除できません</source>
         <translation>Cannot remove the temporary file %1</translation>
     </message>
-</context>
-<context>
-        <source>標準出力に書き込めません</source>
-        <translation>Cannot write standard output</translation>
+    <message>
+        <source>配色「%1」は壊れています（%2行は20, 24, 30, 31, 32, 33行のどれでもありません）</source>
+        <translation>scheme %1: expected 20, 24, 30, 31, 32 or 33 lines, found %2</translation>
+    </message>
+    <message>
+        <source>配色「%1」は壊れています（%2行目 &apos;%3&apos; は色の並びではありません）</source>
+        <translation>scheme %1 line %2: expected a list of stops, found &apos;%3&apos;</translation>
     </message>
 </context>
 <context>
@@ -626,14 +652,6 @@ By the TINTLACE developers</translation>
         <translation>Moves the gradient along the text and makes PNG pictures animated (▼: frames and speed)</translation>
     </message>
     <message>
-        <source>一巡りの動きを描くコマの数です（%1〜%2）</source>
-        <translation>How many frames one loop of the motion takes (%1 to %2)</translation>
-    </message>
-    <message>
-        <source>1コマを見せる時間です（%1〜%2ミリ秒）</source>
-        <translation>How long each frame shows (%1 to %2 milliseconds)</translation>
-    </message>
-    <message>
         <source>コマ数</source>
         <translation>Frames</translation>
     </message>
@@ -652,6 +670,14 @@ By the TINTLACE developers</translation>
     <message>
         <source>%1を動きの%2コマでコピーしました（%3バイト）</source>
         <translation>Copied %1, moving in %2 frames (%3 bytes)</translation>
+    </message>
+    <message>
+        <source>一巡りの動きを描くコマの数です（%1〜%2）</source>
+        <translation>How many frames one loop of the motion takes (%1 to %2)</translation>
+    </message>
+    <message>
+        <source>1コマを見せる時間です（%1〜%2ミリ秒）</source>
+        <translation>How long each frame shows (%1 to %2 milliseconds)</translation>
     </message>
 </context>
 <context>

@@ -7,7 +7,10 @@
 //   SIZE.png and SIZE.argb   the SVG icon at each size: the PNGs for the desktop, the pixels for
 //                            the window icon;
 //   buttons/patternN.argb, buttons/styleN.argb, buttons/toolN.argb
-//                            the pictures of the window's buttons (N the kind's number).
+//                            the pictures of the window's buttons (N the kind's number);
+//   buttons/playN.argb, buttons/pauseN.argb
+//                            the play and pause signs that Qt's common style falls back on
+//                            where the icon theme has none, N pixels square (ButtonIcons.h).
 // A .argb file holds the pixels only: premultiplied ARGB32 in native byte order, row after row.
 #include "gui/ButtonPictures.h"
 
@@ -17,6 +20,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QWidget>
 
 #include <cstdio>
 #include <cstdlib>
@@ -95,5 +99,19 @@ int main(int argc, char** argv) {
         writeButton(stylePicture(static_cast<StyleKind>(i)), "style", i);
     for (int i = 0; i < ToolIconCount; ++i)
         writeButton(toolPicture(static_cast<ToolIcon>(i)), "tool", i);
+    // Qt Widgets holds these among its resources; using one of its types keeps the library, and
+    // so its resources, linked in.
+    (void)QWidget::staticMetaObject.className();
+    for (const char* sign : {"play", "pause"})
+        for (const int size : MediaSignSizes) {
+            const QString path =
+                QStringLiteral(":/qt-project.org/styles/commonstyle/images/media-%1-%2.png")
+                    .arg(QLatin1String(sign))
+                    .arg(size);
+            const QImage picture(path);
+            if (picture.size() != QSize(size, size))
+                fail(argv[0], QStringLiteral("cannot read %1").arg(path));
+            writeButton(picture, sign, size);
+        }
     return 0;
 }

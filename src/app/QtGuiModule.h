@@ -1,26 +1,25 @@
 #pragma once
-// The part of the program that draws with Qt GUI, built as a module of its own: the window, and
-// the fonts and pictures of the command line. The executable loads it the first time a run
-// needs it, so that a run that only writes markup loads neither Qt GUI nor fontconfig. The
-// module takes everything else (the libraries without Qt GUI) from the executable.
-#include "cli/Drawing.h"
+// Loading the Qt GUI module (module/QtGuiInterface.h): once, the first time a run needs it, from
+// the folder of the executable only.
+#include "module/QtGuiInterface.h"
+
+#include <string>
 
 namespace tintlace {
 
-// The module's file: "tintlace-qtgui.so" beside the executable (the build folder), else in
-// "../lib/tintlace/" from it (an installed program).
-std::string qtGuiModulePath(const std::string& executableFolder);
+// The module's file for an executable at `executablePath`: "tintlace-qtgui.so" beside it (the
+// build folder), else in "../lib/tintlace/" from it (an installed program).
+std::string qtGuiModulePath(const std::string& executablePath);
 
-// Opens the window and runs it (the module's runWindow); returns the exit status, 1 when the
-// module cannot be loaded (with a line on standard error).
+// The module's functions, loaded the first time. Throws UserError, before anything of the
+// module is mapped, when the executable's own path is unknown (no /proc and no usable start
+// name), or the module is missing, cut short or of another build.
+const QtGuiFunctions& qtGuiModule();
+
+// Opens the window and runs it; returns the exit status, 1 when the module cannot be loaded
+// (with a line on standard error).
 int runWindowFromModule(int& argc, char** argv);
 // A DrawingStarter that loads the module; throws UserError when it cannot be loaded.
-Drawing* startDrawingFromModule(int& argc, char** argv);
+DrawingPtr startDrawingFromModule(int& argc, char** argv);
 
 } // namespace tintlace
-
-// The module's entry points, looked up by name.
-extern "C" {
-int tintlaceRunWindow(int* argc, char** argv);
-tintlace::Drawing* tintlaceStartDrawing(int* argc, char** argv);
-}

@@ -11,7 +11,7 @@ DrawingOnDemand::~DrawingOnDemand() = default;
 
 Drawing& DrawingOnDemand::get() {
     if (!m_drawing)
-        m_drawing.reset(m_start(m_argc, m_argv));
+        m_drawing = m_start(m_argc, m_argv);
     return *m_drawing;
 }
 

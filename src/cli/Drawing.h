@@ -27,10 +27,17 @@ public:
                               const std::string& utf8Path) = 0;
 };
 
+// Deletes a drawing with the function of the module that made it: its code, its heap.
+struct DrawingDeleter {
+    void (*destroy)(Drawing* drawing) = nullptr;
+    void operator()(Drawing* drawing) const { destroy(drawing); }
+};
+using DrawingPtr = std::unique_ptr<Drawing, DrawingDeleter>;
+
 // Makes the GUI application of a run on Qt's offscreen platform (no widget is ever made),
 // installs the font substitutions and reads the font list. Called at most once; the drawing
 // owns the application.
-using DrawingStarter = Drawing* (*)(int& argc, char** argv);
+using DrawingStarter = DrawingPtr (*)(int& argc, char** argv);
 
 // The drawing of a run, started the first time the run needs it.
 class DrawingOnDemand {
@@ -48,7 +55,7 @@ private:
     int& m_argc;
     char** m_argv;
     DrawingStarter m_start;
-    std::unique_ptr<Drawing> m_drawing;
+    DrawingPtr m_drawing;
 };
 
 } // namespace tintlace

@@ -29,4 +29,8 @@ inline constexpr int PatternCount = 4;
 inline constexpr int StyleCount = 6;
 inline constexpr int ToolIconCount = 8;
 
+// The sizes of the play and pause signs of Qt's common style, stored beside the button
+// pictures (ButtonIcons.h).
+inline constexpr int MediaSignSizes[] = {16, 32};
+
 } // namespace tintlace

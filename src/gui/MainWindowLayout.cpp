@@ -455,14 +455,7 @@ void MainWindow::createAnimationControls(QWidget* graphicPage) {
     m_playButton->setText(tr("動き"));
     // Pressed, the switch shows the pause sign, as players do: the checked look of a small tool
     // button alone is too faint in some styles to tell that the preview is meant to move.
-    QIcon playOrPause;
-    const QIcon play = style()->standardIcon(QStyle::SP_MediaPlay);
-    const QIcon pause = style()->standardIcon(QStyle::SP_MediaPause);
-    for (const int side : {16, 24, 32}) {
-        playOrPause.addPixmap(play.pixmap(side), QIcon::Normal, QIcon::Off);
-        playOrPause.addPixmap(pause.pixmap(side), QIcon::Normal, QIcon::On);
-    }
-    m_playButton->setIcon(playOrPause);
+    m_playButton->setIcon(playPauseIcon(*style()));
     m_playButton->setToolTip(
         tr("グラデーションを文字に沿って動かし、PNGを動く画像にします（▼でコマ数と速さ）"));
     m_playButton->setPopupMode(QToolButton::MenuButtonPopup);

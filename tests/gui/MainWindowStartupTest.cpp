@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace tintlace::testing {
 namespace {
 
@@ -103,6 +105,33 @@ TEST(MainWindowStartup, CaptionsFitTheRoomTheirControlsAreGiven) {
     }
     EXPECT_EQ(boxes, 15);
     EXPECT_EQ(labels, 7);
+}
+
+// The pixels of an icon's picture at `side`, whatever colour space its file declared.
+std::vector<QRgb> pixelsOf(const QIcon& icon, int side, QIcon::State state) {
+    const QImage image = icon.pixmap(side, QIcon::Normal, state)
+                             .toImage()
+                             .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    std::vector<QRgb> pixels;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            pixels.push_back(image.pixel(x, y));
+    return pixels;
+}
+
+TEST(MainWindowStartup, PlayButtonShowsTheStylesPlayAndPauseSigns) {
+    // The window takes them from stored copies where it can; they must be the style's own.
+    WindowHarness h;
+    MainWindow& form = h.open();
+    const QIcon shown = child<QToolButton>(form, "playButton")->icon();
+    const QIcon play = form.style()->standardIcon(QStyle::SP_MediaPlay);
+    const QIcon pause = form.style()->standardIcon(QStyle::SP_MediaPause);
+    for (const int side : {16, 24, 32}) {
+        SCOPED_TRACE(side);
+        EXPECT_EQ(pixelsOf(shown, side, QIcon::Off), pixelsOf(play, side, QIcon::Off));
+        EXPECT_EQ(pixelsOf(shown, side, QIcon::On), pixelsOf(pause, side, QIcon::Off));
+        EXPECT_EQ(pixelsOf(shown, side, QIcon::Off).size(), std::size_t(side * side));
+    }
 }
 
 TEST(MainWindowStartup, AmountBoxFollowsTheStyleAtEachRedraw) {

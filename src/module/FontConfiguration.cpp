@@ -1,4 +1,4 @@
-#include "app/FontConfiguration.h"
+#include "module/FontConfiguration.h"
 
 #include <fontconfig/fontconfig.h>
 

@@ -1,4 +1,4 @@
-#include "cli/QtDrawing.h"
+#include "module/QtDrawing.h"
 
 #include "platform/UserError.h"
 #include "render/FontList.h"
@@ -105,10 +105,10 @@ private:
 
 } // namespace
 
-Drawing* startQtDrawing(int& argc, char** argv) {
+DrawingPtr startQtDrawing(int& argc, char** argv) {
     // Fonts and painting need a GUI application; no widget is ever made, so no display either.
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    return new QtDrawing(argc, argv);
+    return DrawingPtr(new QtDrawing(argc, argv), DrawingDeleter{[](Drawing* d) { delete d; }});
 }
 
 } // namespace tintlace

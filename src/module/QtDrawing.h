@@ -6,6 +6,6 @@
 namespace tintlace {
 
 // A DrawingStarter.
-Drawing* startQtDrawing(int& argc, char** argv);
+DrawingPtr startQtDrawing(int& argc, char** argv);
 
 } // namespace tintlace
