@@ -117,6 +117,11 @@ const std::vector<OptionChoice> SpaceChoices = {
     {"oklch", static_cast<int>(ColorSpace::Oklch)},
 };
 const std::vector<OptionChoice> EncodingChoices = {{"utf-8", 0}, {"cp932", 1}};
+const std::vector<OptionChoice> EffortChoices = {
+    {"fast", static_cast<int>(PngEffortKind::Fast)},
+    {"normal", static_cast<int>(PngEffortKind::Normal)},
+    {"smallest", static_cast<int>(PngEffortKind::Smallest)},
+};
 
 template <typename T> T as(const OptionValue& value) {
     if constexpr (std::is_enum_v<T>)
@@ -410,6 +415,14 @@ std::vector<CommandOption> makeRows() {
         [](const Design& d) { return std::to_string(d.picture.scale); });
     scale.helpArgument = "1|2|3";
     rows.push_back(scale);
+    rows.push_back(choice(
+        "png-effort", EffortChoices, "work for a smaller PNG, same pixels (default {})",
+        [](Design& d, const OptionValue& v, const FontEntryFinder&) {
+            d.picture.pngEffort = as<PngEffortKind>(v);
+        },
+        [](const Design& d) {
+            return choiceName(EffortChoices, static_cast<int>(d.picture.pngEffort));
+        }));
 
     CommandOption animate = flag(
         "animate",

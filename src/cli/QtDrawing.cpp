@@ -34,7 +34,7 @@ public:
             return;
         }
         Picture picture = pictureOf(design);
-        tintlace::encodePicture(picture, format, sink);
+        tintlace::encodePicture(picture, format, sink, design.picture.pngEffort);
     }
 
     void writePicture(const Design& design, PictureFormat format,
@@ -48,7 +48,7 @@ public:
             return;
         }
         Picture picture = pictureOf(design);
-        tintlace::writePicture(picture, utf8Path, format);
+        tintlace::writePicture(picture, utf8Path, format, design.picture.pngEffort);
     }
 
 private:

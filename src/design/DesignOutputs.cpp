@@ -35,11 +35,16 @@ bool previewsAlike(const Design& a, const Design& b) {
     drawn.picture.format = a.picture.format;
     drawn.picture.transparent = a.picture.transparent;
     drawn.picture.scale = a.picture.scale;
+    drawn.picture.pngEffort = a.picture.pngEffort;
     return drawn == a;
 }
 
 CharTable frameCharTableOf(const Design& design, int frame) {
-    CharTable table = charTableOf(design);
+    return frameCharTableOf(design, charTableOf(design), frame);
+}
+
+CharTable frameCharTableOf(const Design& design, const CharTable& still, int frame) {
+    CharTable table = still;
     const StopChannels channels =
         applyAutoStopMode(design.channels, design.autoMode, design.interpolation);
     applyFrameColors(table, design.pattern, stopColor(channels, Stop::Left),

@@ -93,11 +93,16 @@ std::optional<Bitmap> cutPicture(const QImage& image, const Rect& textBox) {
 
 namespace {
 
-std::optional<Picture> pictureOfTable(const CharTable& table, const Design& design) {
+bool transparentPicture(const Design& design) {
+    return design.picture.transparent && design.picture.format != PictureFormat::Bmp;
+}
+
+// Draws the table on `canvas` (new or cleared, `width` logical pixels wide) as the picture
+// options say and cuts the picture out of it.
+std::optional<Picture> drawPicture(QtCanvas& canvas, int width, const CharTable& table,
+                                   const Design& design) {
     const PictureOptions& p = design.picture;
-    const bool transparent = p.transparent && p.format != PictureFormat::Bmp;
-    const int width = pictureCanvasWidth(table, design);
-    QtCanvas canvas(width, PreviewImageHeight, p.scale, transparent);
+    const bool transparent = transparentPicture(design);
     if (!transparent)
         canvas.fillRect(Rect{0, 0, width, PreviewImageHeight}, p.background);
     const Rect box = drawPictureText(canvas, table, design, width);
@@ -108,20 +113,38 @@ std::optional<Picture> pictureOfTable(const CharTable& table, const Design& desi
     const Rect logical = clipToImage(box, width, PreviewImageHeight);
     const Rect pixels{logical.left * p.scale, logical.top * p.scale, logical.right * p.scale,
                       logical.bottom * p.scale};
-    const QImage image = canvas.image().convertToFormat(QImage::Format_ARGB32);
-    Picture picture;
-    picture.rgb = *cutPicture(image, pixels);
+    // Only the picture's pixels are read. An opaque canvas holds each as 0xffRRGGBB already;
+    // those of a transparent one are made straight (not premultiplied) for the box alone.
+    const QImage& drawn = canvas.image();
+    QImage straight;
+    Rect at = pixels;
     if (transparent) {
-        Bitmap alpha(pixels.right - pixels.left, pixels.bottom - pixels.top, PixelFormat::pf8bit);
+        straight = drawn
+                       .copy(QRect(pixels.left, pixels.top, pixels.right - pixels.left,
+                                   pixels.bottom - pixels.top))
+                       .convertToFormat(QImage::Format_ARGB32);
+        at = Rect{0, 0, straight.width(), straight.height()};
+    }
+    const QImage& image = transparent ? straight : drawn;
+    Picture picture;
+    picture.rgb = *cutPicture(image, at);
+    if (transparent) {
+        Bitmap alpha(at.right - at.left, at.bottom - at.top, PixelFormat::pf8bit);
         for (int y = 0; y < alpha.height(); ++y) {
-            const auto* source = reinterpret_cast<const QRgb*>(image.constScanLine(pixels.top + y));
+            const auto* source = reinterpret_cast<const QRgb*>(image.constScanLine(at.top + y));
             std::uint8_t* target = alpha.scanLine(y);
             for (int x = 0; x < alpha.width(); ++x)
-                target[x] = static_cast<std::uint8_t>(255 - qAlpha(source[pixels.left + x]));
+                target[x] = static_cast<std::uint8_t>(255 - qAlpha(source[at.left + x]));
         }
         picture.transparency = std::move(alpha);
     }
     return picture;
+}
+
+std::optional<Picture> pictureOfTable(const CharTable& table, const Design& design) {
+    const int width = pictureCanvasWidth(table, design);
+    QtCanvas canvas(width, PreviewImageHeight, design.picture.scale, transparentPicture(design));
+    return drawPicture(canvas, width, table, design);
 }
 
 } // namespace
@@ -132,6 +155,19 @@ std::optional<Picture> renderPicture(const Design& design) {
 
 std::optional<Picture> renderFramePicture(const Design& design, int frame) {
     return pictureOfTable(frameCharTableOf(design, frame), design);
+}
+
+AnimationPictures::AnimationPictures(const Design& design)
+    : m_design(design), m_still(charTableOf(design)), m_width(pictureCanvasWidth(m_still, design)),
+      m_canvas(m_width, PreviewImageHeight, design.picture.scale, transparentPicture(design)) {}
+
+AnimationPictures::~AnimationPictures() = default;
+
+std::optional<Picture> AnimationPictures::frame(int k) {
+    if (m_drawn)
+        m_canvas.clear();
+    m_drawn = true;
+    return drawPicture(m_canvas, m_width, frameCharTableOf(m_design, m_still, k), m_design);
 }
 
 int pictureWidth(const Design& design) {
@@ -177,8 +213,21 @@ std::optional<std::string> renderSvgPicture(const Design& design) {
 
 namespace {
 
+PngEffort pngEffortOf(PngEffortKind effort) {
+    switch (effort) {
+    case PngEffortKind::Fast:
+        return PngEffort::Fast;
+    case PngEffortKind::Smallest:
+        return PngEffort::Smallest;
+    case PngEffortKind::Normal:
+        break;
+    }
+    return PngEffort::Normal;
+}
+
 // The settings of every exported PNG; the encoder borrows the bitmaps.
-void setUpExport(TPNGGraphic& graphic, Picture& picture) {
+void setUpExport(TPNGGraphic& graphic, Picture& picture, PngEffortKind effort) {
+    graphic.Effort = pngEffortOf(effort);
     graphic.SetImage(&picture.rgb);
     if (picture.transparency) {
         graphic.SetABmp(&*picture.transparency);
@@ -192,18 +241,19 @@ void setUpExport(TPNGGraphic& graphic, Picture& picture) {
 // Saves the design's animation with `save`: the still as the graphic's image, the frames after
 // it drawn as the encoder asks for each.
 void saveAnimation(const Design& design, const std::function<void(TPNGGraphic&)>& save) {
-    std::optional<Picture> first = renderFramePicture(design, 0);
+    AnimationPictures pictures(design);
+    std::optional<Picture> first = pictures.frame(0);
     if (!first)
         throw UserError(userText(NoPictureMessage));
     TPNGGraphic graphic;
-    setUpExport(graphic, *first);
+    setUpExport(graphic, *first, design.picture.pngEffort);
     // Every frame takes the interlace of the file, and readers of animated PNGs that handle
     // interlaced frames are few (Pillow 9 fails on them): animations go row by row.
     graphic.Interlace = gptNone;
     std::optional<Picture> current;
     graphic.Animation.FrameCount = design.animation.frames - 1;
     graphic.Animation.FrameAt = [&](int k) -> TPNGAnimation::Frame {
-        current = renderFramePicture(design, k);
+        current = pictures.frame(k);
         if (!current)
             return {};
         return {&current->rgb, current->transparency ? &*current->transparency : nullptr};
@@ -223,11 +273,12 @@ void encodeAnimatedPng(const Design& design, ByteSink& sink) {
     saveAnimation(design, [&](TPNGGraphic& graphic) { graphic.SaveToStream(sink); });
 }
 
-void writePicture(Picture& picture, const std::string& utf8Path, PictureFormat format) {
+void writePicture(Picture& picture, const std::string& utf8Path, PictureFormat format,
+                  PngEffortKind effort) {
     switch (format) {
     case PictureFormat::Png: {
         TPNGGraphic graphic;
-        setUpExport(graphic, picture);
+        setUpExport(graphic, picture, effort);
         graphic.SaveToFile(utf8Path);
         break;
     }
@@ -239,11 +290,11 @@ void writePicture(Picture& picture, const std::string& utf8Path, PictureFormat f
     }
 }
 
-void encodePicture(Picture& picture, PictureFormat format, ByteSink& sink) {
+void encodePicture(Picture& picture, PictureFormat format, ByteSink& sink, PngEffortKind effort) {
     switch (format) {
     case PictureFormat::Png: {
         TPNGGraphic graphic;
-        setUpExport(graphic, picture);
+        setUpExport(graphic, picture, effort);
         graphic.SaveToStream(sink);
         break;
     }
