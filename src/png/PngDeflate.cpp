@@ -50,15 +50,21 @@ constexpr std::size_t ZopfliBytes = std::size_t{4} << 20;
 
 } // namespace
 
-std::vector<std::uint8_t> deflateWithLibdeflate(const std::uint8_t* data, std::size_t size,
-                                                int level) {
+void deflateWithLibdeflate(const std::uint8_t* data, std::size_t size, int level,
+                           std::vector<std::uint8_t>& out) {
     libdeflate_compressor& compressor = compressorAt(std::clamp(level, 1, 12));
-    std::vector<std::uint8_t> out(libdeflate_zlib_compress_bound(&compressor, size));
+    out.resize(libdeflate_zlib_compress_bound(&compressor, size));
     const std::size_t written =
         libdeflate_zlib_compress(&compressor, data, size, out.data(), out.size());
     if (written == 0) // cannot happen with the bound's room
         throw EPNGError(PngErrWriteImage);
     out.resize(written);
+}
+
+std::vector<std::uint8_t> deflateWithLibdeflate(const std::uint8_t* data, std::size_t size,
+                                                int level) {
+    std::vector<std::uint8_t> out;
+    deflateWithLibdeflate(data, size, level, out);
     return out;
 }
 
@@ -75,22 +81,31 @@ std::vector<std::uint8_t> deflateWithZopfli(const std::uint8_t* data, std::size_
     return {out.data, out.data + out.size};
 }
 
-std::vector<std::uint8_t> deflateForEffort(const std::uint8_t* data, std::size_t size,
-                                           PngEffort effort) {
+void deflateForEffort(const std::uint8_t* data, std::size_t size, PngEffort effort,
+                      std::vector<std::uint8_t>& out) {
     switch (effort) {
     case PngEffort::Fast:
-        return deflateWithLibdeflate(data, size, FastLevel);
+        deflateWithLibdeflate(data, size, FastLevel, out);
+        return;
     case PngEffort::Normal:
-        return deflateWithLibdeflate(data, size, NormalLevel);
-    case PngEffort::Smallest: {
-        std::vector<std::uint8_t> top = deflateWithLibdeflate(data, size, TopLevel);
-        if (size > ZopfliBytes)
-            return top;
-        std::vector<std::uint8_t> zopfli = deflateWithZopfli(data, size);
-        return zopfli.size() < top.size() ? zopfli : top;
+        deflateWithLibdeflate(data, size, NormalLevel, out);
+        return;
+    case PngEffort::Smallest:
+        deflateWithLibdeflate(data, size, TopLevel, out);
+        if (size <= ZopfliBytes) {
+            std::vector<std::uint8_t> zopfli = deflateWithZopfli(data, size);
+            if (zopfli.size() < out.size())
+                out = std::move(zopfli);
+        }
+        return;
     }
-    }
-    return deflateWithLibdeflate(data, size, NormalLevel);
+}
+
+std::vector<std::uint8_t> deflateForEffort(const std::uint8_t* data, std::size_t size,
+                                           PngEffort effort) {
+    std::vector<std::uint8_t> out;
+    deflateForEffort(data, size, effort, out);
+    return out;
 }
 
 } // namespace tintlace

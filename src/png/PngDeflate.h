@@ -16,6 +16,9 @@ enum class PngEffort : std::uint8_t { Fast, Normal, Smallest };
 // (PngErrWriteImage) when the compressor cannot be set up.
 std::vector<std::uint8_t> deflateWithLibdeflate(const std::uint8_t* data, std::size_t size,
                                                 int level);
+// The same into `out`, whose memory is reused.
+void deflateWithLibdeflate(const std::uint8_t* data, std::size_t size, int level,
+                           std::vector<std::uint8_t>& out);
 
 // The zlib stream of `size` bytes by Zopfli, with as many iterations as keep the work within
 // bounds for large inputs (15 for small ones, down to 1).
@@ -25,5 +28,7 @@ std::vector<std::uint8_t> deflateWithZopfli(const std::uint8_t* data, std::size_
 // Smallest the smaller of libdeflate's top level and (up to a few megabytes) Zopfli.
 std::vector<std::uint8_t> deflateForEffort(const std::uint8_t* data, std::size_t size,
                                            PngEffort effort);
+void deflateForEffort(const std::uint8_t* data, std::size_t size, PngEffort effort,
+                      std::vector<std::uint8_t>& out);
 
 } // namespace tintlace

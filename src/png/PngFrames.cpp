@@ -6,6 +6,7 @@
 #include <bit>
 #include <cstring>
 #include <limits>
+#include <span>
 
 namespace tintlace {
 
@@ -42,20 +43,25 @@ std::optional<PngFrameBox> changedBox(const PngPixels& previous, const PngPixels
     return PngFrameBox{left, top, right - left + 1, bottom - top + 1};
 }
 
-PngPixels cropPixels(const PngPixels& image, const PngFrameBox& box) {
-    PngPixels out(box.width, box.height, image.bpp);
+void cropPixels(const PngPixels& image, const PngFrameBox& box, PngPixels& out) {
+    out.width = box.width;
+    out.height = box.height;
+    out.bpp = image.bpp;
+    out.bytes.resize(out.rowBytes() * box.height);
     for (int y = 0; y < box.height; ++y)
         std::memcpy(out.row(y), image.row(box.y + y) + static_cast<std::size_t>(box.x) * image.bpp,
                     out.rowBytes());
-    return out;
 }
 
-std::optional<PngPixels> pixelsOverPrevious(const PngPixels& previous, const PngPixels& current,
-                                            const PngFrameBox& box) {
+bool pixelsOverPrevious(const PngPixels& previous, const PngPixels& current, const PngFrameBox& box,
+                        PngPixels& out) {
     const int bpp = current.bpp;
     if (bpp != 2 && bpp != 4)
-        return std::nullopt;
-    PngPixels out(box.width, box.height, bpp);
+        return false;
+    out.width = box.width;
+    out.height = box.height;
+    out.bpp = bpp;
+    out.bytes.resize(out.rowBytes() * box.height);
     for (int y = 0; y < box.height; ++y) {
         const std::size_t offset = static_cast<std::size_t>(box.x) * bpp;
         const std::uint8_t* a = previous.row(box.y + y) + offset;
@@ -67,17 +73,17 @@ std::optional<PngPixels> pixelsOverPrevious(const PngPixels& previous, const Png
                 continue;
             }
             if (b[bpp - 1] != 255)
-                return std::nullopt;
+                return false;
             std::memcpy(o, b, static_cast<std::size_t>(bpp));
         }
     }
-    return out;
+    return true;
 }
 
-std::vector<std::uint8_t> filterPixels(const PngPixels& image, PngRowFilters filters) {
+void filterPixels(const PngPixels& image, PngRowFilters filters, std::vector<std::uint8_t>& out) {
     const int n = static_cast<int>(image.rowBytes());
     const int bpp = image.bpp;
-    std::vector<std::uint8_t> out((static_cast<std::size_t>(n) + 1) * image.height);
+    out.resize((static_cast<std::size_t>(n) + 1) * image.height);
     const std::vector<std::uint8_t> zeros(static_cast<std::size_t>(n));
     std::vector<std::uint8_t> trial(static_cast<std::size_t>(n) + 1);
     std::vector<std::uint8_t> seen;
@@ -101,12 +107,10 @@ std::vector<std::uint8_t> filterPixels(const PngPixels& image, PngRowFilters fil
             FilterRow(pfbPaeth, cur, prev, n, bpp, o);
             break;
         case PngRowFilters::PerRow: {
-            if (RowHasFewColors(cur, n, bpp, seen.data(), static_cast<int>(seen.size()))) {
-                FilterRow(pfbNone, cur, prev, n, bpp, o);
-                break;
-            }
-            std::uint64_t best = ResidualSum(cur, n);
             FilterRow(pfbNone, cur, prev, n, bpp, o);
+            if (RowHasFewColors(cur, n, bpp, seen.data(), static_cast<int>(seen.size())))
+                break;
+            std::uint64_t best = ResidualSum(cur, n);
             for (int type = pfbSub; type <= pfbPaeth; ++type) {
                 FilterRow(type, cur, prev, n, bpp, trial.data());
                 const std::uint64_t cost = ResidualSum(trial.data() + 1, n);
@@ -119,48 +123,52 @@ std::vector<std::uint8_t> filterPixels(const PngPixels& image, PngRowFilters fil
         }
         }
     }
-    return out;
 }
 
 namespace {
 
 // Pixels up to this many bytes are tried whole; larger ones by a sample of about as many.
-constexpr std::size_t WholeTrialBytes = std::size_t{1} << 16;
-constexpr int StripPixels = 128;
+constexpr std::size_t WholeTrialBytes = std::size_t{1} << 18;
+constexpr int StripPixels = 32;
 constexpr int BandRows = 8;
 // The libdeflate level the ways and filters are compared at.
 constexpr int TrialLevel = 3;
 
 // The part of `image` a trial compresses: all of a small image; else strips of StripPixels
-// columns, every row of them, side by side (pictures of text are wide); else, for a narrow
-// image, bands of BandRows rows. One strip or band out of every `step`, spread over the image,
-// ranks the ways of storing it at a fraction of the work.
-PngPixels trialSample(const PngPixels& image) {
+// columns, every row of them, spread evenly over the width and set side by side (pictures of
+// text are wide); else, for a narrow image, bands of BandRows rows spread over the height.
+// Such a sample ranks the ways of storing the image at a fraction of the work.
+const PngPixels& trialSample(const PngPixels& image, PngPixels& sample) {
     if (image.bytes.size() <= WholeTrialBytes)
         return image;
-    const auto step =
-        static_cast<int>(std::min<std::size_t>(image.bytes.size() / WholeTrialBytes + 1, 1u << 20));
-    if (image.width >= 2 * StripPixels) {
-        std::vector<int> starts;
-        for (int x = 0; x < image.width; x += step * StripPixels)
-            starts.push_back(x);
-        int width = 0;
-        for (const int x : starts)
-            width += std::min(StripPixels, image.width - x);
-        PngPixels sample(width, image.height, image.bpp);
+    sample.bpp = image.bpp;
+    const std::size_t stripBytes =
+        static_cast<std::size_t>(StripPixels) * image.bpp * static_cast<std::size_t>(image.height);
+    if (image.width >= 4 * StripPixels && stripBytes <= WholeTrialBytes / 4) {
+        const int strips = static_cast<int>(std::min<std::size_t>(
+            WholeTrialBytes / stripBytes, static_cast<std::size_t>(image.width / StripPixels)));
+        const int span = image.width - StripPixels;
+        sample.width = strips * StripPixels;
+        sample.height = image.height;
+        sample.bytes.resize(sample.rowBytes() * image.height);
+        const std::size_t bytes = static_cast<std::size_t>(StripPixels) * image.bpp;
         for (int y = 0; y < image.height; ++y) {
             std::uint8_t* out = sample.row(y);
-            for (const int x : starts) {
-                const std::size_t bytes =
-                    static_cast<std::size_t>(std::min(StripPixels, image.width - x)) * image.bpp;
-                std::memcpy(out, image.row(y) + static_cast<std::size_t>(x) * image.bpp, bytes);
-                out += bytes;
+            for (int i = 0; i < strips; ++i, out += bytes) {
+                const auto x = static_cast<std::size_t>(
+                    strips > 1 ? static_cast<std::int64_t>(span) * i / (strips - 1) : 0);
+                std::memcpy(out, image.row(y) + x * image.bpp, bytes);
             }
         }
         return sample;
     }
-    PngPixels sample(image.width, 0, image.bpp);
-    for (int top = 0; top < image.height; top += step * BandRows) {
+    const int bands =
+        static_cast<int>(std::max<std::size_t>(WholeTrialBytes / (image.rowBytes() * BandRows), 1));
+    const int step = std::max(image.height / bands, BandRows);
+    sample.width = image.width;
+    sample.height = 0;
+    sample.bytes.clear();
+    for (int top = 0; top < image.height; top += step) {
         const int rows = std::min(BandRows, image.height - top);
         sample.bytes.insert(sample.bytes.end(), image.row(top),
                             image.row(top) + image.rowBytes() * rows);
@@ -177,8 +185,8 @@ struct Way {
 
 } // namespace
 
-EncodedFrame encodeFrameChange(const PngPixels& previous, const PngPixels& current,
-                               PngEffort effort) {
+void encodeFrameChange(const PngPixels& previous, const PngPixels& current, PngEffort effort,
+                       FrameScratch& scratch, EncodedFrame& frame) {
     const PngFrameBox whole{0, 0, current.width, current.height};
     const std::optional<PngFrameBox> changed = changedBox(previous, current);
     if (!changed) {
@@ -187,35 +195,41 @@ EncodedFrame encodeFrameChange(const PngPixels& previous, const PngPixels& curre
         PngPixels pixel(1, 1, current.bpp);
         if (!alpha)
             std::memcpy(pixel.row(0), current.row(0), static_cast<std::size_t>(current.bpp));
-        const std::vector<std::uint8_t> rows = filterPixels(pixel, PngRowFilters::None);
-        return {{0, 0, 1, 1}, alpha, deflateForEffort(rows.data(), rows.size(), effort)};
+        filterPixels(pixel, PngRowFilters::None, scratch.rows);
+        frame.box = {0, 0, 1, 1};
+        frame.blendOver = alpha;
+        deflateForEffort(scratch.rows.data(), scratch.rows.size(), effort, frame.data);
+        return;
     }
-    const PngPixels region = cropPixels(current, *changed);
-    const std::optional<PngPixels> over = pixelsOverPrevious(previous, current, *changed);
+    cropPixels(current, *changed, scratch.region);
+    const bool over = pixelsOverPrevious(previous, current, *changed, scratch.over);
 
     std::vector<Way> ways;
     if (!(*changed == whole))
         ways.push_back({&current, whole, false});
-    ways.push_back({&region, *changed, false});
+    ways.push_back({&scratch.region, *changed, false});
     if (over)
-        ways.push_back({&*over, *changed, true});
+        ways.push_back({&scratch.over, *changed, true});
 
     const Way* bestWay = nullptr;
     PngRowFilters bestFilters = PngRowFilters::None;
     std::size_t bestSize = std::numeric_limits<std::size_t>::max();
     for (const Way& way : ways) {
-        const PngPixels sample = trialSample(*way.pixels);
+        const PngPixels& sample = trialSample(*way.pixels, scratch.sample);
         // Scaled to the whole, samples of ways of different sizes compare fairly.
         const double scale = static_cast<double>(way.pixels->bytes.size()) /
                              static_cast<double>(std::max<std::size_t>(sample.bytes.size(), 1));
-        for (const PngRowFilters filters :
-             {PngRowFilters::None, PngRowFilters::PerRow, PngRowFilters::Up, PngRowFilters::Sub,
-              PngRowFilters::Paeth}) {
-            const std::vector<std::uint8_t> rows = filterPixels(sample, filters);
-            const auto size = static_cast<std::size_t>(
-                static_cast<double>(
-                    deflateWithLibdeflate(rows.data(), rows.size(), TrialLevel).size()) *
-                scale);
+        // Large frames try the filters that win for pictures of text; small ones every one.
+        static constexpr PngRowFilters every[] = {PngRowFilters::None, PngRowFilters::PerRow,
+                                                  PngRowFilters::Up, PngRowFilters::Sub,
+                                                  PngRowFilters::Paeth};
+        const std::span<const PngRowFilters> tried(
+            every, way.pixels->bytes.size() <= WholeTrialBytes ? 5 : 3);
+        for (const PngRowFilters filters : tried) {
+            filterPixels(sample, filters, scratch.rows);
+            deflateWithLibdeflate(scratch.rows.data(), scratch.rows.size(), TrialLevel, frame.data);
+            const auto size =
+                static_cast<std::size_t>(static_cast<double>(frame.data.size()) * scale);
             if (size < bestSize) {
                 bestSize = size;
                 bestWay = &way;
@@ -223,8 +237,10 @@ EncodedFrame encodeFrameChange(const PngPixels& previous, const PngPixels& curre
             }
         }
     }
-    const std::vector<std::uint8_t> rows = filterPixels(*bestWay->pixels, bestFilters);
-    return {bestWay->box, bestWay->blendOver, deflateForEffort(rows.data(), rows.size(), effort)};
+    filterPixels(*bestWay->pixels, bestFilters, scratch.rows);
+    frame.box = bestWay->box;
+    frame.blendOver = bestWay->blendOver;
+    deflateForEffort(scratch.rows.data(), scratch.rows.size(), effort, frame.data);
 }
 
 } // namespace tintlace

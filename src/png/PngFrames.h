@@ -35,21 +35,21 @@ struct PngFrameBox {
 // size); nullopt when no pixel differs.
 std::optional<PngFrameBox> changedBox(const PngPixels& previous, const PngPixels& current);
 
-// The pixels of `box`.
-PngPixels cropPixels(const PngPixels& image, const PngFrameBox& box);
+// The pixels of `box`, into `out` (whose memory is reused).
+void cropPixels(const PngPixels& image, const PngFrameBox& box, PngPixels& out);
 
 // The pixels of `box` with every pixel that equals `previous` cleared to transparent black, for
-// blending over the frame before. nullopt when the pixels have no alpha (bpp 2 or 4) or a
-// changed pixel is not fully opaque: blending it would mix it with the pixel below.
-std::optional<PngPixels> pixelsOverPrevious(const PngPixels& previous, const PngPixels& current,
-                                            const PngFrameBox& box);
+// blending over the frame before, into `out`. False when the pixels have no alpha (bpp 2 or 4)
+// or a changed pixel is not fully opaque: blending it would mix it with the pixel below.
+bool pixelsOverPrevious(const PngPixels& previous, const PngPixels& current, const PngFrameBox& box,
+                        PngPixels& out);
 
 // How the rows of a frame are filtered: one type for every row, or a choice per row.
 enum class PngRowFilters : std::uint8_t { None, Sub, Up, Paeth, PerRow };
 
-// The rows, each behind its filter-type byte. PerRow leaves rows of few colours unfiltered and
-// gives the others the filter whose residuals are smallest.
-std::vector<std::uint8_t> filterPixels(const PngPixels& image, PngRowFilters filters);
+// The rows, each behind its filter-type byte, into `out`. PerRow leaves rows of few colours
+// unfiltered and gives the others the filter whose residuals are smallest.
+void filterPixels(const PngPixels& image, PngRowFilters filters, std::vector<std::uint8_t>& out);
 
 // One frame as it is written: where it goes, whether it blends over the frame before, and its
 // zlib stream.
@@ -59,10 +59,17 @@ struct EncodedFrame {
     std::vector<std::uint8_t> data;
 };
 
+// Memory kept from frame to frame: frames of a long text at 3x are megabytes each, and fresh
+// memory for every frame would cost more than filling it.
+struct FrameScratch {
+    PngPixels region, over, sample;
+    std::vector<std::uint8_t> rows;
+};
+
 // The smallest of the ways to store `current` after `previous`, each tried with several
-// row filters, its data deflated at `effort`. A frame equal to the one before is one pixel
-// that changes nothing.
-EncodedFrame encodeFrameChange(const PngPixels& previous, const PngPixels& current,
-                               PngEffort effort);
+// row filters on a sample, its data deflated at `effort`, into `frame`. A frame equal to the
+// one before is one pixel that changes nothing.
+void encodeFrameChange(const PngPixels& previous, const PngPixels& current, PngEffort effort,
+                       FrameScratch& scratch, EncodedFrame& frame);
 
 } // namespace tintlace

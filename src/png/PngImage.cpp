@@ -185,9 +185,11 @@ bool TPNGWriteStream::FramesStoreChanges() const {
            !(!Password.empty() && OnEncode);
 }
 
-PngPixels TPNGWriteStream::CurrentPixels() {
-    const int bpp = PNGInfo.PixelBits / 8;
-    PngPixels pixels(Bitmap->width(), Bitmap->height(), bpp);
+void TPNGWriteStream::CurrentPixels(PngPixels& pixels) {
+    pixels.width = Bitmap->width();
+    pixels.height = Bitmap->height();
+    pixels.bpp = PNGInfo.PixelBits / 8;
+    pixels.bytes.resize(pixels.rowBytes() * pixels.height);
     if (GrayOutput && SrcBits <= 8)
         SetGrayScalePaletteIndex();
     SetPassGeometry(0, 1, Bitmap->width());
@@ -198,22 +200,24 @@ PngPixels TPNGWriteStream::CurrentPixels() {
         GetLinePixels(Bitmap->scanLine(y), HasAlpha ? AlphaRow(y) : nullptr);
     }
     PNGInfo.CurLine = saved;
-    return pixels;
 }
 
 void TPNGWriteStream::WriteFrameChanges() {
-    PngPixels previous = CurrentPixels();
+    PngPixels previous, current;
+    CurrentPixels(previous);
+    FrameScratch scratch;
+    EncodedFrame encoded;
     for (int k = 1; k <= Animation->FrameCount; ++k) {
         // Checked against the frame before it, which fits the first.
         const TPNGAnimation::Frame frame = Animation->FrameAt(k);
         CheckFrame(frame);
         Bitmap = frame.Image;
         AlphaBitmap = frame.Alpha;
-        PngPixels current = CurrentPixels();
-        const EncodedFrame encoded = encodeFrameChange(previous, current, Effort);
+        CurrentPixels(current);
+        encodeFrameChange(previous, current, Effort, scratch, encoded);
         WritefcTL(encoded.box, encoded.blendOver);
         WriteImageData(encoded.data);
-        previous = std::move(current);
+        std::swap(previous, current);
         DoCallBack(k);
         if (Aborted)
             break;

@@ -129,8 +129,8 @@ private:
     // asks for whole frames. Needs WorkBits.
     bool FramesStoreChanges() const;
     void WriteFrameChanges();
-    // The current image (and alpha) in PNG pixel layout, every row.
-    PngPixels CurrentPixels();
+    // The current image (and alpha) in PNG pixel layout, every row, into `pixels`.
+    void CurrentPixels(PngPixels& pixels);
     // The transparency row y of the current image: its alpha bitmap's, or all opaque.
     const std::uint8_t* AlphaRow(int y) const;
     bool animated() const { return Animation != nullptr && Animation->FrameCount > 0; }

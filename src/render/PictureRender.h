@@ -55,14 +55,16 @@ public:
     AnimationPictures(const AnimationPictures&) = delete;
     AnimationPictures& operator=(const AnimationPictures&) = delete;
 
-    // Frame k (0..animation.frames - 1); nullopt for an empty text.
-    std::optional<Picture> frame(int k);
+    // Frame k (0..animation.frames - 1), valid until the next call (its memory serves every
+    // frame); nullptr for an empty text.
+    const Picture* frame(int k);
 
 private:
     Design m_design;
     CharTable m_still;
     int m_width;
     QtCanvas m_canvas;
+    Picture m_picture;
     bool m_drawn = false;
 };
 
