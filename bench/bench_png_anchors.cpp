@@ -7,10 +7,11 @@
 // the plain file. Still PNGs of the same texts: the three efforts, `zopflipng` and
 // `optipng -o2` on the normal file. Each contender runs in turn within a round, rounds
 // repeating (--rounds=N, default 3; 1 for the largest animations); the medians give the
-// ratios. Targets: animations no larger than apngopt's (median) in a fifth of apngasm's time,
-// 120 frames of 255 characters at 3x in 0.3x the time of the plain way; still PNGs at normal
-// no larger than before, smallest no larger than zopflipng's, fast in half normal's time.
-// A missing tool is left out of the table (tools/install-deps.sh --bench installs them).
+// ratios. Times are CPU seconds (of this thread, or of the tool's process). Targets: animations no
+// larger than apngopt's (median) in a fifth of apngasm's time, 120 frames of 255 characters at 3x
+// in 0.3x the time of the plain way; still PNGs at normal no larger than before, smallest no larger
+// than zopflipng's, fast in half normal's time. A missing tool is left out of the table
+// (tools/install-deps.sh --bench installs them).
 //
 // Options: --rounds=N, --quick (12 and 24 frames only), --keep=DIR (leave the files there).
 #include "design/DesignOutputs.h"
@@ -21,12 +22,14 @@
 
 #include "BenchTiming.h"
 
+#include <QDir>
 #include <QGuiApplication>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <sys/resource.h>
+
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -39,12 +42,19 @@ namespace tintlace {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
-using Clock = std::chrono::steady_clock;
 
+// CPU seconds of `run`, this thread's and those of the programs it waited for: on a machine
+// shared with other work, wall time measures the others as much as the contender.
 double secondsOf(const std::function<void()>& run) {
-    const auto start = Clock::now();
+    const auto childSeconds = [] {
+        rusage usage{};
+        getrusage(RUSAGE_CHILDREN, &usage);
+        return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+               static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
+    };
+    const double start = threadSeconds() + childSeconds();
     run();
-    return std::chrono::duration<double>(Clock::now() - start).count();
+    return threadSeconds() + childSeconds() - start;
 }
 
 void writeFile(const std::string& path, const Bytes& bytes) {
@@ -178,7 +188,7 @@ struct Summary {
     std::vector<double> sizeToApngopt, timeToApngasm;
 };
 
-void benchAnimation(int characters, int scale, int frames, int rounds, const std::string& dir,
+void benchAnimation(int characters, int scale, int frames, int rounds, const std::string& parent,
                     Summary& summary) {
     const Design design = designOf(characters, scale, frames);
     // The frames once drawn, for the encoders that take frames, and as files for apngasm.
@@ -188,6 +198,10 @@ void benchAnimation(int characters, int scale, int frames, int rounds, const std
         for (int k = 0; k < frames; ++k)
             drawn.push_back(*pictures.frame(k));
     }
+    // A directory of this case's own: apngasm takes every frame file in sequence.
+    const std::string dir = parent + "/" + std::to_string(characters) + "x" +
+                            std::to_string(scale) + "-" + std::to_string(frames);
+    QDir().mkpath(QString::fromStdString(dir));
     char name[64];
     for (int k = 0; k < frames; ++k) {
         std::snprintf(name, sizeof name, "/frame%03d.png", k);
@@ -195,6 +209,8 @@ void benchAnimation(int characters, int scale, int frames, int rounds, const std
                   encodeStill(drawn[static_cast<std::size_t>(k)], PngEffort::Normal, false));
     }
     const std::string plainFile = dir + "/plain.png";
+    // Fonts and glyphs are loaded once a process: a first run, untimed, loads them for all.
+    plainAnimation(design);
     Results r;
     for (int round = 0; round < rounds; ++round) {
         Bytes bytes;
@@ -212,12 +228,15 @@ void benchAnimation(int characters, int scale, int frames, int rounds, const std
         writeFile(plainFile, bytes);
         if (installed("apngasm")) {
             const std::string out = dir + "/apngasm.png";
-            t = secondsOf([&] { run("apngasm " + out + " " + dir + "/frame000.png 80 1000"); });
+            std::remove(out.c_str());
+            t = secondsOf(
+                [&] { run("cd '" + dir + "' && apngasm apngasm.png frame000.png 80 1000"); });
             r.add("apngasm", t, fileSize(out));
         }
         if (installed("apngopt")) {
             const std::string out = dir + "/apngopt.png";
-            t = secondsOf([&] { run("apngopt " + plainFile + " " + out); });
+            std::remove(out.c_str());
+            t = secondsOf([&] { run("cd '" + dir + "' && apngopt plain.png apngopt.png"); });
             r.add("apngopt", t, fileSize(out));
         }
     }
@@ -240,6 +259,7 @@ void benchAnimation(int characters, int scale, int frames, int rounds, const std
 void benchStill(int characters, int scale, int rounds, const std::string& dir) {
     Design design = designOf(characters, scale, 0);
     Picture picture = *renderPicture(design);
+    encodeStill(picture, PngEffort::Fast, true); // libraries loaded, untimed
     const std::string normalFile = dir + "/still.png";
     Results r;
     for (int round = 0; round < rounds; ++round) {
@@ -254,11 +274,13 @@ void benchStill(int characters, int scale, int rounds, const std::string& dir) {
         }
         if (installed("zopflipng")) {
             const std::string out = dir + "/zopflipng.png";
+            std::remove(out.c_str());
             const double t = secondsOf([&] { run("zopflipng -y " + normalFile + " " + out); });
             r.add("zopflipng", t, fileSize(out));
         }
         if (installed("optipng")) {
             const std::string out = dir + "/optipng.png";
+            std::remove(out.c_str());
             const double t =
                 secondsOf([&] { run("optipng -quiet -o2 -force -out " + out + " " + normalFile); });
             r.add("optipng", t, fileSize(out));
