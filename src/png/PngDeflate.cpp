@@ -38,13 +38,12 @@ libdeflate_compressor& compressorAt(int level) {
     return *compressor;
 }
 
-// Levels of libdeflate for the efforts. Its levels above 9 search far harder for a few percent:
-// Normal takes the top level for data up to TopLevelBytes and stays below it for more (a
-// frame of 255 characters at 3x is some 10 MB of rows).
+// Levels of libdeflate for the efforts. Its levels above 9 search far harder for a few percent
+// (3 % on the frames of bench/bench_png_anchors, at five to eight times the time), so Normal
+// stays below them.
 constexpr int FastLevel = 4;
 constexpr int NormalLevel = 8;
 constexpr int TopLevel = 12;
-constexpr std::size_t TopLevelBytes = std::size_t{1} << 20;
 // Zopfli takes its turn up to this much data; beyond it, its time (minutes a frame) buys a
 // percent or two over libdeflate's top level.
 constexpr std::size_t ZopfliBytes = std::size_t{4} << 20;
@@ -89,7 +88,7 @@ void deflateForEffort(const std::uint8_t* data, std::size_t size, PngEffort effo
         deflateWithLibdeflate(data, size, FastLevel, out);
         return;
     case PngEffort::Normal:
-        deflateWithLibdeflate(data, size, size <= TopLevelBytes ? TopLevel : NormalLevel, out);
+        deflateWithLibdeflate(data, size, NormalLevel, out);
         return;
     case PngEffort::Smallest:
         deflateWithLibdeflate(data, size, TopLevel, out);
