@@ -12,7 +12,7 @@ packages=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-translations-l10n qt6-l10n-tools libgl-dev
   qt6-svg-dev
-  zlib1g-dev libpng-dev libicu-dev libfontconfig-dev nlohmann-json3-dev
+  zlib1g-dev libdeflate-dev libzopfli-dev libpng-dev libicu-dev libfontconfig-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-ipafont-gothic fonts-ipafont-mincho fonts-dejavu-core fonts-urw-base35
   fonts-noto-color-emoji
@@ -24,8 +24,9 @@ for option in "$@"; do
     # The fuzzers build with clang; libFuzzer's runtime is a package of its own on Debian 12.
     --fuzz) packages+=(clang libclang-rt-14-dev) ;;
     --format) packages+=(clang-format) ;;
-    # The start-up benchmark shows windows on an X server of its own.
-    --bench) packages+=(xvfb libx11-dev) ;;
+    # The start-up benchmark shows windows on an X server of its own; the PNG benchmark
+    # compares the encoder with these optimisers.
+    --bench) packages+=(xvfb libx11-dev apngopt apngasm zopfli optipng) ;;
     # The CSS gradient test renders the markup in a headless browser; it skips without one.
     --web) packages+=(chromium) ;;
     *) echo "usage: $0 [--fuzz] [--format] [--bench] [--web]" >&2; exit 2 ;;

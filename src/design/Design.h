@@ -28,6 +28,9 @@ enum class OutputTab { Html, StyleSheet, Graphic, Other };
 
 enum class PictureFormat { Png, Bmp, Svg };
 
+// How hard a PNG is compressed: faster, as always, or as small as the encoder can make it.
+enum class PngEffortKind { Fast, Normal, Smallest };
+
 struct MarkupFlags {
     bool linePerChar = false; // a line break inside every character's closing tag
     bool finalBreak = true;   // a line-break tag at the end
@@ -48,6 +51,7 @@ struct PictureOptions {
     PictureFormat format = PictureFormat::Png;
     bool transparent = false; // PNG and SVG without a background (BMP keeps it)
     int scale = 1;            // 1..3: the picture drawn at that scale, not enlarged
+    PngEffortKind pngEffort = PngEffortKind::Normal; // the same pixels, only the file's size
     bool operator==(const PictureOptions&) const = default;
 };
 

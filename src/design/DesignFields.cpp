@@ -233,6 +233,11 @@ std::vector<DesignField> makeFields() {
         whole(G::Picture, "scale", 1, 3, "the picture drawn at that scale (default {})");
     scale.helpArgument = "1|2|3";
     add(member<&Design::picture, &PictureOptions::scale>(scale));
+    add(member<&Design::picture, &PictureOptions::pngEffort>(
+        choice(G::Picture, "png-effort",
+               {named("fast", PngEffortKind::Fast), named("normal", PngEffortKind::Normal),
+                named("smallest", PngEffortKind::Smallest)},
+               "work for a smaller PNG, same pixels (default {})")));
 
     add(withIni(member<&Design::animation, &AnimationOptions::on>(forAnimation(
                     flag(G::Animation, "animate", "no-animate",

@@ -47,7 +47,9 @@ struct DesignField {
     FieldKind kind = FieldKind::Flag;
     FieldGroup group = FieldGroup::Text;
     int low = 0, high = 0;            // Whole
-    std::vector<FieldChoice> choices; // Choice, the first being the value of a first start
+    // Choice, in the order --help lists them; with `choicesAsFlags` the first is the value of a
+    // first start, which no option names.
+    std::vector<FieldChoice> choices;
 
     // The option that sets the field. For a flag, `option` turns it on and `offOption` off
     // (either may be empty). A choice with `choicesAsFlags` has an option for each choice but

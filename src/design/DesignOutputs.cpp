@@ -43,12 +43,22 @@ bool previewsAlike(const Design& a, const Design& b) {
     drawn.picture.format = a.picture.format;
     drawn.picture.transparent = a.picture.transparent;
     drawn.picture.scale = a.picture.scale;
+    drawn.picture.pngEffort = a.picture.pngEffort;
     return drawn == a;
 }
 
 CharTable frameCharTableOf(const Design& design, int frame) {
-    CharTable table;
-    fillFrameTable(table, design, {frame, design.animation.frames});
+    return frameCharTableOf(design, charTableOf(design), frame);
+}
+
+CharTable frameCharTableOf(const Design& design, const CharTable& still, int frame) {
+    CharTable table = still;
+    if (table.count == 0)
+        return table;
+    const std::vector<GradientStop> stops =
+        applyAutoStopMode(design.stops, design.autoMode, design.interpolation);
+    applyGradientPattern(table, design.pattern, stops, design.interpolation,
+                         {frame, design.animation.frames});
     return table;
 }
 

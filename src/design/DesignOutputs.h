@@ -31,6 +31,8 @@ CharTable charTableOf(const Design& design);
 // design's table with the colours moved `frame` steps along the text (applyGradientPattern);
 // frame 0 is charTableOf's.
 CharTable frameCharTableOf(const Design& design, int frame);
+// The same from the design's table (charTableOf), made once for every frame.
+CharTable frameCharTableOf(const Design& design, const CharTable& still, int frame);
 
 // The options of the HTML and style-sheet generators.
 MarkupOptions markupOptionsOf(const Design& design);

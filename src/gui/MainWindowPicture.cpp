@@ -55,7 +55,7 @@ bool MainWindow::writePictureFile(const std::string& path, PictureFormat format)
         m_services.showInformation(this, qtText(userText(NoPictureMessage)));
         return false;
     }
-    writePicture(*picture, path, format);
+    writePicture(*picture, path, format, design.picture.pngEffort);
     return true;
 }
 

@@ -64,7 +64,7 @@ private:
             return;
         }
         Picture picture = pictureOf(design);
-        tintlace::encodePicture(picture, format, sink);
+        tintlace::encodePicture(picture, format, sink, design.picture.pngEffort);
     }
 
     void writeHere(const Design& design, PictureFormat format, const std::string& utf8Path) {
@@ -77,7 +77,7 @@ private:
             return;
         }
         Picture picture = pictureOf(design);
-        tintlace::writePicture(picture, utf8Path, format);
+        tintlace::writePicture(picture, utf8Path, format, design.picture.pngEffort);
     }
 
     // A design whose animation is on makes an animated PNG; the other formats cannot move.

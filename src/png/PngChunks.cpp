@@ -35,7 +35,7 @@ bool validTime(const TPNGTime& t) {
 void TPNGWriteStream::WriteIHDR() {
     int depth = 8;
     int colorType = 2;
-    const bool alpha = AlphaBitmap != nullptr;
+    const bool alpha = AlphaBitmap != nullptr || OpaqueAlpha;
     if (GrayScale && WorkBits > 8) {
         WorkBits = 8;
         GrayOutput = true;
@@ -320,16 +320,22 @@ void TPNGWriteStream::WriteacTL() {
 }
 
 void TPNGWriteStream::WritefcTL() {
+    WritefcTL(PngFrameBox{0, 0, Bitmap->width(), Bitmap->height()}, false);
+}
+
+void TPNGWriteStream::WritefcTL(const PngFrameBox& box, bool blendOver) {
     std::uint8_t data[26];
     putMDWord(data, SequenceNumber++);
-    putMDWord(data + 4, static_cast<std::uint32_t>(Bitmap->width()));
-    putMDWord(data + 8, static_cast<std::uint32_t>(Bitmap->height()));
-    putMDWord(data + 12, 0); // x offset
-    putMDWord(data + 16, 0); // y offset
+    putMDWord(data + 4, static_cast<std::uint32_t>(box.width));
+    putMDWord(data + 8, static_cast<std::uint32_t>(box.height));
+    putMDWord(data + 12, static_cast<std::uint32_t>(box.x));
+    putMDWord(data + 16, static_cast<std::uint32_t>(box.y));
     putMWord(data + 20, Animation->DelayNumerator);
     putMWord(data + 22, Animation->DelayDenominator);
     data[24] = 0; // dispose: leave the frame as it is
-    data[25] = 0; // blend: the frame replaces every pixel, transparent ones too
+    // blend: 0, the frame replaces every pixel of its box, transparent ones too; 1, it is
+    // drawn over what was shown (its transparent pixels leave that as it was)
+    data[25] = blendOver ? 1 : 0;
     WriteChunk(pngChunkType("fcTL"), data, sizeof data);
 }
 

@@ -160,6 +160,7 @@ void TPNGGraphic::Assign(const TPNGGraphic& source) {
     UseSystemTime = source.UseSystemTime;
     Time = source.Time;
     Chromaticities = source.Chromaticities;
+    Effort = source.Effort;
     SetTransFlag(OwnImage);
 }
 
@@ -184,6 +185,7 @@ void TPNGGraphic::configure(TPNGWriteStream& writer, bool persistence) {
         writer.UseSystemTime = UseSystemTime;
         writer.OnEncode = OnEncode;
         writer.Animation = &Animation;
+        writer.Effort = Effort;
     }
     writer.GrayScale = GrayScale;
     writer.Comment = Comment;

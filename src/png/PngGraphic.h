@@ -114,6 +114,7 @@ public:
     // The frames' bitmaps are lent, as the image is.
     TPNGAnimation Animation;
     TPNGCodeEvent OnEncode;
+    PngEffort Effort = PngEffort::Normal; // see TPNGWriteStream::Effort
 
     // Graphic state.
     std::function<void(TPNGGraphic&)> OnChange;

@@ -63,6 +63,7 @@ int TPNGWriteStream::WriteIDAT(TZLIBInfo& info) {
 void TPNGWriteStream::WriteStream() {
     AlphaBitmap = nullptr;
     HasAlpha = false;
+    OpaqueAlpha = false;
     GrayOutput = false;
     FrameData = false;
     SequenceNumber = 0;
@@ -89,6 +90,8 @@ void TPNGWriteStream::WriteStream() {
         AlphaSource->width() == Bitmap->width() && AlphaSource->height() == Bitmap->height() &&
         AlphaSource->pixelFormat() == PixelFormat::pf8bit)
         AlphaBitmap = AlphaSource;
+    OpaqueAlpha = AlphaBitmap == nullptr && animated() && WorkBits > 8 && FramesStoreChanges();
+    OpaqueRow.assign(OpaqueAlpha ? static_cast<std::size_t>(Bitmap->width()) : 0, 0);
 
     StartCallBack();
     SetCallBackParam(1, 10, 30);
@@ -127,12 +130,16 @@ void TPNGWriteStream::WriteStream() {
     EndCallBack();
 }
 
+const std::uint8_t* TPNGWriteStream::AlphaRow(int y) const {
+    return AlphaBitmap != nullptr ? AlphaBitmap->scanLine(y) : OpaqueRow.data();
+}
+
 void TPNGWriteStream::GetBufMem() {
     FreeBufMem();
     const int line = (GetLineSize(Bitmap->width(), PNGInfo.PixelBits) + 39) / 32 * 32;
     // The adaptive choice's colour bits: a power of two of bytes, 8 a pixel (none otherwise).
     const int seen =
-        Filter == gpfJust
+        PNGInfo.FilterType == gpfJust
             ? static_cast<int>(std::bit_ceil(8 * static_cast<unsigned>(Bitmap->width())))
             : 0;
     // Behind the four rows and the colour bits: the batch of rows waiting for deflate, at

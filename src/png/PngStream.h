@@ -9,6 +9,8 @@
 //   bitmap row --GetLinePixels--> CurLine --SelectRowFilter--> OutLine --deflate--> OutBuf
 //   OutBuf (full, or the rest at the end) --WriteIDAT--> WriteChunk --> 64 KiB buffer --> sink
 #include "png/BufStream.h"
+#include "png/PngDeflate.h"
+#include "png/PngFrames.h"
 #include "png/PngTypes.h"
 #include "png/PngZlib.h"
 
@@ -16,6 +18,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace tintlace {
 
@@ -83,6 +86,11 @@ public:
     // With further frames: an animated PNG whose default image is the bitmap given.
     const TPNGAnimation* Animation = nullptr;
     TPNGCodeEvent OnEncode;
+    // Normal streams the rows through zlib as the settings say. Fast and Smallest compress the
+    // image data whole (see PngDeflate.h); Smallest also tries the per-row filter choice and
+    // keeps the smaller. Frames after the first always store what changed, deflated at this
+    // effort.
+    PngEffort Effort = PngEffort::Normal;
 
 protected:
     void WriteStream() override;
@@ -101,11 +109,30 @@ private:
     void WritetRNS();
     void WritepHYs();
     void WriteImage();
+    // The rows of the image, converted and filtered as PNGInfo.FilterType says, into deflate
+    // or into PNGInfo.Collected; needs the row buffers (GetBufMem).
+    void EncodeRows();
+    // The image data compressed whole at Effort, as WriteImage writes it for Fast and Smallest.
+    void WriteImageAtOnce();
+    // A finished zlib stream as IDAT chunks (fdAT for frames) of at most IDATSize bytes.
+    void WriteImageData(const std::vector<std::uint8_t>& stream);
     void WriteacTL();
+    // The frame control of the next frame: the whole image replacing what was shown, or a box
+    // of it replacing or blending over it.
     void WritefcTL();
+    void WritefcTL(const PngFrameBox& box, bool blendOver);
     // fcTL and fdAT chunks of every frame after the first, each asked of FrameAt and checked
     // against the first just before it is written.
     void WriteFrames();
+    // The frames after the first as what changed from the frame before (encodeFrameChange):
+    // for pixels of whole bytes, not interlaced, not changed by OnEncode, unless the animation
+    // asks for whole frames. Needs WorkBits.
+    bool FramesStoreChanges() const;
+    void WriteFrameChanges();
+    // The current image (and alpha) in PNG pixel layout, every row, into `pixels`.
+    void CurrentPixels(PngPixels& pixels);
+    // The transparency row y of the current image: its alpha bitmap's, or all opaque.
+    const std::uint8_t* AlphaRow(int y) const;
     bool animated() const { return Animation != nullptr && Animation->FrameCount > 0; }
     // Throws EPNGError (PngErrFrame) unless the frame fits the current image.
     void CheckFrame(const TPNGAnimation::Frame& frame) const;
@@ -129,6 +156,11 @@ private:
     bool FrameData = false;
     std::uint32_t SequenceNumber = 0; // of the next fcTL or fdAT chunk
     bool HasAlpha = false;
+    // An animation of true-colour frames without alpha is written with an alpha channel, all
+    // opaque, so that a frame can leave the pixels it does not change transparent over the
+    // frame before: a little more for the first frame, much less for every other.
+    bool OpaqueAlpha = false;
+    std::vector<std::uint8_t> OpaqueRow; // transparency 0, a byte a pixel of a row
     bool GrayOutput = false;
     int PassWidth = 0;
     int PassStartByte = 0;

@@ -58,8 +58,9 @@ class Bitmap;
 
 // An animated PNG: the image the writer is given is the default image and the first frame;
 // FrameAt lends the frames after it, each the same size and pixel format, with an alpha bitmap
-// exactly when the first frame has one. Every frame replaces the whole picture. The frames are
-// asked for one at a time as they are written, so that a long animation need not be held whole.
+// exactly when the first frame has one. Each frame stores what changed from the one before
+// (see PngFrames.h). The frames are asked for one at a time as they are written, so that a
+// long animation need not be held whole.
 struct TPNGAnimation {
     struct Frame {
         const Bitmap* Image = nullptr;
@@ -72,6 +73,8 @@ struct TPNGAnimation {
     std::uint16_t DelayNumerator = 80;
     std::uint16_t DelayDenominator = 1000;
     std::uint32_t Plays = 0; // 0 = loops forever
+    // Every frame stored whole, replacing the one before: the plainest file, to compare with.
+    bool WholeFrames = false;
 };
 
 // A failure of the PNG encoder; the message is one of its fixed English texts.

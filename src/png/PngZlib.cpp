@@ -165,6 +165,11 @@ std::uint8_t* pngBatchSlot(TPNGInfo& info, int& result) {
 int pngFlushRows(TPNGInfo& info) {
     if (info.BatchUsed == 0)
         return 0;
+    if (info.Collected != nullptr) {
+        info.Collected->insert(info.Collected->end(), info.Batch, info.Batch + info.BatchUsed);
+        info.BatchUsed = 0;
+        return 0;
+    }
     const int result = ZLIBEncode(info, info.Batch, info.BatchUsed);
     info.BatchUsed = 0;
     return result;

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace tintlace {
 
@@ -72,6 +73,9 @@ struct TPNGInfo : TZLIBInfo {
     std::uint8_t* Batch = nullptr;
     int BatchCapacity = 0; // bytes, with 8 bytes of slack behind them
     int BatchUsed = 0;
+    // When set, the filtered rows gather here instead of going to deflate, to be compressed
+    // whole.
+    std::vector<std::uint8_t>* Collected = nullptr;
 };
 
 // Output buffer of `bufsize` bytes (outside 1..262143: 32768) and a deflate stream at `level`.
@@ -92,7 +96,7 @@ void SelectRowFilter(TPNGInfo& info);
 // Where the next row of LineBytes bytes goes in the batch; compresses the waiting rows first
 // when it would not fit. nullptr with the negative result in `result` on a deflate error.
 std::uint8_t* pngBatchSlot(TPNGInfo& info, int& result);
-// Compresses the rows waiting in the batch; negative on error.
+// Compresses the rows waiting in the batch (or adds them to Collected); negative on error.
 int pngFlushRows(TPNGInfo& info);
 // Filters the row in CurLine into the batch (compressing when the batch is full); negative on
 // error.

@@ -98,34 +98,80 @@ std::optional<Bitmap> cutPicture(const QImage& image, const Rect& textBox) {
 
 namespace {
 
-std::optional<Picture> pictureOfTable(const CharTable& table, const Design& design) {
+bool transparentPicture(const Design& design) {
+    return design.picture.transparent && design.picture.format != PictureFormat::Bmp;
+}
+
+// `bitmap` made `width` x `height` of `format`, keeping its memory when it has that size.
+void reshape(Bitmap& bitmap, int width, int height, PixelFormat format) {
+    if (bitmap.width() != width || bitmap.height() != height || bitmap.pixelFormat() != format)
+        bitmap = Bitmap(width, height, format);
+}
+
+// Draws the table on `canvas` (new or cleared, `width` logical pixels wide) as the picture
+// options say and cuts the picture out of it into `picture`, whose bitmaps are reused when
+// they have the size; false for an empty picture.
+bool drawPicture(QtCanvas& canvas, int width, const CharTable& table, const Design& design,
+                 Picture& picture) {
     const PictureOptions& p = design.picture;
-    const bool transparent = p.transparent && p.format != PictureFormat::Bmp;
-    const int width = pictureCanvasWidth(table, design);
-    QtCanvas canvas(width, PreviewImageHeight, p.scale, transparent);
+    const bool transparent = transparentPicture(design);
     if (!transparent)
         canvas.fillRect(Rect{0, 0, width, PreviewImageHeight}, p.background);
     const Rect box = drawPictureText(canvas, table, design, width);
     if (isEmptyBox(clipToImage(box, width, PreviewImageHeight)))
-        return std::nullopt;
+        return false;
 
     // The box in the image's own pixels.
     const Rect logical = clipToImage(box, width, PreviewImageHeight);
-    const Rect pixels{logical.left * p.scale, logical.top * p.scale, logical.right * p.scale,
-                      logical.bottom * p.scale};
-    const QImage image = canvas.image().convertToFormat(QImage::Format_ARGB32);
-    Picture picture;
-    picture.rgb = *cutPicture(image, pixels);
+    const Rect pixels = pictureBoxOf(Rect{logical.left * p.scale, logical.top * p.scale,
+                                          logical.right * p.scale, logical.bottom * p.scale},
+                                     canvas.image());
+    // Only the picture's pixels are read. An opaque canvas holds each as 0xffRRGGBB already;
+    // those of a transparent one are made straight (not premultiplied) for the box alone.
+    const QImage& drawn = canvas.image();
+    const int w = pixels.right - pixels.left;
+    const int h = pixels.bottom - pixels.top;
+    QImage straight;
+    Rect at = pixels;
     if (transparent) {
-        Bitmap alpha(pixels.right - pixels.left, pixels.bottom - pixels.top, PixelFormat::pf8bit);
-        for (int y = 0; y < alpha.height(); ++y) {
-            const auto* source = reinterpret_cast<const QRgb*>(image.constScanLine(pixels.top + y));
-            std::uint8_t* target = alpha.scanLine(y);
-            for (int x = 0; x < alpha.width(); ++x)
-                target[x] = static_cast<std::uint8_t>(255 - qAlpha(source[pixels.left + x]));
-        }
-        picture.transparency = std::move(alpha);
+        straight =
+            drawn.copy(QRect(pixels.left, pixels.top, w, h)).convertToFormat(QImage::Format_ARGB32);
+        at = Rect{0, 0, w, h};
     }
+    const QImage& image = transparent ? straight : drawn;
+    reshape(picture.rgb, w, h, PixelFormat::pf24bit);
+    for (int y = 0; y < h; ++y) {
+        const auto* source = reinterpret_cast<const QRgb*>(image.constScanLine(at.top + y));
+        std::uint8_t* target = picture.rgb.scanLine(y);
+        for (int x = 0; x < w; ++x) {
+            const QRgb pixel = source[at.left + x];
+            target[x * 3] = static_cast<std::uint8_t>(qBlue(pixel));
+            target[x * 3 + 1] = static_cast<std::uint8_t>(qGreen(pixel));
+            target[x * 3 + 2] = static_cast<std::uint8_t>(qRed(pixel));
+        }
+    }
+    if (!transparent) {
+        picture.transparency.reset();
+        return true;
+    }
+    if (!picture.transparency)
+        picture.transparency.emplace(w, h, PixelFormat::pf8bit);
+    reshape(*picture.transparency, w, h, PixelFormat::pf8bit);
+    for (int y = 0; y < h; ++y) {
+        const auto* source = reinterpret_cast<const QRgb*>(image.constScanLine(at.top + y));
+        std::uint8_t* target = picture.transparency->scanLine(y);
+        for (int x = 0; x < w; ++x)
+            target[x] = static_cast<std::uint8_t>(255 - qAlpha(source[at.left + x]));
+    }
+    return true;
+}
+
+std::optional<Picture> pictureOfTable(const CharTable& table, const Design& design) {
+    const int width = pictureCanvasWidth(table, design);
+    QtCanvas canvas(width, PreviewImageHeight, design.picture.scale, transparentPicture(design));
+    Picture picture;
+    if (!drawPicture(canvas, width, table, design, picture))
+        return std::nullopt;
     return picture;
 }
 
@@ -137,6 +183,24 @@ std::optional<Picture> renderPicture(const Design& design) {
 
 std::optional<Picture> renderFramePicture(const Design& design, int frame) {
     return pictureOfTable(frameCharTableOf(design, frame), design);
+}
+
+AnimationPictures::AnimationPictures(const Design& design)
+    : m_design(design), m_still(charTableOf(design)), m_width(pictureCanvasWidth(m_still, design)),
+      m_canvas(m_width, PreviewImageHeight, design.picture.scale, transparentPicture(design)) {}
+
+AnimationPictures::~AnimationPictures() = default;
+
+const Picture* AnimationPictures::frame(int k) {
+    // An opaque picture starts by filling the whole canvas with its background, which covers
+    // the frame before as a new canvas's white; a transparent one needs the canvas cleared.
+    if (m_drawn && transparentPicture(m_design))
+        m_canvas.clear();
+    m_drawn = true;
+    if (!drawPicture(m_canvas, m_width, frameCharTableOf(m_design, m_still, k), m_design,
+                     m_picture))
+        return nullptr;
+    return &m_picture;
 }
 
 int pictureWidth(const Design& design) {
@@ -182,8 +246,21 @@ std::optional<std::string> renderSvgPicture(const Design& design) {
 
 namespace {
 
+PngEffort pngEffortOf(PngEffortKind effort) {
+    switch (effort) {
+    case PngEffortKind::Fast:
+        return PngEffort::Fast;
+    case PngEffortKind::Smallest:
+        return PngEffort::Smallest;
+    case PngEffortKind::Normal:
+        break;
+    }
+    return PngEffort::Normal;
+}
+
 // The settings of every exported PNG; the encoder borrows the bitmaps.
-void setUpExport(TPNGGraphic& graphic, Picture& picture) {
+void setUpExport(TPNGGraphic& graphic, Picture& picture, PngEffortKind effort) {
+    graphic.Effort = pngEffortOf(effort);
     graphic.SetImage(&picture.rgb);
     if (picture.transparency) {
         graphic.SetABmp(&*picture.transparency);
@@ -197,18 +274,20 @@ void setUpExport(TPNGGraphic& graphic, Picture& picture) {
 // Saves the design's animation with `save`: the still as the graphic's image, the frames after
 // it drawn as the encoder asks for each.
 void saveAnimation(const Design& design, const std::function<void(TPNGGraphic&)>& save) {
-    std::optional<Picture> first = renderFramePicture(design, 0);
+    AnimationPictures pictures(design);
+    std::optional<Picture> first;
+    if (const Picture* drawn = pictures.frame(0))
+        first = *drawn;
     if (!first)
         throw UserError(userText(NoPictureMessage));
     TPNGGraphic graphic;
-    setUpExport(graphic, *first);
+    setUpExport(graphic, *first, design.picture.pngEffort);
     // Every frame takes the interlace of the file, and readers of animated PNGs that handle
     // interlaced frames are few (Pillow 9 fails on them): animations go row by row.
     graphic.Interlace = gptNone;
-    std::optional<Picture> current;
     graphic.Animation.FrameCount = design.animation.frames - 1;
     graphic.Animation.FrameAt = [&](int k) -> TPNGAnimation::Frame {
-        current = renderFramePicture(design, k);
+        const Picture* current = pictures.frame(k);
         if (!current)
             return {};
         return {&current->rgb, current->transparency ? &*current->transparency : nullptr};
@@ -228,11 +307,12 @@ void encodeAnimatedPng(const Design& design, ByteSink& sink) {
     saveAnimation(design, [&](TPNGGraphic& graphic) { graphic.SaveToStream(sink); });
 }
 
-void writePicture(Picture& picture, const std::string& utf8Path, PictureFormat format) {
+void writePicture(Picture& picture, const std::string& utf8Path, PictureFormat format,
+                  PngEffortKind effort) {
     switch (format) {
     case PictureFormat::Png: {
         TPNGGraphic graphic;
-        setUpExport(graphic, picture);
+        setUpExport(graphic, picture, effort);
         graphic.SaveToFile(utf8Path);
         break;
     }
@@ -244,11 +324,11 @@ void writePicture(Picture& picture, const std::string& utf8Path, PictureFormat f
     }
 }
 
-void encodePicture(Picture& picture, PictureFormat format, ByteSink& sink) {
+void encodePicture(Picture& picture, PictureFormat format, ByteSink& sink, PngEffortKind effort) {
     switch (format) {
     case PictureFormat::Png: {
         TPNGGraphic graphic;
-        setUpExport(graphic, picture);
+        setUpExport(graphic, picture, effort);
         graphic.SaveToStream(sink);
         break;
     }

@@ -44,6 +44,30 @@ std::optional<Picture> renderPicture(const Design& design);
 // still picture.
 std::optional<Picture> renderFramePicture(const Design& design, int frame);
 
+// The frames of the design's animation drawn on one canvas kept from frame to frame: the
+// table's characters and sizes, the picture's width and the fonts with their measured
+// characters are found once, and each frame only draws the text again in its colours. Every
+// frame has the pixels renderFramePicture gives it.
+class AnimationPictures {
+public:
+    explicit AnimationPictures(const Design& design);
+    ~AnimationPictures();
+    AnimationPictures(const AnimationPictures&) = delete;
+    AnimationPictures& operator=(const AnimationPictures&) = delete;
+
+    // Frame k (0..animation.frames - 1), valid until the next call (its memory serves every
+    // frame); nullptr for an empty text.
+    const Picture* frame(int k);
+
+private:
+    Design m_design;
+    CharTable m_still;
+    int m_width;
+    QtCanvas m_canvas;
+    Picture m_picture;
+    bool m_drawn = false;
+};
+
 // The width of the 1x picture of the whole text (renderPicture's at scale 1); 0 for an empty
 // text. Measured without drawing the picture.
 int pictureWidth(const Design& design);
@@ -53,10 +77,12 @@ std::optional<std::string> renderSvgPicture(const Design& design);
 
 // Writes the picture to `utf8Path` as PNG (Adam7, no filter, a comment naming the program; with
 // its transparency as alpha) or 24-bit BMP, through a temporary file renamed over the old one.
-// The PNG encoder borrows the bitmaps while it writes.
-void writePicture(Picture& picture, const std::string& utf8Path, PictureFormat format);
+// The PNG encoder borrows the bitmaps while it writes; `effort` sets how hard it compresses.
+void writePicture(Picture& picture, const std::string& utf8Path, PictureFormat format,
+                  PngEffortKind effort = PngEffortKind::Normal);
 // The bytes of the same file, written to `sink`.
-void encodePicture(Picture& picture, PictureFormat format, ByteSink& sink);
+void encodePicture(Picture& picture, PictureFormat format, ByteSink& sink,
+                   PngEffortKind effort = PngEffortKind::Normal);
 // The design's animation as one animated PNG (frame 0, the still picture, is the default image;
 // each frame shows design.animation.frameMs milliseconds; the loop plays forever), to a file as
 // writePicture does or to `sink`. The frames are drawn one at a time as they are written, so

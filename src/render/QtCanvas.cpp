@@ -23,12 +23,17 @@ constexpr int ScreenDpi = 96;
 QtCanvas::QtCanvas() : QtCanvas(PreviewImageWidth, PreviewImageHeight) {}
 
 QtCanvas::QtCanvas(int width, int height, double scale, bool transparent)
-    : m_scale(scale),
+    : m_scale(scale), m_transparent(transparent),
       m_image(static_cast<int>(std::lround(width * scale)),
               static_cast<int>(std::lround(height * scale)),
               transparent ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32) {
     m_image.setDevicePixelRatio(scale);
     m_image.fill(transparent ? Qt::transparent : Qt::white);
+}
+
+void QtCanvas::clear() {
+    m_painter.reset();
+    m_image.fill(m_transparent ? Qt::transparent : Qt::white);
 }
 
 int QtCanvas::ascent() {

@@ -37,6 +37,9 @@ public:
     int textOut(int x, int y, std::string_view utf8, Color color) override;
     int textWidth(std::string_view utf8) override;
     void dottedRect(const Rect& r, Color color) override;
+    // Every pixel back as a new canvas has them (white, or transparent), for drawing again on
+    // the same canvas with the fonts it has loaded.
+    void clear();
 
     // The pixels drawn so far. Painting in progress is finished first, so the image may be
     // copied or read safely; the next drawing call starts painting again.
@@ -92,6 +95,7 @@ private:
     MeasuredText measure(LoadedFont& face, std::string_view utf8);
 
     double m_scale;
+    bool m_transparent;
     QImage m_image;
     mutable std::unique_ptr<QPainter> m_painter;
     std::map<std::tuple<std::string, int, bool, bool>, std::unique_ptr<LoadedFont>> m_fonts;

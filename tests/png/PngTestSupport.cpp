@@ -1,5 +1,6 @@
 #include "PngTestSupport.h"
 
+#include <gtest/gtest.h>
 #include <png.h>
 #include <zlib.h>
 
@@ -317,6 +318,125 @@ const char* formatName(PixelFormat format) {
         return "pf32bit";
     }
     return "?";
+}
+
+namespace {
+
+std::uint32_t bigEndian32(const Bytes& data, std::size_t at) {
+    return static_cast<std::uint32_t>(data[at]) << 24 | data[at + 1] << 16 | data[at + 2] << 8 |
+           data[at + 3];
+}
+
+FrameControl frameControlOf(const Chunk& fcTL) {
+    const Bytes& d = fcTL.data;
+    EXPECT_EQ(d.size(), 26u);
+    return {bigEndian32(d, 0),
+            bigEndian32(d, 4),
+            bigEndian32(d, 8),
+            bigEndian32(d, 12),
+            bigEndian32(d, 16),
+            d[20] << 8 | d[21],
+            d[22] << 8 | d[23],
+            d[24],
+            d[25]};
+}
+
+void appendChunk(Bytes& file, const char* type, const Bytes& data) {
+    for (int shift = 24; shift >= 0; shift -= 8)
+        file.push_back(static_cast<std::uint8_t>(data.size() >> shift));
+    Bytes typed(type, type + 4);
+    typed.insert(typed.end(), data.begin(), data.end());
+    file.insert(file.end(), typed.begin(), typed.end());
+    const uLong crc = crc32(0, typed.data(), static_cast<uInt>(typed.size()));
+    for (int shift = 24; shift >= 0; shift -= 8)
+        file.push_back(static_cast<std::uint8_t>(crc >> shift));
+}
+
+} // namespace
+
+ParsedAnimation parseAnimation(const Bytes& file) {
+    ParsedAnimation parsed;
+    const std::vector<Chunk> chunks = parseChunks(file);
+    const Chunk* header = findChunk(chunks, "IHDR");
+    std::vector<Bytes> data; // the image data of each frame
+    std::uint32_t nextSequence = 0;
+    bool seenImageData = false;
+    // The chunks a frame's own file needs besides IHDR and its data.
+    std::vector<const Chunk*> palette;
+    for (const Chunk& chunk : chunks) {
+        if (chunk.type == "acTL") {
+            EXPECT_FALSE(seenImageData) << "acTL comes before the image data";
+            parsed.frameCount = bigEndian32(chunk.data, 0);
+            parsed.plays = bigEndian32(chunk.data, 4);
+        } else if (chunk.type == "PLTE" || chunk.type == "tRNS") {
+            palette.push_back(&chunk);
+        } else if (chunk.type == "fcTL") {
+            parsed.controls.push_back(frameControlOf(chunk));
+            EXPECT_EQ(parsed.controls.back().sequence, nextSequence++);
+            data.emplace_back();
+        } else if (chunk.type == "IDAT") {
+            seenImageData = true;
+            EXPECT_EQ(data.size(), 1u) << "the default image is the first frame";
+            data.back().insert(data.back().end(), chunk.data.begin(), chunk.data.end());
+        } else if (chunk.type == "fdAT") {
+            EXPECT_EQ(bigEndian32(chunk.data, 0), nextSequence++);
+            data.back().insert(data.back().end(), chunk.data.begin() + 4, chunk.data.end());
+        }
+    }
+    for (std::size_t k = 0; k < data.size(); ++k) {
+        Bytes ihdr = header->data;
+        for (int i = 0; i < 8; ++i) // width and height of the frame
+            ihdr[i] = static_cast<std::uint8_t>(
+                (i < 4 ? parsed.controls[k].width : parsed.controls[k].height) >>
+                (24 - 8 * (i % 4)));
+        Bytes png = {137, 80, 78, 71, 13, 10, 26, 10};
+        appendChunk(png, "IHDR", ihdr);
+        for (const Chunk* chunk : palette)
+            appendChunk(png, chunk->type.c_str(), chunk->data);
+        appendChunk(png, "IDAT", data[k]);
+        appendChunk(png, "IEND", {});
+        parsed.frames.push_back(std::move(png));
+    }
+    return parsed;
+}
+
+std::vector<Decoded> composedFrames(const ParsedAnimation& animation) {
+    std::vector<Decoded> shown;
+    for (std::size_t k = 0; k < animation.frames.size(); ++k) {
+        const FrameControl& c = animation.controls.at(k);
+        const Decoded part = decodeWithLibpng(animation.frames[k]);
+        if (k == 0) {
+            if (c.x != 0 || c.y != 0 || c.blend != 0)
+                throw std::runtime_error("the first frame is not the whole image");
+            shown.push_back(part);
+            continue;
+        }
+        Decoded canvas = shown.back();
+        if (c.dispose != 0)
+            throw std::runtime_error("a dispose other than none");
+        if (c.width == 0 || c.height == 0 ||
+            c.x + c.width > static_cast<std::uint32_t>(canvas.width) ||
+            c.y + c.height > static_cast<std::uint32_t>(canvas.height))
+            throw std::runtime_error("a frame outside the image");
+        const int n = canvas.channels;
+        const bool alpha = n == 2 || n == 4;
+        for (std::uint32_t y = 0; y < c.height; ++y)
+            for (std::uint32_t x = 0; x < c.width; ++x) {
+                const std::uint8_t* source = part.rows[y].data() + x * n;
+                std::uint8_t* target = canvas.rows[c.y + y].data() + (c.x + x) * n;
+                if (c.blend == 1) {
+                    if (!alpha)
+                        throw std::runtime_error("blend over without alpha");
+                    if (source[n - 1] == 0)
+                        continue;
+                    if (source[n - 1] != 255)
+                        throw std::runtime_error("partial alpha blended over");
+                }
+                std::memcpy(target, source, static_cast<std::size_t>(n));
+            }
+        shown.push_back(std::move(canvas));
+    }
+    return shown;
 }
 
 } // namespace tintlace::pngtest

@@ -63,4 +63,25 @@ void setIndex(Bitmap& bitmap, int x, int y, int index);
 
 const char* formatName(PixelFormat format);
 
+// An animated PNG read chunk by chunk: acTL's values, every frame's control, and every frame's
+// image data as a PNG file of its own (the IHDR with the frame's size, the data as IDAT).
+// Checks the sequence numbers and the order of the chunks with gtest expectations.
+struct FrameControl {
+    std::uint32_t sequence, width, height, x, y;
+    int delayNumerator, delayDenominator, dispose, blend;
+};
+struct ParsedAnimation {
+    std::uint32_t frameCount = 0, plays = 0;
+    std::vector<FrameControl> controls;
+    std::vector<Bytes> frames;
+};
+ParsedAnimation parseAnimation(const Bytes& file);
+
+// Every frame as a viewer shows it: each frame's data decoded by libpng and put on the canvas
+// of the one before as its control says (within the image; dispose none; blend source
+// replaces, blend over keeps the pixels of alpha 0 and takes those of alpha 255). Throws
+// std::runtime_error for what this encoder must never write: a box outside the image, another
+// dispose, or a pixel of partial alpha blended over (viewers round those differently).
+std::vector<Decoded> composedFrames(const ParsedAnimation& animation);
+
 } // namespace tintlace::pngtest
