@@ -52,14 +52,22 @@ TEST(MainWindowHistory, ADragIsOneStepAndASchemeLoadIsOne) {
     WindowHarness h;
     MainWindow& form = h.open();
     QScrollBar* red = channelSlider(form, 0);
-    red->setSliderDown(true);
-    for (int value : {200, 150, 100, 50})
-        red->setValue(value);
-    red->setSliderDown(false);
+    const auto drag = [red](std::initializer_list<int> values) {
+        red->setSliderDown(true);
+        for (int value : values)
+            slide(red, value);
+        red->setSliderDown(false);
+    };
+    drag({200, 150, 100, 50});
     EXPECT_EQ(h.stop(0)[0], 50);
     EXPECT_EQ(form.history().undoSteps(), 1u);
+    drag({60, 70});
+    EXPECT_EQ(form.history().undoSteps(), 2u) << "the next drag of the same slider is a step";
+    form.undo();
+    EXPECT_EQ(h.stop(0)[0], 50);
     form.undo();
     EXPECT_EQ(h.stop(0)[0], 255);
+    EXPECT_EQ(red->value(), 255) << "the slider shows the step";
 
     const Design before = form.design();
     form.setDesign(withPattern(withText(before, "XY"), PatternKind::Impact)); // a load, say
@@ -71,12 +79,12 @@ TEST(MainWindowHistory, ADragIsOneStepAndASchemeLoadIsOne) {
 TEST(MainWindowHistory, TheLastDesignComesBackAtTheNextStart) {
     WindowHarness h;
     MainWindow& form = h.open();
-    child<TextField>(form, "textEdit")->setUtf8Text("また明日");
+    typeText(child<TextField>(form, "textEdit"), QString::fromStdString("また明日"));
     styleButton(form, 4)->click();
     choose(child<QComboBox>(form, "sizeBox"), 2);
     choose(child<QComboBox>(form, "interpolationBox"), 2);
     h.setStop(1, {1, 2, 3});
-    child<QCheckBox>(form, "boldCheck")->setChecked(true);
+    check(child<QCheckBox>(form, "boldCheck"), true);
     const Design shown = form.design();
 
     MainWindow& again = h.reopen();
