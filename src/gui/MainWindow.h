@@ -122,7 +122,6 @@ public:
     // program goes on; no exception ever reaches Qt's event loop.
     void guarded(const std::function<void()>& handler);
 
-    const WindowState& state() const { return m_state; }
     const Design& design() const { return m_state.design; }
     const DesignHistory& history() const { return m_state.history; }
     const CharTable& charTable() const { return m_charTable; }

@@ -47,21 +47,4 @@ bool switchOn(const WindowState& state, Switch which) {
     return false;
 }
 
-int numberShown(const WindowState& state, NumberChoice which) {
-    const Design& d = state.design;
-    switch (which) {
-    case NumberChoice::Size:
-        return d.size;
-    case NumberChoice::Amount:
-        return d.amount;
-    case NumberChoice::Scale:
-        return d.picture.scale;
-    case NumberChoice::Frames:
-        return d.animation.frames;
-    case NumberChoice::FrameMs:
-        return d.animation.frameMs;
-    }
-    return 0;
-}
-
 } // namespace tintlace

@@ -35,7 +35,6 @@ inline constexpr int SwitchCount = static_cast<int>(Switch::KeepText) + 1;
 
 // The whole numbers the window's lists and number boxes choose.
 enum class NumberChoice { Size, Amount, Scale, Frames, FrameMs };
-inline constexpr int NumberChoiceCount = static_cast<int>(NumberChoice::FrameMs) + 1;
 
 struct WindowState {
     // The design shown. Every output of the window reads outputDesign(), which adds what an
@@ -69,7 +68,5 @@ Design outputDesign(const WindowState& state);
 
 // Whether a switch is on in the state.
 bool switchOn(const WindowState& state, Switch which);
-// The value a number choice shows.
-int numberShown(const WindowState& state, NumberChoice which);
 
 } // namespace tintlace

@@ -3,8 +3,10 @@
 #include "WindowHarness.h"
 
 #include "design/DesignEdits.h"
+#include "design/DesignOutputs.h"
 
 #include <QApplication>
+#include <QSpinBox>
 #include <QTest>
 
 namespace tintlace::testing {
@@ -74,6 +76,33 @@ TEST(MainWindowHistory, ADragIsOneStepAndASchemeLoadIsOne) {
     form.undo();
     EXPECT_EQ(form.design(), before);
     EXPECT_EQ(child<TextField>(form, "textEdit")->utf8Text(), before.text);
+}
+
+TEST(MainWindowHistory, ShowingAStateHearsNothingBackAndStepsOfANumberAreOneStep) {
+    WindowHarness h;
+    MainWindow& form = h.open();
+    const int drawn = form.drawCount();
+    Design d = form.design();
+    d.text = "ab";
+    d.bold = true;
+    d.pattern = PatternKind::Impact;
+    d.channels[4] = 1;
+    d.animation.frames = 10;
+    d.markup.comment = true;
+    d.picture.format = PictureFormat::Svg;
+    d.picture.scale = 3;
+    form.setDesign(d);
+    EXPECT_EQ(form.history().undoSteps(), 1u) << "writing the controls changed nothing more";
+    EXPECT_EQ(form.drawCount(), drawn + 1);
+    EXPECT_EQ(form.design(), settledDesign(d));
+
+    auto* frames = child<QSpinBox>(form, "framesBox");
+    frames->stepBy(1);
+    frames->stepBy(1);
+    EXPECT_EQ(form.design().animation.frames, 12);
+    EXPECT_EQ(form.history().undoSteps(), 2u);
+    form.undo();
+    EXPECT_EQ(frames->value(), 10);
 }
 
 TEST(MainWindowHistory, TheLastDesignComesBackAtTheNextStart) {
