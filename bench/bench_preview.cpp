@@ -182,7 +182,7 @@ void BM_BareGlyphDraws(benchmark::State& state, Scenario (*make)()) {
     state.counters["draws"] = static_cast<double>(bare.recorder.draws.size());
 }
 
-// The window's own redraw: the same work plus the automatic stops and showing the design.
+// The window's own redraw: the same work plus the automatic stops and the contrast line.
 void BM_WindowPreview(benchmark::State& state, Scenario (*make)()) {
     const Scenario s = make();
     QtServices services;
@@ -193,7 +193,7 @@ void BM_WindowPreview(benchmark::State& state, Scenario (*make)()) {
     design.style = s.style;
     design.amount = 3;
     window.setDesign(design);
-    window.showTab(s.options.graphicTab ? OutputTab::Graphic : OutputTab::Html);
+    window.dispatch(action::ShowTab{s.options.graphicTab ? OutputTab::Graphic : OutputTab::Html});
     for (auto _ : state) {
         window.redraw();
         benchmark::DoNotOptimize(window.previewImage()); // drawn when it is to be shown

@@ -85,7 +85,8 @@ struct Design {
     // the last non-empty text gave its first character (the outer size of the style-sheet
     // markups under no style), so that the markup of an empty text stays the one users have
     // pasted into their pages. settledDesign keeps it up to date; the first start's text gives
-    // the value here.
+    // the value here. The window keeps the value beside its designs (WindowState), since it
+    // follows the texts in the order shown, undo included.
     int emptyTextCssSize = sizeRangeFor(defaults::Size, defaults::Amount).cssHigh;
     AnimationOptions animation;
     bool operator==(const Design&) const = default;

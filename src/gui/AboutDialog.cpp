@@ -10,7 +10,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QSignalBlocker>
 
 namespace tintlace {
 
@@ -73,8 +72,9 @@ AboutDialog::AboutDialog(QWidget* parent, Services& services, QString helpPage) 
     m_colorCodesCheck = new QCheckBox(tr("位置の代わりに色値"), displayGroup);
     m_colorCodesCheck->setObjectName("colorCodesCheck");
     m_colorCodesCheck->move(16, 44);
+    // Only the user's clicks announce a change: setStopDisplay announces none.
     for (QCheckBox* option : {m_hexValuesCheck, m_colorCodesCheck})
-        connect(option, &QCheckBox::toggled, this, &AboutDialog::stopDisplayChanged);
+        connect(option, &QCheckBox::clicked, this, &AboutDialog::stopDisplayChanged);
     pages->addTab(settingsPage, tr("設定"));
 
     auto* infoPage = new QWidget;
@@ -104,8 +104,6 @@ StopDisplayOptions AboutDialog::stopDisplay() const {
 }
 
 void AboutDialog::setStopDisplay(const StopDisplayOptions& options) {
-    const QSignalBlocker blockHex(m_hexValuesCheck);
-    const QSignalBlocker blockCodes(m_colorCodesCheck);
     m_hexValuesCheck->setChecked(options.hexValues);
     m_colorCodesCheck->setChecked(options.colorCodes);
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The About box: a modal dialog that also holds the two display options of the colour stops.
-#include "gui/StopDisplay.h"
+#include "window-state/StopDisplay.h"
 
 #include <QDialog>
 

@@ -1,26 +1,22 @@
 #pragma once
-// The main window. It keeps one Design, the plain value that decides every output, and the
-// WindowState beside it, and shows both in its controls:
+// The main window: a view of one WindowState (window-state/WindowState.h), the plain value that
+// holds the design, the window's own choices and the history of designs for undo:
 //
-//   user changes one control -> handler reads that control -> pure edit (DesignEdits.h)
-//     -> setDesign(): history step -> settledDesign -> redraw()
-//   redraw(): showDesign() -> fillCharTable() -> preview drawn when it is next painted
+//   a signal that only the user fires -> handler -> WindowAction -> dispatch():
+//     update(state, action) -> (state, effects) -> showDesign() -> carry out each effect
+//   effect Redraw: fillCharTable -> preview drawn when it is next painted
 //   animation on: a timer steps the preview's frame (frameCharTableOf) while the window shows
-//   outputs: buildMarkup(format, m_design), renderPicture(m_design): the design alone
+//   outputs: the design as the state gives it (outputDesign), nothing else
 //
-// showDesign() is the one view of the state: it writes every control with its signals
-// blocked. No handler reads a control other than the one that changed. Undo and redo step
-// through the designs shown (DesignHistory.h). The members are defined in several files by
-// concern (layout, state and redraw, colour stops, markup, schemes, settings, picture, About
-// box).
-#include "design/Design.h"
-#include "design/DesignHistory.h"
-#include "design/MarkupFormats.h"
-#include "gui/StopDisplay.h"
-#include "gui/WindowState.h"
+// showDesign() writes every control from the state. Since the handlers listen only to signals
+// that the user's acts fire (clicked, activated, textEdited, a slider's actionTriggered, a
+// number box's steps and entries), writing a control fires none of them. The members are
+// defined in several files by concern (layout, state and redraw, colour stops, markup,
+// schemes, settings, picture, About box).
 #include "image/Rect.h"
 #include "platform/Bitmap.h"
 #include "render/QtCanvas.h"
+#include "window-state/WindowUpdate.h"
 
 #include <QWidget>
 
@@ -31,11 +27,10 @@
 #include <string>
 #include <vector>
 
+class QAbstractButton;
 class QButtonGroup;
-class QCheckBox;
 class QComboBox;
 class QFileSystemWatcher;
-class QLabel;
 class QPushButton;
 class QScrollBar;
 class QSpinBox;
@@ -67,6 +62,10 @@ public:
     // Writes the settings file; runs when the window closes.
     void saveSettingsOnClose();
 
+    // The one way the state changes: the action applied by the update step, the new state
+    // shown, its effects carried out.
+    void dispatch(const WindowAction& action);
+
     // Handlers of the user's actions.
     // A value typed into the value panel of one channel (0 red, 1 green, 2 blue) of a stop, in
     // the display's base.
@@ -75,20 +74,21 @@ public:
     // Opens the colour dialog for one colour of the picture (&PictureOptions::background, ...).
     void choosePictureColor(Color PictureOptions::*color);
     void exchangeStops();
-    // The output tab the user chose: it decides how the preview draws.
-    void showTab(OutputTab tab);
     // One step back or forward through the designs shown; nothing when there is none.
-    void undo();
-    void redo();
-    void copyMarkup(MarkupFormat format);
+    void undo() { dispatch(action::Undo{}); }
+    void redo() { dispatch(action::Redo{}); }
+    void copyMarkup(MarkupFormat format) { dispatch(action::CopyMarkup{format}); }
     void copyHtml() { copyMarkup(MarkupFormat::Html); }
     void copyCss() { copyMarkup(MarkupFormat::StyleSheet); }
     // Copies the format chosen in the list of further formats.
-    void copyListedFormat();
+    void copyListedFormat() { copyMarkup(m_state.listedFormat); }
+    // Copies the output of the tab shown: its markup, or the picture.
+    void copyCurrentOutput() { dispatch(action::CopyCurrentOutput{}); }
     // Shows a short message in the status line for a few seconds.
     void showStatus(const QString& message);
     void saveScheme();
     void deleteScheme();
+    // Loads the scheme named in the scheme box, when there is one of that name.
     void loadNamedScheme();
     void showAbout();
     void openHelp();
@@ -97,32 +97,33 @@ public:
     // Writes the picture where the user chooses in the file dialog, in the format of the type
     // chosen there (or of the name's extension).
     void savePictureAs();
-    // Copies the output of the tab shown: its markup, or the picture.
-    void copyCurrentOutput();
     void copyPicture();
     // Steps the playing preview to the next frame of the animation: the timer's handler.
     void showNextFrame();
 
-    // Fills the scheme name box from the scheme folder, keeping the typed name.
+    // Fills the scheme name box from the scheme folder, keeping the name of the state.
     void refreshSchemeList();
     // Watches the scheme folder (or, while it is missing, the folder that will hold it), so
     // that the name box follows schemes added or removed elsewhere.
     void followSchemeFolder();
     // Loads the scheme file at `path` (UTF-8) into the design and redraws: one step of undo.
-    // When a line of the file fails, what was loaded before it stays and the error is raised.
+    // A file that cannot be read or is damaged raises its error and changes nothing.
     void loadScheme(const std::string& path);
     // Replaces the design (its automatic stops applied), shows it and redraws once: one step
     // of undo, unless it continues the gesture of the same non-empty key (DesignHistory.h).
     // A design equal to the one shown changes nothing.
-    void setDesign(const Design& design, const std::string& gesture = {});
-    // The one redraw: returns at once while redrawing is suspended.
+    void setDesign(const Design& design, const std::string& gesture = {}) {
+        dispatch(action::ReplaceDesign{design, gesture});
+    }
+    // Draws the character table and the preview again; returns at once before the first
+    // showing.
     void redraw();
     // Runs a handler so that an exception it raises is shown in one error box and the
     // program goes on; no exception ever reaches Qt's event loop.
     void guarded(const std::function<void()>& handler);
 
-    const Design& design() const { return m_design; }
-    const DesignHistory& history() const { return m_history; }
+    const Design& design() const { return m_state.design; }
+    const DesignHistory& history() const { return m_state.history; }
     const CharTable& charTable() const { return m_charTable; }
     // Where the last redraw drew the text in the preview image.
     Rect textBox() const;
@@ -132,14 +133,16 @@ public:
     const QImage& previewImage() const;
     // The frame of the animation the preview shows: 0, the still, while it does not play.
     int previewFrame() const { return m_frame; }
-    // True from creation until the first showing has finished.
-    bool redrawSuspended() const { return m_redrawSuspended; }
+    // True from creation until the first showing has started.
+    bool redrawSuspended() const { return !m_state.started; }
     // How many times redraw() has drawn.
     int drawCount() const { return m_drawCount; }
     const std::string& settingsDir() const { return m_settingsDir; }
     const std::string& schemeDir() const { return m_schemeDir; }
-    const StopDisplayOptions& stopDisplay() const { return m_view.stopDisplay; }
-    void setStopDisplay(const StopDisplayOptions& options);
+    const StopDisplayOptions& stopDisplay() const { return m_state.stopDisplay; }
+    void setStopDisplay(const StopDisplayOptions& options) {
+        dispatch(action::SetStopDisplay{options});
+    }
     // The About box, created on first use.
     AboutDialog& aboutDialog();
 
@@ -156,15 +159,13 @@ private:
     // Puts the controls into the window's layout, which lets the window grow.
     void layOutControls();
     void connectHandlers();
+    void connectStops();
     void fillFontList();
-    // Every control set from m_design and m_view, without firing their handlers; the stops too.
+    // Every control set from the state: the one view of it. The stops too, once shown.
     void showDesign();
     void showStops();
-    // Shows the design and redraws; before the first showing it only shows it.
-    void showAndRedraw();
-    // Shows a design of the history.
-    void showStep(Design step);
-    std::optional<std::string> fontEntryFor(const std::string& bareName) const;
+    // Carries out one effect of the update step.
+    void carryOut(const WindowEffect& effect);
     // The characters that read badly on the background, shown on the further formats' tab.
     void showContrast();
     // Draws the preview of the last redraw, when it has not been drawn yet. The preview is
@@ -193,38 +194,23 @@ private:
     std::string m_settingsDir;
     std::string m_schemeDir;
     bool m_useSettingsFile;
-    bool m_shown = false;
-    bool m_redrawSuspended = true;
-    int m_drawCount = 0;
 
-    Design m_design;
-    WindowState m_view;
-    int m_dragNumber = 0; // counts the drags of the channel sliders, so each is a step of undo
-    DesignHistory m_history;
+    WindowState m_state;
+    int m_dragNumber = 0; // counts the drags of the channel sliders: each is one step of undo
+    int m_drawCount = 0;
     CharTable m_charTable;
     mutable Rect m_textBox;
     mutable bool m_previewStale = false;        // the preview does not show the last redraw yet
     int m_frame = 0;                            // the animation's frame the preview shows
     mutable std::unique_ptr<QtCanvas> m_canvas; // at the screen's device pixel ratio
-    std::vector<std::string> m_fontEntries;     // CP932, in list order
     std::unique_ptr<AboutDialog> m_aboutDialog;
 
-    // Controls, in reading order.
-    QLabel* m_titleBanner;
-    QToolButton* m_saveSchemeButton;
-    QToolButton* m_deleteSchemeButton;
+    // Controls, in reading order; the buttons that only act are not kept.
     QComboBox* m_schemeNameBox;
-    QToolButton* m_aboutButton;
-    QToolButton* m_helpButton;
     TextField* m_textEdit;
-    QCheckBox* m_keepTextCheck;
     QComboBox* m_fontBox;
     QComboBox* m_sizeBox;
-    QCheckBox* m_boldCheck;
-    QCheckBox* m_italicCheck;
-    QPushButton* m_backgroundButton;
-    std::array<QToolButton*, 4> m_patternButtons;
-    std::array<QToolButton*, 6> m_styleButtons;
+    std::array<QAbstractButton*, SwitchCount> m_switches; // by Switch
     QButtonGroup* m_patternGroup;
     QButtonGroup* m_styleGroup;
     QComboBox* m_amountBox;
@@ -233,41 +219,19 @@ private:
     std::array<ColorPanel*, 3> m_stopPanels;
     std::array<QScrollBar*, 9> m_channelSliders;
     std::array<ColorPanel*, 9> m_channelValues;
-    QCheckBox* m_autoCenterCheck;
-    QCheckBox* m_rainbowCheck;
-    QCheckBox* m_rightFollowsLeftCheck;
-    QPushButton* m_exchangeButton;
+    QComboBox* m_interpolationBox;
     QTabWidget* m_outputTabs;
-    QCheckBox* m_linePerCharCheck;
-    QCheckBox* m_finalBreakCheck;
-    QCheckBox* m_lowerCaseTagsCheck;
-    QCheckBox* m_commentCheck;
-    QCheckBox* m_noQuotesCheck;
-    QPushButton* m_copyHtmlButton;
-    QCheckBox* m_usePointsCheck;
-    QPushButton* m_copyCssButton;
-    QCheckBox* m_shadowCheck;
     ColorPanel* m_shadowSwatch;
-    QPushButton* m_shadowColorButton;
-    QCheckBox* m_edgeCheck;
     ColorPanel* m_lightEdgeSwatch;
-    QPushButton* m_lightEdgeButton;
     ColorPanel* m_darkEdgeSwatch;
-    QPushButton* m_darkEdgeButton;
     QComboBox* m_scaleBox;
-    QCheckBox* m_transparentCheck;
     QComboBox* m_pictureFormatBox;
-    QPushButton* m_saveAsButton;
     QToolButton* m_savePictureButton;
-    QToolButton* m_copyPictureButton;
-    QToolButton* m_playButton; // its menu holds the frames and the time of each
     QSpinBox* m_framesBox;
     QSpinBox* m_frameMsBox;
     QTimer* m_animationTimer;
     QComboBox* m_formatBox;
     ElidedLabel* m_contrastLabel;
-    QPushButton* m_copyFormatButton;
-    QComboBox* m_interpolationBox;
     ElidedLabel* m_statusLine;
     QTimer* m_statusTimer;
     QFileSystemWatcher* m_schemeWatcher;

@@ -17,20 +17,13 @@ AboutDialog& MainWindow::aboutDialog() {
     if (!m_aboutDialog) {
         m_aboutDialog = std::make_unique<AboutDialog>(
             this, m_services, QString::fromStdString(applicationHelpPage()));
-        m_aboutDialog->setStopDisplay(m_view.stopDisplay);
+        m_aboutDialog->setStopDisplay(m_state.stopDisplay);
         // The stops behind the dialog show each option as it is ticked.
-        connect(m_aboutDialog.get(), &AboutDialog::stopDisplayChanged, this,
-                [this] { setStopDisplay(m_aboutDialog->stopDisplay()); });
+        connect(m_aboutDialog.get(), &AboutDialog::stopDisplayChanged, this, [this] {
+            guarded([this] { dispatch(action::SetStopDisplay{m_aboutDialog->stopDisplay()}); });
+        });
     }
     return *m_aboutDialog;
-}
-
-void MainWindow::setStopDisplay(const StopDisplayOptions& options) {
-    m_view.stopDisplay = options;
-    if (m_aboutDialog && m_aboutDialog->stopDisplay() != options)
-        m_aboutDialog->setStopDisplay(options);
-    if (m_shown)
-        showStops();
 }
 
 void MainWindow::showAbout() {

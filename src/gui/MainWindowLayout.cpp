@@ -1,6 +1,5 @@
 // MainWindow: creation of the controls, their places, and their handlers.
 #include "Version.h"
-#include "design/DesignEdits.h"
 #include "design/DesignFields.h"
 #include "design/PictureFiles.h"
 #include "gui/AboutDialog.h"
@@ -11,7 +10,7 @@
 #include "gui/ElidedLabel.h"
 #include "gui/FixedWidthTabs.h"
 #include "gui/MainWindow.h"
-
+#include "gui/NumberBox.h"
 #include "gui/PreviewImage.h"
 #include "gui/Services.h"
 #include "gui/SpeedButton.h"
@@ -24,6 +23,7 @@
 #include "render/QtText.h"
 #include "store/DataDir.h"
 
+#include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -35,7 +35,6 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QShortcut>
-#include <QSpinBox>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTabWidget>
@@ -127,7 +126,7 @@ MainWindow::MainWindow(Services& services, const DataFolders& folders, bool useS
     createControls();
     layOutControls();
     fillFontList();
-    m_schemeNameBox->setEditText("新規配色");
+    m_state.schemeName = "新規配色";
     refreshSchemeList();
     m_schemeWatcher = new QFileSystemWatcher(this);
     followSchemeFolder();
@@ -172,30 +171,35 @@ void MainWindow::layOutControls() {
 }
 
 void MainWindow::fillFontList() {
-    m_fontEntries = installedFontList();
+    m_state.fontEntries = installedFontList();
     // The entry that names no font is the program's own and reads in the user's language; the
     // design keeps it as it is, since the files and the markup hold it so.
-    for (const std::string& entry : m_fontEntries)
+    for (const std::string& entry : m_state.fontEntries)
         m_fontBox->addItem(entry == noFontEntry() ? tr("（種類を指定しない）") : qtText(entry));
 }
 
 void MainWindow::createControls() {
+    const auto sw = [this](Switch which) -> QAbstractButton*& {
+        return m_switches[static_cast<std::size_t>(which)];
+    };
+    std::array<QToolButton*, 4> patternButtons;
+    std::array<QToolButton*, 6> styleButtons;
     // Title band.
-    m_titleBanner = named(new QLabel(QStringLiteral("TINTLACE " TINTLACE_VERSION "     "), this),
-                          "titleBanner");
-    m_titleBanner->setGeometry(0, 0, 489, 36);
-    m_titleBanner->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_titleBanner->setContentsMargins(0, 0, 48, 0); // room for the two buttons at the right end
-    m_titleBanner->setFont(letteringFont(21, true));
-    QPalette bannerColors = m_titleBanner->palette();
+    auto* titleBanner = named(
+        new QLabel(QStringLiteral("TINTLACE " TINTLACE_VERSION "     "), this), "titleBanner");
+    titleBanner->setGeometry(0, 0, 489, 36);
+    titleBanner->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    titleBanner->setContentsMargins(0, 0, 48, 0); // room for the two buttons at the right end
+    titleBanner->setFont(letteringFont(21, true));
+    QPalette bannerColors = titleBanner->palette();
     bannerColors.setColor(QPalette::Window, QColor(0, 0, 128));
     bannerColors.setColor(QPalette::WindowText, Qt::white);
-    m_titleBanner->setPalette(bannerColors);
-    m_titleBanner->setAutoFillBackground(true);
-    m_saveSchemeButton =
+    titleBanner->setPalette(bannerColors);
+    titleBanner->setAutoFillBackground(true);
+    auto* saveSchemeButton =
         named(speedButton(this, 6, 6, 24, 24, tr("現在の配色を保存します（Ctrl+Shift+S）")),
               "saveSchemeButton");
-    m_deleteSchemeButton =
+    auto* deleteSchemeButton =
         named(speedButton(this, 32, 6, 24, 24, tr("現在の配色を削除します")), "deleteSchemeButton");
     m_schemeNameBox = named(new QComboBox(this), "schemeNameBox");
     m_schemeNameBox->setEditable(true);
@@ -204,29 +208,31 @@ void MainWindow::createControls() {
     m_schemeNameBox->setCompleter(nullptr);
     m_schemeNameBox->setGeometry(60, 7, 150, 22);
     m_schemeNameBox->setToolTip(tr("配色設定ファイル名です"));
-    m_aboutButton = named(speedButton(this, 438, 8, 20, 20, tr("詳細情報の表示")), "aboutButton");
-    m_helpButton = named(speedButton(this, 460, 8, 20, 20, tr("ヘルプの表示（F1）")), "helpButton");
-    m_saveSchemeButton->setIcon(toolIcon(ToolIcon::SaveScheme));
-    m_deleteSchemeButton->setIcon(toolIcon(ToolIcon::DeleteScheme));
-    m_aboutButton->setIcon(toolIcon(ToolIcon::About));
-    m_helpButton->setIcon(toolIcon(ToolIcon::Help));
+    auto* aboutButton =
+        named(speedButton(this, 438, 8, 20, 20, tr("詳細情報の表示")), "aboutButton");
+    auto* helpButton =
+        named(speedButton(this, 460, 8, 20, 20, tr("ヘルプの表示（F1）")), "helpButton");
+    saveSchemeButton->setIcon(toolIcon(ToolIcon::SaveScheme));
+    deleteSchemeButton->setIcon(toolIcon(ToolIcon::DeleteScheme));
+    aboutButton->setIcon(toolIcon(ToolIcon::About));
+    helpButton->setIcon(toolIcon(ToolIcon::Help));
 
     // Text and font.
     label(this, tr("表示する文字列："), 8, 42, 420);
     m_textEdit = named(new TextField(this), "textEdit");
     m_textEdit->setGeometry(8, 58, 412, 22);
-    m_keepTextCheck = named(checkBox(this, tr("固定"), 428, 60, 481), "keepTextCheck");
-    m_keepTextCheck->setToolTip(tr("文字の設定をロードしません"));
+    sw(Switch::KeepText) = named(checkBox(this, tr("固定"), 428, 60, 481), "keepTextCheck");
+    sw(Switch::KeepText)->setToolTip(tr("文字の設定をロードしません"));
     label(this, tr("フォント設定："), 8, 86, 204);
     m_fontBox = named(new QComboBox(this), "fontBox");
     m_fontBox->setGeometry(8, 102, 196, 22);
     m_fontBox->setMaxVisibleItems(15);
     m_sizeBox = named(digitList(this, 7, 210, 102, tr("文字の大きさ")), "sizeBox");
-    m_boldCheck = named(checkBox(this, tr("太字"), 262, 105, 312), "boldCheck");
-    m_italicCheck = named(checkBox(this, tr("斜体"), 312, 105, 374), "italicCheck");
-    m_backgroundButton =
+    sw(Switch::Bold) = named(checkBox(this, tr("太字"), 262, 105, 312), "boldCheck");
+    sw(Switch::Italic) = named(checkBox(this, tr("斜体"), 312, 105, 374), "italicCheck");
+    auto* backgroundButton =
         named(button(this, tr("背景色設定"), 374, 101, 107, 24), "backgroundButton");
-    m_backgroundButton->setToolTip(tr("背景色を変更します"));
+    backgroundButton->setToolTip(tr("背景色を変更します"));
 
     // Pattern and style.
     label(this, tr("パターン："), 8, 136, 64)->setToolTip(tr("彩色パターンを決定します"));
@@ -234,11 +240,11 @@ void MainWindow::createControls() {
                                   QT_TR_NOOP("３色ネオン"), QT_TR_NOOP("２色ネオン")};
     m_patternGroup = named(new QButtonGroup(this), "patternGroup");
     for (int i = 0; i < 4; ++i) {
-        m_patternButtons[i] = speedButton(this, 64 + i * 27, 130, 26, 26, tr(patternHints[i]));
-        m_patternButtons[i]->setObjectName(QStringLiteral("patternButton%1").arg(i));
-        m_patternButtons[i]->setCheckable(true);
-        m_patternButtons[i]->setIcon(patternIcon(static_cast<PatternKind>(i)));
-        m_patternGroup->addButton(m_patternButtons[i], i);
+        patternButtons[i] = speedButton(this, 64 + i * 27, 130, 26, 26, tr(patternHints[i]));
+        patternButtons[i]->setObjectName(QStringLiteral("patternButton%1").arg(i));
+        patternButtons[i]->setCheckable(true);
+        patternButtons[i]->setIcon(patternIcon(static_cast<PatternKind>(i)));
+        m_patternGroup->addButton(patternButtons[i], i);
     }
     label(this, tr("スタイル："), 182, 136, 236)->setToolTip(tr("スタイルを決定します"));
     const char* styleHints[] = {QT_TR_NOOP("スタイルなし"), QT_TR_NOOP("インパクト"),
@@ -246,14 +252,14 @@ void MainWindow::createControls() {
                                 QT_TR_NOOP("ワイド"),       QT_TR_NOOP("トップ")};
     m_styleGroup = named(new QButtonGroup(this), "styleGroup");
     for (int i = 0; i < 6; ++i) {
-        m_styleButtons[i] = speedButton(this, 236 + i * 27, 130, 26, 26, tr(styleHints[i]));
-        m_styleButtons[i]->setObjectName(QStringLiteral("styleButton%1").arg(i));
-        m_styleButtons[i]->setCheckable(true);
-        m_styleButtons[i]->setIcon(styleIcon(static_cast<StyleKind>(i)));
-        m_styleGroup->addButton(m_styleButtons[i], i);
+        styleButtons[i] = speedButton(this, 236 + i * 27, 130, 26, 26, tr(styleHints[i]));
+        styleButtons[i]->setObjectName(QStringLiteral("styleButton%1").arg(i));
+        styleButtons[i]->setCheckable(true);
+        styleButtons[i]->setIcon(styleIcon(static_cast<StyleKind>(i)));
+        m_styleGroup->addButton(styleButtons[i], i);
     }
-    m_patternButtons[0]->setChecked(true);
-    m_styleButtons[0]->setChecked(true);
+    patternButtons[0]->setChecked(true);
+    styleButtons[0]->setChecked(true);
     m_amountBox = named(digitList(this, 6, 437, 132, tr("スタイルの適用量です")), "amountBox");
 
     // Preview: an 800 x 65 image of which the panel shows the top-left part.
@@ -307,70 +313,70 @@ void MainWindow::createControls() {
             m_channelValues[i]->setToolTip(tr("ダブルクリックかEnterで値を入力します"));
         }
     }
-    m_exchangeButton = named(button(this, "&Exchange", 376, 226, 105, 26), "exchangeButton");
-    m_exchangeButton->setToolTip(tr("左右の配色を逆転します"));
-    m_exchangeButton->setIcon(toolIcon(ToolIcon::Exchange));
-    m_autoCenterCheck =
+    auto* exchangeButton = named(button(this, "&Exchange", 376, 226, 105, 26), "exchangeButton");
+    exchangeButton->setToolTip(tr("左右の配色を逆転します"));
+    exchangeButton->setIcon(toolIcon(ToolIcon::Exchange));
+    sw(Switch::AutoCenter) =
         named(checkBox(this, tr("&Center は自動で中間色"), 8, 312, 166), "autoCenterCheck");
-    m_autoCenterCheck->setToolTip(tr("Centerは自動でLeftとRightの中間色になります"));
-    m_rainbowCheck =
+    sw(Switch::AutoCenter)->setToolTip(tr("Centerは自動でLeftとRightの中間色になります"));
+    sw(Switch::Rainbow) =
         named(checkBox(this, tr("Center＆&Right 自動生成"), 166, 312, 326), "rainbowCheck");
-    m_rainbowCheck->setToolTip(
-        tr("Leftのみの操作で虹色になるようにCenterとRightを自動で生成します"));
-    m_rightFollowsLeftCheck = named(checkBox(this, tr("Rightは自動で&Leftと同色"), 326, 312, 481),
-                                    "rightFollowsLeftCheck");
-    m_rightFollowsLeftCheck->setToolTip(tr("Rightは自動的にLeftと同じ色になります"));
+    sw(Switch::Rainbow)
+        ->setToolTip(tr("Leftのみの操作で虹色になるようにCenterとRightを自動で生成します"));
+    sw(Switch::RightFollowsLeft) = named(
+        checkBox(this, tr("Rightは自動で&Leftと同色"), 326, 312, 481), "rightFollowsLeftCheck");
+    sw(Switch::RightFollowsLeft)->setToolTip(tr("Rightは自動的にLeftと同じ色になります"));
 
     // Output tabs.
     m_outputTabs = named(new FixedWidthTabs(this, 100, true), "outputTabs");
     m_outputTabs->setGeometry(4, 334, 481, 74);
 
     auto* htmlPage = new QWidget;
-    m_linePerCharCheck =
+    sw(Switch::LinePerChar) =
         named(checkBox(htmlPage, tr("一文字毎に改行"), 6, 4, 112), "linePerCharCheck");
-    m_finalBreakCheck =
+    sw(Switch::FinalBreak) =
         named(checkBox(htmlPage, tr("最後に改行タグ"), 112, 4, 218, true), "finalBreakCheck");
-    m_lowerCaseTagsCheck =
+    sw(Switch::LowerCaseTags) =
         named(checkBox(htmlPage, tr("タグは小文字"), 218, 4, 318, true), "lowerCaseTagsCheck");
-    m_commentCheck = named(checkBox(htmlPage, tr("注釈を入れる"), 6, 24, 112), "commentCheck");
-    m_noQuotesCheck =
+    sw(Switch::Comment) = named(checkBox(htmlPage, tr("注釈を入れる"), 6, 24, 112), "commentCheck");
+    sw(Switch::NoQuotes) =
         named(checkBox(htmlPage, tr("「”」を使わない"), 112, 24, 318), "noQuotesCheck");
-    m_copyHtmlButton =
+    auto* copyHtmlButton =
         named(button(htmlPage, tr("クリップボードにコピー"), 318, 6, 154, 36), "copyHtmlButton");
-    m_copyHtmlButton->setToolTip(tr("HTMLタグをクリップボードに書き出します（Ctrl+Shift+C）"));
-    m_copyHtmlButton->setIcon(toolIcon(ToolIcon::CopyMarkup));
+    copyHtmlButton->setToolTip(tr("HTMLタグをクリップボードに書き出します（Ctrl+Shift+C）"));
+    copyHtmlButton->setIcon(toolIcon(ToolIcon::CopyMarkup));
     m_outputTabs->addTab(htmlPage, tr("ＨＴＭＬタグ(&H)"));
 
     auto* styleSheetPage = new QWidget;
-    m_usePointsCheck =
+    sw(Switch::UsePoints) =
         named(checkBox(styleSheetPage, tr("&pt（ポイント）で指定"), 6, 4, 318), "usePointsCheck");
     label(styleSheetPage, tr("※その他のタグ設定はｈｔｍｌと同じ条件になります"), 6, 26, 318);
-    m_copyCssButton = named(button(styleSheetPage, tr("クリップボードにコピー"), 318, 6, 154, 36),
-                            "copyCssButton");
-    m_copyCssButton->setToolTip(tr("CSSタグをクリップボードに書き出します（Ctrl+Shift+C）"));
-    m_copyCssButton->setIcon(toolIcon(ToolIcon::CopyMarkup));
+    auto* copyCssButton = named(
+        button(styleSheetPage, tr("クリップボードにコピー"), 318, 6, 154, 36), "copyCssButton");
+    copyCssButton->setToolTip(tr("CSSタグをクリップボードに書き出します（Ctrl+Shift+C）"));
+    copyCssButton->setIcon(toolIcon(ToolIcon::CopyMarkup));
     m_outputTabs->addTab(styleSheetPage, tr("スタイルシート(&S)"));
 
     auto* graphicPage = new QWidget;
-    m_shadowCheck = named(checkBox(graphicPage, tr("影を落とす"), 6, 4, 92, true), "shadowCheck");
+    sw(Switch::Shadow) =
+        named(checkBox(graphicPage, tr("影を落とす"), 6, 4, 92, true), "shadowCheck");
     m_shadowSwatch = named(new ColorPanel(graphicPage), "shadowSwatch");
     m_shadowSwatch->setGeometry(92, 4, 22, 16);
-    m_shadowColorButton =
-        named(button(graphicPage, tr("色設定"), 118, 2, 54, 20), "shadowColorButton");
-    m_edgeCheck = named(checkBox(graphicPage, tr("縁飾り"), 6, 24, 92, true), "edgeCheck");
+    named(button(graphicPage, tr("色設定"), 118, 2, 54, 20), "shadowColorButton");
+    sw(Switch::Edge) = named(checkBox(graphicPage, tr("縁飾り"), 6, 24, 92, true), "edgeCheck");
     m_lightEdgeSwatch = named(new ColorPanel(graphicPage), "lightEdgeSwatch");
     m_lightEdgeSwatch->setGeometry(92, 24, 22, 16);
-    m_lightEdgeButton =
-        named(button(graphicPage, tr("色指定"), 118, 22, 54, 20), "lightEdgeButton");
+    named(button(graphicPage, tr("色指定"), 118, 22, 54, 20), "lightEdgeButton");
     m_darkEdgeSwatch = named(new ColorPanel(graphicPage), "darkEdgeSwatch");
     m_darkEdgeSwatch->setGeometry(178, 24, 22, 16);
-    m_darkEdgeButton = named(button(graphicPage, tr("色指定"), 204, 22, 54, 20), "darkEdgeButton");
+    named(button(graphicPage, tr("色指定"), 204, 22, 54, 20), "darkEdgeButton");
     m_scaleBox = named(new QComboBox(graphicPage), "scaleBox");
     m_scaleBox->addItems({"1x", "2x", "3x"});
     m_scaleBox->setGeometry(176, 1, 46, 22);
     m_scaleBox->setToolTip(tr("画像を描く倍率です"));
-    m_transparentCheck = named(checkBox(graphicPage, tr("透過"), 228, 4, 280), "transparentCheck");
-    m_transparentCheck->setToolTip(tr("PNGとSVGの背景を透明にします"));
+    sw(Switch::Transparent) =
+        named(checkBox(graphicPage, tr("透過"), 228, 4, 280), "transparentCheck");
+    sw(Switch::Transparent)->setToolTip(tr("PNGとSVGの背景を透明にします"));
     // One choice of the picture format; its items carry the PictureFormat they stand for.
     m_pictureFormatBox = named(new QComboBox(graphicPage), "pictureFormatBox");
     m_pictureFormatBox->setGeometry(284, 1, 62, 22);
@@ -378,17 +384,16 @@ void MainWindow::createControls() {
     for (PictureFormat format : {PictureFormat::Png, PictureFormat::Bmp, PictureFormat::Svg})
         m_pictureFormatBox->addItem(QString::fromLatin1(pictureExtension(format)).toUpper(),
                                     static_cast<int>(format));
-    m_saveAsButton =
-        named(button(graphicPage, tr("名前を付けて保存…"), 262, 22, 118, 20), "saveAsButton");
+    named(button(graphicPage, tr("名前を付けて保存…"), 262, 22, 118, 20), "saveAsButton");
     // The quick save's tool tip names the format set (showDesign).
     m_savePictureButton =
         named(speedButton(graphicPage, 384, 4, 38, 36, QString()), "savePictureButton");
-    m_copyPictureButton =
+    auto* copyPictureButton =
         named(speedButton(graphicPage, 428, 4, 38, 36,
                           tr("画像形式でクリップボードにコピーします（Ctrl+Shift+C）")),
               "copyPictureButton");
     m_savePictureButton->setIcon(toolIcon(ToolIcon::WritePicture));
-    m_copyPictureButton->setIcon(toolIcon(ToolIcon::CopyPicture));
+    copyPictureButton->setIcon(toolIcon(ToolIcon::CopyPicture));
     createAnimationControls(graphicPage);
     m_outputTabs->addTab(graphicPage, tr("グラフィック(&G)"));
 
@@ -404,10 +409,10 @@ void MainWindow::createControls() {
     m_contrastLabel = named(new ElidedLabel(otherPage), "contrastLabel");
     m_contrastLabel->setGeometry(6, 30, 300, m_contrastLabel->fontMetrics().height());
     m_contrastLabel->setBaseToolTip(tr("背景色とのコントラスト比が3:1に満たない文字です"));
-    m_copyFormatButton =
+    auto* copyFormatButton =
         named(button(otherPage, tr("クリップボードにコピー"), 318, 6, 154, 36), "copyFormatButton");
-    m_copyFormatButton->setToolTip(tr("選んだ形式でクリップボードに書き出します（Ctrl+Shift+C）"));
-    m_copyFormatButton->setIcon(toolIcon(ToolIcon::CopyMarkup));
+    copyFormatButton->setToolTip(tr("選んだ形式でクリップボードに書き出します（Ctrl+Shift+C）"));
+    copyFormatButton->setIcon(toolIcon(ToolIcon::CopyMarkup));
     m_outputTabs->addTab(otherPage, tr("その他(&O)"));
 
     // How the gradation mixes between the stops, beside Exchange.
@@ -425,12 +430,12 @@ void MainWindow::createControls() {
 
     // Tab follows the reading order: the title band, the text and font row, pattern and
     // style, each colour stop down its column, the stop options, then the tabs.
-    std::vector<QWidget*> order = {
-        m_saveSchemeButton, m_deleteSchemeButton, m_schemeNameBox, m_aboutButton,
-        m_helpButton,       m_textEdit,           m_keepTextCheck, m_fontBox,
-        m_sizeBox,          m_boldCheck,          m_italicCheck,   m_backgroundButton};
-    order.insert(order.end(), m_patternButtons.begin(), m_patternButtons.end());
-    order.insert(order.end(), m_styleButtons.begin(), m_styleButtons.end());
+    std::vector<QWidget*> order = {saveSchemeButton,     deleteSchemeButton, m_schemeNameBox,
+                                   aboutButton,          helpButton,         m_textEdit,
+                                   sw(Switch::KeepText), m_fontBox,          m_sizeBox,
+                                   sw(Switch::Bold),     sw(Switch::Italic), backgroundButton};
+    order.insert(order.end(), patternButtons.begin(), patternButtons.end());
+    order.insert(order.end(), styleButtons.begin(), styleButtons.end());
     order.push_back(m_amountBox);
     for (int stop = 0; stop < 3; ++stop) {
         order.push_back(m_stopPanels[stop]);
@@ -439,8 +444,8 @@ void MainWindow::createControls() {
             order.push_back(m_channelValues[stop * 3 + channel]);
         }
     }
-    order.insert(order.end(), {m_exchangeButton, m_interpolationBox, m_autoCenterCheck,
-                               m_rainbowCheck, m_rightFollowsLeftCheck, m_outputTabs});
+    order.insert(order.end(), {exchangeButton, m_interpolationBox, sw(Switch::AutoCenter),
+                               sw(Switch::Rainbow), sw(Switch::RightFollowsLeft), m_outputTabs});
     for (std::size_t i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
     m_outputTabs->setCurrentIndex(0);
@@ -449,46 +454,45 @@ void MainWindow::createControls() {
 void MainWindow::createAnimationControls(QWidget* graphicPage) {
     // The tab has room for one small button: it switches the motion, and its menu holds the
     // frames of the loop and the time of each.
-    m_playButton = named(new QToolButton(graphicPage), "playButton");
-    m_playButton->setGeometry(349, 1, 32, 22);
-    m_playButton->setCheckable(true);
-    m_playButton->setText(tr("動き"));
+    auto* playButton = named(new QToolButton(graphicPage), "playButton");
+    m_switches[static_cast<std::size_t>(Switch::Animation)] = playButton;
+    playButton->setGeometry(349, 1, 32, 22);
+    playButton->setCheckable(true);
+    playButton->setText(tr("動き"));
     // Pressed, the switch shows the pause sign, as players do: the checked look of a small tool
     // button alone is too faint in some styles to tell that the preview is meant to move.
-    m_playButton->setIcon(playPauseIcon(*style()));
-    m_playButton->setToolTip(
+    playButton->setIcon(playPauseIcon(*style()));
+    playButton->setToolTip(
         tr("グラデーションを文字に沿って動かし、PNGを動く画像にします（▼でコマ数と速さ）"));
-    m_playButton->setPopupMode(QToolButton::MenuButtonPopup);
+    playButton->setPopupMode(QToolButton::MenuButtonPopup);
     auto* settings = new QWidget;
     auto* form = new QFormLayout(settings); // owned by the widget
-    m_framesBox = named(new QSpinBox, "framesBox");
+    m_framesBox = named(new NumberBox, "framesBox");
     const DesignField& frames = framesField();
     m_framesBox->setRange(frames.low, frames.high);
     m_framesBox->setToolTip(
         tr("一巡りの動きを描くコマの数です（%1〜%2）").arg(frames.low).arg(frames.high));
-    m_frameMsBox = named(new QSpinBox, "frameMsBox");
+    m_frameMsBox = named(new NumberBox, "frameMsBox");
     const DesignField& frameMs = frameMsField();
     m_frameMsBox->setRange(frameMs.low, frameMs.high);
     m_frameMsBox->setSingleStep(10);
     m_frameMsBox->setToolTip(
         tr("1コマを見せる時間です（%1〜%2ミリ秒）").arg(frameMs.low).arg(frameMs.high));
-    for (QSpinBox* box : {m_framesBox, m_frameMsBox}) {
-        // A typed number counts once it is entered; the arrows count at each step.
-        box->setKeyboardTracking(false);
+    for (QSpinBox* box : {m_framesBox, m_frameMsBox})
         box->setAlignment(Qt::AlignRight);
-    }
     form->addRow(tr("コマ数"), m_framesBox);
     form->addRow(tr("ミリ秒"), m_frameMsBox);
-    auto* menu = new QMenu(m_playButton); // owned by the button
+    auto* menu = new QMenu(playButton); // owned by the button
     auto* holder = new QWidgetAction(menu);
     holder->setDefaultWidget(settings); // the action owns the widget
     menu->addAction(holder);
-    m_playButton->setMenu(menu);
+    playButton->setMenu(menu);
     m_animationTimer = named(new QTimer(this), "animationTimer");
 }
 
 void MainWindow::connectHandlers() {
-    // Every handler runs guarded, given the signal's values when it takes them.
+    // Every handler runs guarded, given the signal's values when it takes them. Only signals
+    // that the user's acts fire are heard, so showing the state fires no handler.
     auto on = [this](auto* sender, auto signal, auto handler) {
         connect(sender, signal, this, [this, handler](auto... value) {
             guarded([&] {
@@ -499,138 +503,102 @@ void MainWindow::connectHandlers() {
             });
         });
     };
-    // A change of the design: the edit applied to the design shown.
-    auto edit = [this](auto change) {
-        return [this, change](auto... value) { setDesign(change(m_design, value...)); };
+    // A handler that dispatches the action it makes of the signal's value.
+    auto act = [this](auto makeAction) {
+        return [this, makeAction](auto... value) { dispatch(makeAction(value...)); };
     };
 
-    on(m_textEdit, &QLineEdit::textChanged,
-       [this](const QString&) { setDesign(withText(m_design, m_textEdit->utf8Text()), "text"); });
+    on(m_textEdit, &QLineEdit::textEdited,
+       [this] { dispatch(action::TypeText{m_textEdit->utf8Text()}); });
     on(m_textEdit, &TextField::adjusted, [this](const QString& message) { showStatus(message); });
     on(m_textEdit, &TextField::refused, [this](const QString& message) {
         m_services.beep();
         showStatus(message);
     });
-    on(m_fontBox, &QComboBox::activated, [this](int index) {
-        if (index >= 0 && index < static_cast<int>(m_fontEntries.size()))
-            setDesign(withFontEntry(m_design, m_fontEntries[static_cast<std::size_t>(index)]));
-    });
-    on(m_sizeBox, &QComboBox::activated,
-       edit([](const Design& d, int index) { return withSize(d, index + 1); }));
-    on(m_amountBox, &QComboBox::activated,
-       edit([](const Design& d, int index) { return withAmount(d, index + 1); }));
-    on(m_interpolationBox, &QComboBox::activated, edit([](const Design& d, int index) {
-           return withInterpolation(d, static_cast<ColorSpace>(index));
-       }));
-    on(m_scaleBox, &QComboBox::activated,
-       edit([](const Design& d, int index) { return withScale(d, index + 1); }));
-    on(m_boldCheck, &QCheckBox::toggled, edit(withBold));
-    on(m_italicCheck, &QCheckBox::toggled, edit(withItalic));
-    on(m_patternGroup, &QButtonGroup::idClicked,
-       edit([](const Design& d, int id) { return withPattern(d, static_cast<PatternKind>(id)); }));
-    on(m_styleGroup, &QButtonGroup::idClicked,
-       edit([](const Design& d, int id) { return withStyle(d, static_cast<StyleKind>(id)); }));
-    on(m_outputTabs, &QTabWidget::currentChanged,
-       [this](int index) { showTab(static_cast<OutputTab>(index)); });
-
-    const std::pair<QCheckBox*, bool MarkupFlags::*> markupOptions[] = {
-        {m_linePerCharCheck, &MarkupFlags::linePerChar},
-        {m_finalBreakCheck, &MarkupFlags::finalBreak},
-        {m_lowerCaseTagsCheck, &MarkupFlags::lowerCaseTags},
-        {m_commentCheck, &MarkupFlags::comment},
-        {m_noQuotesCheck, &MarkupFlags::noQuotes},
-        {m_usePointsCheck, &MarkupFlags::usePoints}};
-    for (const auto& [box, option] : markupOptions)
-        on(box, &QCheckBox::toggled, edit([option](const Design& d, bool checked) {
-               return withMarkupOption(d, option, checked);
+    on(m_fontBox, &QComboBox::activated, act([](int index) { return action::ChooseFont{index}; }));
+    const std::pair<QComboBox*, NumberChoice> numberLists[] = {{m_sizeBox, NumberChoice::Size},
+                                                               {m_amountBox, NumberChoice::Amount},
+                                                               {m_scaleBox, NumberChoice::Scale}};
+    for (const auto& [box, which] : numberLists)
+        on(box, &QComboBox::activated, act([which](int index) {
+               return action::ChooseNumber{which, index + 1, {}};
            }));
-    const std::pair<QCheckBox*, bool PictureOptions::*> pictureSwitches[] = {
-        {m_shadowCheck, &PictureOptions::shadow},
-        {m_edgeCheck, &PictureOptions::edge},
-        {m_transparentCheck, &PictureOptions::transparent}};
-    for (const auto& [box, option] : pictureSwitches)
-        on(box, &QCheckBox::toggled, edit([option](const Design& d, bool checked) {
-               return withPictureSwitch(d, option, checked);
-           }));
-    on(m_pictureFormatBox, &QComboBox::activated, [this](int index) {
-        setDesign(withPictureFormat(
-            m_design, static_cast<PictureFormat>(m_pictureFormatBox->itemData(index).toInt())));
-    });
-    on(m_playButton, &QToolButton::toggled, edit(withAnimation));
     // Steps of one number, by its arrows or wheel, are one step of undo.
-    on(m_framesBox, &QSpinBox::valueChanged,
-       [this](int frames) { setDesign(withFrames(m_design, frames), "framesBox"); });
-    on(m_frameMsBox, &QSpinBox::valueChanged,
-       [this](int frameMs) { setDesign(withFrameMs(m_design, frameMs), "frameMsBox"); });
+    const std::pair<QSpinBox*, NumberChoice> numberBoxes[] = {
+        {m_framesBox, NumberChoice::Frames}, {m_frameMsBox, NumberChoice::FrameMs}};
+    for (const auto& [box, which] : numberBoxes)
+        on(static_cast<NumberBox*>(box), &NumberBox::chosen,
+           act([which, name = box->objectName().toStdString()](int value) {
+               return action::ChooseNumber{which, value, name};
+           }));
+    on(m_interpolationBox, &QComboBox::activated,
+       act([](int index) { return action::ChooseInterpolation{static_cast<ColorSpace>(index)}; }));
+    on(m_pictureFormatBox, &QComboBox::activated, act([this](int index) {
+           return action::ChoosePictureFormat{
+               static_cast<PictureFormat>(m_pictureFormatBox->itemData(index).toInt())};
+       }));
+    on(m_formatBox, &QComboBox::activated, act([this](int index) {
+           return action::ChooseListedFormat{
+               static_cast<MarkupFormat>(m_formatBox->itemData(index).toInt())};
+       }));
+    for (int which = 0; which < SwitchCount; ++which)
+        on(m_switches[static_cast<std::size_t>(which)], &QAbstractButton::clicked,
+           act([which](bool checked) {
+               return action::SetSwitch{Switch(which), checked};
+           }));
+    on(m_patternGroup, &QButtonGroup::idClicked,
+       act([](int id) { return action::ChoosePattern{static_cast<PatternKind>(id)}; }));
+    on(m_styleGroup, &QButtonGroup::idClicked,
+       act([](int id) { return action::ChooseStyle{static_cast<StyleKind>(id)}; }));
+    // The tab bar announces a change of tab only through currentChanged; the tab the state
+    // already shows changes nothing.
+    on(m_outputTabs, &QTabWidget::currentChanged,
+       act([](int index) { return action::ShowTab{static_cast<OutputTab>(index)}; }));
     on(m_animationTimer, &QTimer::timeout, [this] { showNextFrame(); });
-    on(m_keepTextCheck, &QCheckBox::toggled, [this](bool checked) { m_view.keepText = checked; });
-    on(m_formatBox, &QComboBox::activated, [this](int index) {
-        m_view.listedFormat = static_cast<MarkupFormat>(m_formatBox->itemData(index).toInt());
-    });
+    connectStops();
 
-    for (Stop stop : {Stop::Left, Stop::Center, Stop::Right}) {
-        for (int channel = 0; channel < 3; ++channel) {
-            QScrollBar* slider = m_channelSliders[channelIndex(stop, channel)];
-            // A drag is one step of undo; each key press on the slider is one of its own, and
-            // so is each further drag of it.
-            on(slider, &QScrollBar::sliderPressed, [this] { ++m_dragNumber; });
-            on(slider, &QScrollBar::valueChanged, [this, slider, stop, channel](int value) {
-                const std::string drag =
-                    slider->objectName().toStdString() + "#" + std::to_string(m_dragNumber);
-                setDesign(withChannel(m_design, stop, channel, value),
-                          slider->isSliderDown() ? drag : "");
-            });
-            on(m_channelValues[channelIndex(stop, channel)], &ColorPanel::edited,
-               [this, stop, channel](const QString& typed) {
-                   enterChannelValue(stop, channel, typed);
-               });
-        }
-        on(m_stopPanels[static_cast<std::size_t>(stop)], &ColorPanel::clicked,
-           [this, stop] { chooseStopColor(stop); });
-    }
-    const std::pair<QPushButton*, Color PictureOptions::*> colorButtons[] = {
-        {m_backgroundButton, &PictureOptions::background},
-        {m_shadowColorButton, &PictureOptions::shadowColor},
-        {m_lightEdgeButton, &PictureOptions::lightEdgeColor},
-        {m_darkEdgeButton, &PictureOptions::darkEdgeColor}};
-    for (const auto& [button, color] : colorButtons)
-        on(button, &QPushButton::clicked, [this, color] { choosePictureColor(color); });
-    const std::pair<QCheckBox*, AutoStopMode> autoModes[] = {
-        {m_autoCenterCheck, AutoStopMode::AutoCenter},
-        {m_rainbowCheck, AutoStopMode::Rainbow},
-        {m_rightFollowsLeftCheck, AutoStopMode::RightFollowsLeft}};
-    for (const auto& [box, mode] : autoModes)
-        on(box, &QCheckBox::toggled,
-           edit([mode](const Design& d, bool checked) { return withAutoMode(d, mode, checked); }));
-    on(m_exchangeButton, &QPushButton::clicked, [this] { exchangeStops(); });
-    on(m_copyHtmlButton, &QPushButton::clicked, [this] { copyHtml(); });
-    on(m_copyCssButton, &QPushButton::clicked, [this] { copyCss(); });
-    on(m_copyFormatButton, &QPushButton::clicked, [this] { copyListedFormat(); });
-    on(m_saveSchemeButton, &QToolButton::clicked, [this] { saveScheme(); });
-    on(m_deleteSchemeButton, &QToolButton::clicked, [this] { deleteScheme(); });
-    on(m_schemeNameBox, &QComboBox::textActivated, [this] { loadNamedScheme(); });
-    on(m_schemeNameBox->lineEdit(), &QLineEdit::textEdited, [this] { loadNamedScheme(); });
+    const std::pair<const char*, void (MainWindow::*)()> buttons[] = {
+        {"copyHtmlButton", &MainWindow::copyHtml},
+        {"copyCssButton", &MainWindow::copyCss},
+        {"copyFormatButton", &MainWindow::copyListedFormat},
+        {"saveSchemeButton", &MainWindow::saveScheme},
+        {"deleteSchemeButton", &MainWindow::deleteScheme},
+        {"aboutButton", &MainWindow::showAbout},
+        {"helpButton", &MainWindow::openHelp},
+        {"savePictureButton", &MainWindow::savePicture},
+        {"saveAsButton", &MainWindow::savePictureAs},
+        {"copyPictureButton", &MainWindow::copyPicture},
+        {"exchangeButton", &MainWindow::exchangeStops}};
+    for (const auto& [name, handler] : buttons)
+        on(findChild<QAbstractButton*>(QLatin1String(name)), &QAbstractButton::clicked,
+           [this, handler] { (this->*handler)(); });
+    const std::pair<const char*, Color PictureOptions::*> colorButtons[] = {
+        {"backgroundButton", &PictureOptions::background},
+        {"shadowColorButton", &PictureOptions::shadowColor},
+        {"lightEdgeButton", &PictureOptions::lightEdgeColor},
+        {"darkEdgeButton", &PictureOptions::darkEdgeColor}};
+    for (const auto& [name, color] : colorButtons)
+        on(findChild<QAbstractButton*>(QLatin1String(name)), &QAbstractButton::clicked,
+           [this, color] { choosePictureColor(color); });
+
+    // A name typed or chosen in the scheme box loads the scheme of that name, if there is one.
+    auto typeSchemeName = [this](const QString& name) {
+        dispatch(action::TypeSchemeName{programText(name)});
+        loadNamedScheme();
+    };
+    on(m_schemeNameBox, &QComboBox::textActivated, typeSchemeName);
+    on(m_schemeNameBox->lineEdit(), &QLineEdit::textEdited, typeSchemeName);
     on(m_schemeWatcher, &QFileSystemWatcher::directoryChanged, [this] {
         refreshSchemeList();
         followSchemeFolder();
     });
-    on(m_aboutButton, &QToolButton::clicked, [this] { showAbout(); });
-    on(m_helpButton, &QToolButton::clicked, [this] { openHelp(); });
-    on(m_savePictureButton, &QToolButton::clicked, [this] { savePicture(); });
-    on(m_saveAsButton, &QPushButton::clicked, [this] { savePictureAs(); });
-    on(m_copyPictureButton, &QToolButton::clicked, [this] { copyPicture(); });
 
     // Undo and redo reach the design wherever the focus is; the text field and the scheme
     // name leave these keys to the window (UndoKeys.h).
-    const std::pair<QKeySequence, void (MainWindow::*)()> historyKeys[] = {
+    const std::pair<QKeySequence, void (MainWindow::*)()> commandKeys[] = {
         {QKeySequence::Undo, &MainWindow::undo},
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), &MainWindow::redo},
-        {QKeySequence(Qt::CTRL | Qt::Key_Y), &MainWindow::redo}};
-    for (const auto& [keys, step] : historyKeys) {
-        auto* shortcut = new QShortcut(keys, this); // owned by the window
-        on(shortcut, &QShortcut::activated, [this, step] { (this->*step)(); });
-    }
-    const std::pair<QKeySequence, void (MainWindow::*)()> commandKeys[] = {
+        {QKeySequence(Qt::CTRL | Qt::Key_Y), &MainWindow::redo},
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), &MainWindow::copyCurrentOutput},
         {QKeySequence(Qt::CTRL | Qt::Key_S), &MainWindow::savePicture},
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), &MainWindow::saveScheme},
@@ -641,7 +609,8 @@ void MainWindow::connectHandlers() {
     }
     for (int tab = 0; tab < m_outputTabs->count(); ++tab) {
         auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | (Qt::Key_1 + tab)), this);
-        on(shortcut, &QShortcut::activated, [this, tab] { m_outputTabs->setCurrentIndex(tab); });
+        on(shortcut, &QShortcut::activated,
+           [this, tab] { dispatch(action::ShowTab{static_cast<OutputTab>(tab)}); });
     }
     leaveUndoKeysToWindow(*m_textEdit);
     leaveUndoKeysToWindow(*m_schemeNameBox->lineEdit());
@@ -657,7 +626,7 @@ void MainWindow::guarded(const std::function<void()>& handler) {
 
 void MainWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (!m_shown)
+    if (!m_state.started)
         guarded([this] { showFirstTime(); });
     followAnimation();
 }

@@ -31,7 +31,7 @@ Rect MainWindow::pictureBox() const {
 }
 
 bool MainWindow::writePictureFile(const std::string& path, PictureFormat format) {
-    Design design = m_design;
+    Design design = outputDesign(m_state);
     design.picture.format = format;
     if (format == PictureFormat::Svg) {
         const std::optional<std::string> svg = renderSvgPicture(design);
@@ -60,9 +60,10 @@ bool MainWindow::writePictureFile(const std::string& path, PictureFormat format)
 }
 
 void MainWindow::savePicture() {
-    const PictureFormat format = m_design.picture.format;
+    const Design& design = m_state.design;
+    const PictureFormat format = design.picture.format;
     const std::string folder = m_services.desktopFolder();
-    const std::string baseName = exportBaseName(m_design.text);
+    const std::string baseName = exportBaseName(design.text);
     const char* extension = pictureExtension(format);
     const std::string fileName = freeFileName(baseName, extension, [&](const std::string& name) {
         return QFileInfo::exists(qtText(folder + name));
@@ -80,33 +81,35 @@ void MainWindow::savePicture() {
 
 void MainWindow::savePictureAs() {
     // The folder last saved to, while it is there; the desktop before the first save.
-    const std::string& last = m_view.pictureFolder;
+    const Design& design = m_state.design;
+    const std::string last = m_state.pictureFolder;
     const std::string folder =
         !last.empty() && QFileInfo(qtText(last)).isDir() ? last : m_services.desktopFolder();
     const std::string proposed =
-        folder + exportBaseName(m_design.text) + "." + pictureExtension(m_design.picture.format);
+        folder + exportBaseName(design.text) + "." + pictureExtension(design.picture.format);
     const std::optional<PictureFileChoice> chosen =
-        m_services.choosePictureFile(this, proposed, m_design.picture.format);
+        m_services.choosePictureFile(this, proposed, design.picture.format);
     if (!chosen || chosen->path.empty())
         return;
     const PictureFormat format = pictureFormatOfPath(chosen->path, chosen->format);
     const std::string path = withPictureExtension(chosen->path, format);
     if (!writePictureFile(path, format))
         return;
-    m_view.pictureFolder = folderOf(path);
+    dispatch(action::PictureSaved{folderOf(path)});
     m_services.beep();
     showStatus(tr("%1 に保存しました").arg(qtText(path)) + stillPictureNote(format));
 }
 
 void MainWindow::copyPicture() {
-    if (m_design.picture.format == PictureFormat::Png && m_design.animation.on) {
-        const std::optional<Picture> still = renderPicture(m_design);
+    const Design design = outputDesign(m_state);
+    if (design.picture.format == PictureFormat::Png && design.animation.on) {
+        const std::optional<Picture> still = renderPicture(design);
         if (!still) {
             m_services.showInformation(this, qtText(userText(NoPictureMessage)));
             return;
         }
         MemorySink png;
-        encodeAnimatedPng(m_design, png);
+        encodeAnimatedPng(design, png);
         const std::vector<std::uint8_t>& bytes = png.bytes();
         m_services.setClipboardAnimatedPng(toQImage(*still),
                                            QByteArray(reinterpret_cast<const char*>(bytes.data()),
@@ -115,10 +118,10 @@ void MainWindow::copyPicture() {
         showStatus(tr("動く画像（%1×%2、%3コマ）をクリップボードにコピーしました")
                        .arg(still->rgb.width())
                        .arg(still->rgb.height())
-                       .arg(m_design.animation.frames));
+                       .arg(design.animation.frames));
         return;
     }
-    std::optional<Picture> picture = renderPicture(m_design);
+    std::optional<Picture> picture = renderPicture(design);
     if (!picture) {
         m_services.showInformation(this, qtText(userText(NoPictureMessage)));
         return;
@@ -128,35 +131,18 @@ void MainWindow::copyPicture() {
     showStatus(tr("画像（%1×%2）をクリップボードにコピーしました")
                    .arg(picture->rgb.width())
                    .arg(picture->rgb.height()) +
-               stillPictureNote(m_design.picture.format));
-}
-
-void MainWindow::copyCurrentOutput() {
-    switch (m_view.tab) {
-    case OutputTab::Html:
-        copyHtml();
-        return;
-    case OutputTab::StyleSheet:
-        copyCss();
-        return;
-    case OutputTab::Graphic:
-        copyPicture();
-        return;
-    case OutputTab::Other:
-        copyListedFormat();
-        return;
-    }
+               stillPictureNote(design.picture.format));
 }
 
 QString MainWindow::stillPictureNote(PictureFormat format) const {
-    if (!m_design.animation.on || format == PictureFormat::Png)
+    if (!m_state.design.animation.on || format == PictureFormat::Png)
         return {};
     return tr("（%1は動かないため静止画です）")
         .arg(QString::fromLatin1(pictureExtension(format)).toUpper());
 }
 
 QString MainWindow::quickSaveHint() const {
-    switch (m_design.picture.format) {
+    switch (m_state.design.picture.format) {
     case PictureFormat::Png:
         return tr("PNG形式のファイルをデスクトップに書き出します（Ctrl+S）");
     case PictureFormat::Svg:

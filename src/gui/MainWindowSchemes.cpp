@@ -29,33 +29,32 @@ void MainWindow::followSchemeFolder() {
 }
 
 void MainWindow::refreshSchemeList() {
-    const QString text = m_schemeNameBox->currentText();
     m_schemeNameBox->clear();
     for (const std::string& name : listSchemeNames(m_schemeDir))
         m_schemeNameBox->addItem(qtText(name));
-    m_schemeNameBox->setEditText(text);
+    m_schemeNameBox->setEditText(qtText(m_state.schemeName));
 }
 
 void MainWindow::saveScheme() {
-    const QString typed = m_schemeNameBox->currentText();
-    if (typed.isEmpty()) {
+    const std::string name = m_state.schemeName;
+    if (name.empty()) {
         showStatus(tr("配色名を入力してください"));
         return;
     }
     // A name that would leave the scheme folder, hide its file or pass the length of a file
     // name names no file the program may create.
-    const std::string name = programText(typed);
     if (!isSafeSchemeName(name))
         throw cannotCreateFileError(m_schemeDir + name + ".tlc");
     ensureSchemeDir(m_schemeDir);
-    writeSchemeLines(schemeFilePath(m_schemeDir, name), schemeFileLines(schemeDataOf(m_design)));
+    writeSchemeLines(schemeFilePath(m_schemeDir, name),
+                     schemeFileLines(schemeDataOf(m_state.design)));
     refreshSchemeList();
     followSchemeFolder();
-    showStatus(tr("配色「%1」を保存しました").arg(typed));
+    showStatus(tr("配色「%1」を保存しました").arg(qtText(name)));
 }
 
 void MainWindow::loadNamedScheme() {
-    const std::string name = programText(m_schemeNameBox->currentText());
+    const std::string name = m_state.schemeName;
     const std::string path = schemeFilePath(m_schemeDir, name);
     if (isSafeSchemeName(name) && isOrdinarySchemeFile(path)) {
         loadScheme(path);
@@ -63,25 +62,24 @@ void MainWindow::loadNamedScheme() {
     }
 }
 
-std::optional<std::string> MainWindow::fontEntryFor(const std::string& bareName) const {
-    const int index = indexOfBareName(m_fontEntries, bareName);
-    if (index < 0)
-        return std::nullopt;
-    return m_fontEntries[static_cast<std::size_t>(index)];
-}
-
 void MainWindow::loadScheme(const std::string& path) {
-    Design loaded = m_design;
+    Design loaded = m_state.design;
     // A file that cannot be read or is damaged throws before anything changes.
-    loadSchemeFile(path, loaded, m_view.keepText,
-                   [this](const std::string& name) { return fontEntryFor(name); });
-    setDesign(loaded);
+    const std::vector<std::string>& fonts = m_state.fontEntries;
+    loadSchemeFile(path, loaded, m_state.keepText,
+                   [&fonts](const std::string& bareName) -> std::optional<std::string> {
+                       const int index = indexOfBareName(fonts, bareName);
+                       if (index < 0)
+                           return std::nullopt;
+                       return fonts[static_cast<std::size_t>(index)];
+                   });
+    dispatch(action::ReplaceDesign{std::move(loaded), {}});
     repaint();
 }
 
 void MainWindow::deleteScheme() {
-    const QString name = m_schemeNameBox->currentText();
-    const std::string utf8Name = programText(name);
+    const std::string utf8Name = m_state.schemeName;
+    const QString name = qtText(utf8Name);
     const std::string path = schemeFilePath(m_schemeDir, utf8Name);
     // Only a scheme that exists is worth the question.
     if (!isSafeSchemeName(utf8Name) || !isOrdinarySchemeFile(path)) {

@@ -7,7 +7,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-#include <algorithm>
+#include <vector>
 
 namespace tintlace {
 
@@ -31,22 +31,12 @@ void MainWindow::loadSettings() {
             screens.push_back(screen->availableGeometry());
         move(placeOnScreens(QRect(QPoint(s.x, s.y), size()), screens));
     }
-    const std::string firstFont = m_design.fontEntry;
-    applySettings(s, m_design);
-    // A font removed since the window closed leaves the design with the first start's.
-    if (std::find(m_fontEntries.begin(), m_fontEntries.end(), m_design.fontEntry) ==
-        m_fontEntries.end())
-        m_design.fontEntry = firstFont;
-    m_view.listedFormat = s.listedFormat;
-    m_view.pictureFolder = s.pictureFolder;
-    setStopDisplay({s.hexValues, s.colorCodes});
+    dispatch(action::ApplySettings{s});
 }
 
 void MainWindow::saveSettings() {
     const std::string path = settingsPath(m_settingsDir);
     Settings s;
-    // Under SVG, UsePNG keeps what the file holds: the PNG-or-BMP choice made before.
-    s.png = readSettings(path).png;
     // The client area's corner, which is what move() places before the window manager adds
     // its frame: saving the frame's corner would move the window by the frame at every start.
     s.x = geometry().x();
@@ -57,12 +47,7 @@ void MainWindow::saveSettings() {
         s.width = width();
         s.height = height();
     }
-    storeDesignOptions(m_design, s);
-    s.listedFormat = m_view.listedFormat;
-    s.pictureFolder = m_view.pictureFolder;
-    s.hexValues = m_view.stopDisplay.hexValues;
-    s.colorCodes = m_view.stopDisplay.colorCodes;
-    writeSettings(path, s);
+    writeSettings(path, settingsOf(m_state, s));
 }
 
 void MainWindow::saveSettingsOnClose() {

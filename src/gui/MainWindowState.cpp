@@ -1,51 +1,36 @@
-// MainWindow: the state shown in the controls, its changes, undo, and the redraw.
-#include "design/DesignEdits.h"
+// MainWindow: the state's one way of changing, its view in the controls, and the redraw.
 #include "design/DesignOutputs.h"
 #include "gui/AboutDialog.h"
 #include "gui/ColorPanel.h"
 #include "gui/ElidedLabel.h"
 #include "gui/MainWindow.h"
 #include "gui/PreviewImage.h"
-#include "gui/StopDisplay.h"
+#include "gui/Services.h"
 #include "gui/TextField.h"
 #include "image/TextImage.h"
 #include "markup/ContrastReport.h"
 #include "render/PictureRender.h"
 #include "render/QtText.h"
+#include "window-state/StopDisplay.h"
 
+#include <QAbstractButton>
 #include <QButtonGroup>
-#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QScrollBar>
-#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
 
 #include <algorithm>
+#include <variant>
 
 namespace tintlace {
 
 namespace {
 
 const char* const StopNames[3] = {"Left", "Center", "Right"};
-
-void setChecked(QCheckBox* box, bool checked) {
-    const QSignalBlocker block(box);
-    box->setChecked(checked);
-}
-
-void setIndex(QComboBox* box, int index) {
-    const QSignalBlocker block(box);
-    box->setCurrentIndex(index);
-}
-
-void setNumber(QSpinBox* box, int value) {
-    const QSignalBlocker block(box);
-    box->setValue(value);
-}
 
 void setSwatch(ColorPanel* swatch, Color color) {
     if (swatch->color() != color)
@@ -54,69 +39,83 @@ void setSwatch(ColorPanel* swatch, Color color) {
 
 } // namespace
 
+void MainWindow::dispatch(const WindowAction& action) {
+    WindowUpdate next = tintlace::update(std::move(m_state), action);
+    m_state = std::move(next.state);
+    showDesign();
+    for (const WindowEffect& effect : next.effects)
+        carryOut(effect);
+}
+
+void MainWindow::carryOut(const WindowEffect& effect) {
+    if (std::holds_alternative<effect::Redraw>(effect)) {
+        redraw();
+    } else if (std::holds_alternative<effect::Beep>(effect)) {
+        m_services.beep();
+    } else if (const auto* text = std::get_if<effect::SetClipboardText>(&effect)) {
+        m_services.setClipboardText(text->text);
+    } else if (std::holds_alternative<effect::CopyPicture>(effect)) {
+        copyPicture();
+    } else if (const auto* copied = std::get_if<effect::MarkupCopied>(&effect)) {
+        const QString name = qtText(userText(markupFormatInfo(copied->format).name));
+        showStatus(copied->frames > 0
+                       ? tr("%1を動きの%2コマでコピーしました（%3バイト）")
+                             .arg(name)
+                             .arg(copied->frames)
+                             .arg(copied->bytes)
+                       : tr("%1をコピーしました（%2バイト）").arg(name).arg(copied->bytes));
+    } else if (const auto* refused = std::get_if<effect::ChannelValueRefused>(&effect)) {
+        showStatus(refused->hexadecimal ? tr("00〜FFの16進数で入力してください")
+                                        : tr("0〜255の数で入力してください"));
+    }
+}
+
 void MainWindow::showDesign() {
-    const Design& d = m_design;
-    if (m_textEdit->utf8Text() != d.text) {
-        const QSignalBlocker block(m_textEdit);
+    const Design& d = m_state.design;
+    if (m_textEdit->utf8Text() != d.text)
         m_textEdit->setUtf8Text(d.text);
-    }
-    const auto font = std::find(m_fontEntries.begin(), m_fontEntries.end(), d.fontEntry);
-    if (font != m_fontEntries.end())
-        setIndex(m_fontBox, static_cast<int>(font - m_fontEntries.begin()));
-    setIndex(m_sizeBox, d.size - 1);
-    setChecked(m_boldCheck, d.bold);
-    setChecked(m_italicCheck, d.italic);
-    m_patternButtons[static_cast<std::size_t>(d.pattern)]->setChecked(true);
-    m_styleButtons[static_cast<std::size_t>(d.style)]->setChecked(true);
-    setIndex(m_amountBox, d.amount - 1);
-    setIndex(m_interpolationBox, static_cast<int>(d.interpolation));
+    const std::vector<std::string>& fonts = m_state.fontEntries;
+    if (const auto font = std::find(fonts.begin(), fonts.end(), d.fontEntry); font != fonts.end())
+        m_fontBox->setCurrentIndex(static_cast<int>(font - fonts.begin()));
+    for (int which = 0; which < SwitchCount; ++which)
+        m_switches[static_cast<std::size_t>(which)]->setChecked(
+            switchOn(m_state, static_cast<Switch>(which)));
+    m_patternGroup->button(static_cast<int>(d.pattern))->setChecked(true);
+    m_styleGroup->button(static_cast<int>(d.style))->setChecked(true);
+    m_sizeBox->setCurrentIndex(d.size - 1);
+    m_amountBox->setCurrentIndex(d.amount - 1);
     m_amountBox->setEnabled(d.style != StyleKind::NoStyle);
-    for (int i = 0; i < 9; ++i) {
-        const QSignalBlocker block(m_channelSliders[i]);
+    m_scaleBox->setCurrentIndex(d.picture.scale - 1);
+    m_framesBox->setValue(d.animation.frames);
+    m_frameMsBox->setValue(d.animation.frameMs);
+    m_interpolationBox->setCurrentIndex(static_cast<int>(d.interpolation));
+    for (int i = 0; i < 9; ++i)
         m_channelSliders[i]->setValue(stopChannels(d.stops)[i]);
-    }
-    setChecked(m_autoCenterCheck, d.autoMode == AutoStopMode::AutoCenter);
-    setChecked(m_rainbowCheck, d.autoMode == AutoStopMode::Rainbow);
-    setChecked(m_rightFollowsLeftCheck, d.autoMode == AutoStopMode::RightFollowsLeft);
-    {
-        const QSignalBlocker block(m_outputTabs);
-        m_outputTabs->setCurrentIndex(static_cast<int>(m_view.tab));
-    }
-    setChecked(m_linePerCharCheck, d.markup.linePerChar);
-    setChecked(m_finalBreakCheck, d.markup.finalBreak);
-    setChecked(m_lowerCaseTagsCheck, d.markup.lowerCaseTags);
-    setChecked(m_commentCheck, d.markup.comment);
-    setChecked(m_noQuotesCheck, d.markup.noQuotes);
-    setChecked(m_usePointsCheck, d.markup.usePoints);
-    setChecked(m_shadowCheck, d.picture.shadow);
-    setChecked(m_edgeCheck, d.picture.edge);
+    m_outputTabs->setCurrentIndex(static_cast<int>(m_state.tab));
     setSwatch(m_shadowSwatch, d.picture.shadowColor);
     setSwatch(m_lightEdgeSwatch, d.picture.lightEdgeColor);
     setSwatch(m_darkEdgeSwatch, d.picture.darkEdgeColor);
-    setIndex(m_pictureFormatBox, m_pictureFormatBox->findData(static_cast<int>(d.picture.format)));
+    m_pictureFormatBox->setCurrentIndex(
+        m_pictureFormatBox->findData(static_cast<int>(d.picture.format)));
     m_savePictureButton->setToolTip(quickSaveHint());
-    setChecked(m_transparentCheck, d.picture.transparent);
-    setIndex(m_scaleBox, d.picture.scale - 1);
-    {
-        const QSignalBlocker block(m_playButton);
-        m_playButton->setChecked(d.animation.on);
-    }
-    setNumber(m_framesBox, d.animation.frames);
-    setNumber(m_frameMsBox, d.animation.frameMs);
-    setChecked(m_keepTextCheck, m_view.keepText);
-    if (const int listed = m_formatBox->findData(static_cast<int>(m_view.listedFormat));
+    if (const int listed = m_formatBox->findData(static_cast<int>(m_state.listedFormat));
         listed >= 0)
-        setIndex(m_formatBox, listed);
+        m_formatBox->setCurrentIndex(listed);
+    if (const QString name = qtText(m_state.schemeName); m_schemeNameBox->currentText() != name)
+        m_schemeNameBox->setEditText(name);
+    if (m_aboutDialog && m_aboutDialog->stopDisplay() != m_state.stopDisplay)
+        m_aboutDialog->setStopDisplay(m_state.stopDisplay);
     // The stop panels and value panels show "000" and their names until the first showing.
-    if (m_shown)
+    if (m_state.started)
         showStops();
     followAnimation();
 }
 
 void MainWindow::showStops() {
-    const StopDisplayOptions& display = m_view.stopDisplay;
+    const StopDisplayOptions& display = m_state.stopDisplay;
+    const StopChannels channels = stopChannels(m_state.design.stops);
     for (Stop stop : {Stop::Left, Stop::Center, Stop::Right}) {
-        const Color color = stopColor(m_design.stops, stop);
+        const Color color = stopColor(m_state.design.stops, stop);
         const int r = colorRed(color), g = colorGreen(color), b = colorBlue(color);
         ColorPanel& panel = *m_stopPanels[static_cast<std::size_t>(stop)];
         setSwatch(&panel, color);
@@ -127,8 +126,8 @@ void MainWindow::showStops() {
             panel.setText(caption);
         for (int channel = 0; channel < 3; ++channel) {
             const int index = channelIndex(stop, channel);
-            const QString value = QString::fromStdString(
-                channelText(stopChannels(m_design.stops)[index], display.hexValues));
+            const QString value =
+                QString::fromStdString(channelText(channels[index], display.hexValues));
             if (m_channelValues[index]->text() != value)
                 m_channelValues[index]->setText(value);
         }
@@ -136,10 +135,9 @@ void MainWindow::showStops() {
 }
 
 void MainWindow::redraw() {
-    if (m_redrawSuspended)
+    if (!m_state.started)
         return;
-    showDesign();
-    fillCharTable(m_charTable, m_design);
+    fillCharTable(m_charTable, outputDesign(m_state));
     showContrast();
     ++m_drawCount;
     m_previewStale = true;
@@ -156,20 +154,21 @@ void MainWindow::drawPreview() const {
         m_canvas = std::make_unique<QtCanvas>(PreviewImageWidth, PreviewImageHeight, scale);
         m_previewView->setImage(&m_canvas->image());
     }
-    m_textBox = m_frame == 0 ? drawDesign(*m_canvas, m_charTable, m_design, m_view.tab)
-                             : drawDesign(*m_canvas, frameCharTableOf(m_design, m_frame), m_design,
-                                          m_view.tab);
+    const Design design = outputDesign(m_state);
+    m_textBox = m_frame == 0
+                    ? drawDesign(*m_canvas, m_charTable, design, m_state.tab)
+                    : drawDesign(*m_canvas, frameCharTableOf(design, m_frame), design, m_state.tab);
     m_canvas->image(); // finishes the painting, so that the image may be shown
     // A box cut at the image's edge holds a text that goes on beyond it.
     const int textRight = isEmptyBox(m_textBox)                  ? 0
                           : m_textBox.right >= PreviewImageWidth ? PreviewImageWidth + 1
                                                                  : m_textBox.right;
-    m_previewView->setTextExtent(textRight, [this] { return pictureWidth(m_design); });
+    m_previewView->setTextExtent(textRight, [this] { return pictureWidth(outputDesign(m_state)); });
 }
 
 void MainWindow::followAnimation() {
-    const AnimationOptions& animation = m_design.animation;
-    const bool plays = animation.on && !m_redrawSuspended && isVisible() && !isMinimized();
+    const AnimationOptions& animation = m_state.design.animation;
+    const bool plays = animation.on && m_state.started && isVisible() && !isMinimized();
     if (!plays) {
         m_animationTimer->stop();
         showFrame(0);
@@ -182,8 +181,9 @@ void MainWindow::followAnimation() {
 }
 
 void MainWindow::showNextFrame() {
-    if (m_design.animation.on)
-        showFrame((m_frame + 1) % m_design.animation.frames);
+    const AnimationOptions& animation = m_state.design.animation;
+    if (animation.on)
+        showFrame((m_frame + 1) % animation.frames);
 }
 
 void MainWindow::showFrame(int frame) {
@@ -206,7 +206,7 @@ const QImage& MainWindow::previewImage() const {
 
 void MainWindow::showContrast() {
     const std::vector<LowContrastChar> low =
-        lowContrastChars(m_charTable, m_design.picture.background);
+        lowContrastChars(m_charTable, m_state.design.picture.background);
     if (low.empty()) {
         m_contrastLabel->setText(tr("コントラスト：すべて3:1以上"));
         return;
@@ -218,61 +218,10 @@ void MainWindow::showContrast() {
         tr("コントラスト3:1未満：%n文字（%1）", nullptr, static_cast<int>(low.size())).arg(list));
 }
 
-void MainWindow::setDesign(const Design& design, const std::string& gesture) {
-    Design next = settledDesign(withText(design, design.text));
-    if (next == m_design) {
-        // Nothing changed, but a control may still show what the user left in it (a value
-        // typed out of range, a check box of a mode that stays off).
-        showDesign();
-        return;
-    }
-    if (m_shown)
-        m_history.record(m_design, gesture);
-    const bool redrawn = !previewsAlike(m_design, next);
-    m_design = std::move(next);
-    if (redrawn)
-        showAndRedraw();
-    else
-        showDesign();
-}
-
-void MainWindow::undo() {
-    if (std::optional<Design> previous = m_history.undo(m_design))
-        showStep(std::move(*previous));
-}
-
-void MainWindow::redo() {
-    if (std::optional<Design> next = m_history.redo(m_design))
-        showStep(std::move(*next));
-}
-
-void MainWindow::showStep(Design step) {
-    // An empty text reads what the last text shown left, whichever step that was.
-    step.emptyTextCssSize = m_design.emptyTextCssSize;
-    m_design = settledDesign(std::move(step));
-    showAndRedraw();
-}
-
-void MainWindow::showTab(OutputTab tab) {
-    m_view.tab = tab;
-    redraw();
-}
-
-void MainWindow::showAndRedraw() {
-    // redraw() shows the design itself; before the first showing it only returns.
-    if (m_redrawSuspended)
-        showDesign();
-    else
-        redraw();
-}
-
 void MainWindow::showFirstTime() {
-    m_shown = true;
     if (m_useSettingsFile)
         loadSettings();
-    m_redrawSuspended = false;
-    m_design = settledDesign(m_design);
-    redraw();
+    dispatch(action::Start{});
 }
 
 } // namespace tintlace

@@ -109,7 +109,7 @@ TEST(EnglishWindow, TheAboutBoxAndTheMessagesShowNoJapanese) {
     EXPECT_EQ(status->text().left(16), "Copied HTML tags") << status->text().toStdString();
     form.enterChannelValue(Stop::Left, 0, "x");
     EXPECT_FALSE(hasJapanese(status->text())) << status->text().toStdString();
-    child<TextField>(form, "textEdit")->setText("");
+    typeText(child<TextField>(form, "textEdit"), "");
     form.savePicture();
     ASSERT_EQ(h.services.informations.size(), 1u);
     EXPECT_EQ(h.services.informations[0], "There is no picture. Type a text first.");

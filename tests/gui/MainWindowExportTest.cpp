@@ -30,7 +30,9 @@ namespace {
 
 using testing::child;
 using testing::choosePictureFormat;
+using testing::enterNumber;
 using testing::FakeServices;
+using testing::typeText;
 
 struct DecodedPng {
     int width = 0, height = 0;
@@ -206,9 +208,9 @@ TEST_F(ExportTest, ThePlaySwitchMovesThePreviewAndMakesAnimatedPictures) {
     // Fewer frames keep the loop going; a new pace retimes it.
     form.showNextFrame();
     form.showNextFrame();
-    child<QSpinBox>(form, "framesBox")->setValue(3);
+    enterNumber(child<QSpinBox>(form, "framesBox"), 3);
     EXPECT_EQ(form.previewFrame(), 0);
-    child<QSpinBox>(form, "frameMsBox")->setValue(200);
+    enterNumber(child<QSpinBox>(form, "frameMsBox"), 200);
     EXPECT_EQ(timer->interval(), 200);
     EXPECT_TRUE(timer->isActive());
 
@@ -259,7 +261,7 @@ TEST_F(ExportTest, UnwritableDesktopShowsTheCreationErrorAndWritesNothing) {
 }
 
 TEST_F(ExportTest, EmptyTextWritesAndCopiesNothingAndSaysSo) {
-    child<TextField>(form, "textEdit")->setText("");
+    typeText(child<TextField>(form, "textEdit"), "");
     form.guarded([&] { form.savePicture(); });
     form.guarded([&] { form.copyPicture(); });
     EXPECT_EQ(services.informations.size(), 2u);

@@ -82,7 +82,7 @@ TEST(MainWindowFit, SchemeOfAnyNameIsSavedLoadedAndDeletedWithWordsInTheStatusLi
     WindowHarness h;
     MainWindow& form = h.open();
     QComboBox* names = child<QComboBox>(form, "schemeNameBox");
-    names->setEditText("Café ☕");
+    nameScheme(form, "Café ☕");
     editDesign(form, [](Design& d) { d = withStopColor(d, Stop::Left, makeColor(9, 8, 7)); });
     form.guarded([&] { form.saveScheme(); });
     ASSERT_TRUE(h.services.errors.empty()) << h.services.errors.front().toStdString();
@@ -91,7 +91,7 @@ TEST(MainWindowFit, SchemeOfAnyNameIsSavedLoadedAndDeletedWithWordsInTheStatusLi
     EXPECT_NE(names->findText("Café ☕"), -1);
 
     editDesign(form, [](Design& d) { d = withStopColor(d, Stop::Left, makeColor(0, 0, 0)); });
-    names->setEditText("Café ☕");
+    nameScheme(form, "Café ☕");
     form.guarded([&] { form.loadNamedScheme(); });
     EXPECT_EQ(stopColor(form.design().stops, Stop::Left), makeColor(9, 8, 7));
     EXPECT_EQ(statusOf(form), "配色「Café ☕」を読み込みました");

@@ -3,8 +3,10 @@
 #include "WindowHarness.h"
 
 #include "design/DesignEdits.h"
+#include "design/DesignOutputs.h"
 
 #include <QApplication>
+#include <QSpinBox>
 #include <QTest>
 
 namespace tintlace::testing {
@@ -55,18 +57,19 @@ TEST(MainWindowHistory, ADragIsOneStepAndASchemeLoadIsOne) {
     const auto drag = [red](std::initializer_list<int> values) {
         red->setSliderDown(true);
         for (int value : values)
-            red->setValue(value);
+            slide(red, value);
         red->setSliderDown(false);
     };
     drag({200, 150, 100, 50});
     EXPECT_EQ(h.stop(0)[0], 50);
     EXPECT_EQ(form.history().undoSteps(), 1u);
     drag({60, 70});
-    EXPECT_EQ(form.history().undoSteps(), 2u) << "a second drag of the same slider is a step";
+    EXPECT_EQ(form.history().undoSteps(), 2u) << "the next drag of the same slider is a step";
     form.undo();
     EXPECT_EQ(h.stop(0)[0], 50);
     form.undo();
     EXPECT_EQ(h.stop(0)[0], 255);
+    EXPECT_EQ(red->value(), 255) << "the slider shows the step";
 
     const Design before = form.design();
     form.setDesign(withPattern(withText(before, "XY"), PatternKind::Impact)); // a load, say
@@ -75,15 +78,42 @@ TEST(MainWindowHistory, ADragIsOneStepAndASchemeLoadIsOne) {
     EXPECT_EQ(child<TextField>(form, "textEdit")->utf8Text(), before.text);
 }
 
+TEST(MainWindowHistory, ShowingAStateHearsNothingBackAndStepsOfANumberAreOneStep) {
+    WindowHarness h;
+    MainWindow& form = h.open();
+    const int drawn = form.drawCount();
+    Design d = form.design();
+    d.text = "ab";
+    d.bold = true;
+    d.pattern = PatternKind::Impact;
+    d = withChannel(d, Stop::Center, 1, 1);
+    d.animation.frames = 10;
+    d.markup.comment = true;
+    d.picture.format = PictureFormat::Svg;
+    d.picture.scale = 3;
+    form.setDesign(d);
+    EXPECT_EQ(form.history().undoSteps(), 1u) << "writing the controls changed nothing more";
+    EXPECT_EQ(form.drawCount(), drawn + 1);
+    EXPECT_EQ(form.design(), settledDesign(d));
+
+    auto* frames = child<QSpinBox>(form, "framesBox");
+    frames->stepBy(1);
+    frames->stepBy(1);
+    EXPECT_EQ(form.design().animation.frames, 12);
+    EXPECT_EQ(form.history().undoSteps(), 2u);
+    form.undo();
+    EXPECT_EQ(frames->value(), 10);
+}
+
 TEST(MainWindowHistory, TheLastDesignComesBackAtTheNextStart) {
     WindowHarness h;
     MainWindow& form = h.open();
-    child<TextField>(form, "textEdit")->setUtf8Text("また明日");
+    typeText(child<TextField>(form, "textEdit"), QString::fromStdString("また明日"));
     styleButton(form, 4)->click();
     choose(child<QComboBox>(form, "sizeBox"), 2);
     choose(child<QComboBox>(form, "interpolationBox"), 2);
     h.setStop(1, {1, 2, 3});
-    child<QCheckBox>(form, "boldCheck")->setChecked(true);
+    check(child<QCheckBox>(form, "boldCheck"), true);
     const Design shown = form.design();
 
     MainWindow& again = h.reopen();

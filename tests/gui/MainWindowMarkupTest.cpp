@@ -47,7 +47,7 @@ protected:
     void SetUp() override {
         MainWindow& form = h.open();
         child<QTabWidget>(form, "outputTabs")->setCurrentIndex(GetParam().tab);
-        child<TextField>(form, "textEdit")->setUtf8Text("A B");
+        typeText(child<TextField>(form, "textEdit"), QString::fromStdString("A B"));
         h.setStop(0, {255, 0, 0});
         h.setStop(2, {0, 0, 255});
     }
@@ -82,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(Buttons, MainWindowMarkup, ::testing::ValuesIn(markupCa
 TEST(MainWindowFurtherFormats, TheListChoosesTheFormatAndTheInterpolationBoxTheColours) {
     WindowHarness h;
     MainWindow& form = h.open();
-    child<TextField>(form, "textEdit")->setUtf8Text("ABCD");
+    typeText(child<TextField>(form, "textEdit"), QString::fromStdString("ABCD"));
     h.setStop(0, {255, 0, 0});
     h.setStop(1, {0, 255, 0});
     h.setStop(2, {0, 0, 255});
@@ -104,7 +104,7 @@ TEST(MainWindowFurtherFormats, TheListChoosesTheFormatAndTheInterpolationBoxTheC
 TEST(MainWindowFurtherFormats, WhileTheAnimationPlaysAFormatThatMovesIsCopiedMoving) {
     WindowHarness h;
     MainWindow& form = h.open();
-    child<TextField>(form, "textEdit")->setUtf8Text("ABCD");
+    typeText(child<TextField>(form, "textEdit"), QString::fromStdString("ABCD"));
     QComboBox* formats = child<QComboBox>(form, "formatBox");
     choose(formats, formats->findText("BBCode"));
     form.copyListedFormat();
@@ -127,7 +127,7 @@ TEST(MainWindowFurtherFormats, ContrastLineNamesTheCharactersBelowThreeToOne) {
     WindowHarness h;
     MainWindow& form = h.open();
     // Gradation over "abc": Left black, Center grey, Right white.
-    child<TextField>(form, "textEdit")->setUtf8Text("abc");
+    typeText(child<TextField>(form, "textEdit"), QString::fromStdString("abc"));
     h.setStop(0, {0, 0, 0});
     h.setStop(1, {128, 128, 128});
     h.setStop(2, {255, 255, 255});
@@ -145,9 +145,9 @@ TEST(MainWindowMarkupOfEmptyText, CarriesTheSizeOfTheLastTextShown) {
     WindowHarness h;
     MainWindow& form = h.open();
     child<QTabWidget>(form, "outputTabs")->setCurrentIndex(1);
-    child<TextField>(form, "textEdit")->setUtf8Text("Hello");
+    typeText(child<TextField>(form, "textEdit"), QString::fromStdString("Hello"));
     styleButton(form, 2)->click(); // Small: 28 points for the first of five characters
-    child<TextField>(form, "textEdit")->setUtf8Text("");
+    typeText(child<TextField>(form, "textEdit"), QString::fromStdString(""));
     styleButton(form, 0)->click();
     form.copyCss();
     EXPECT_EQ(h.services.clipboardText, "<span style=\"font-size:37px\"></span><BR>\r\n");
@@ -156,7 +156,7 @@ TEST(MainWindowMarkupOfEmptyText, CarriesTheSizeOfTheLastTextShown) {
 TEST(MainWindowFurtherFormats, ACopiedContrastReportWhereEveryCharacterPassesSaysSo) {
     WindowHarness h;
     MainWindow& form = h.open();
-    child<TextField>(form, "textEdit")->setUtf8Text("ab");
+    typeText(child<TextField>(form, "textEdit"), QString::fromStdString("ab"));
     for (int stop = 0; stop < 3; ++stop)
         h.setStop(stop, {0, 0, 0});
     setBackground(form, makeColor(255, 255, 255));

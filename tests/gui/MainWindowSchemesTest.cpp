@@ -97,11 +97,11 @@ protected:
     }
     // The name typed into the name box; the box's change event follows.
     void type(const QString& name) {
-        child<QComboBox>(form(), "schemeNameBox")->setEditText(name);
+        nameScheme(form(), name);
         form().guarded([this] { form().loadNamedScheme(); });
     }
     void save(const QString& name) {
-        child<QComboBox>(form(), "schemeNameBox")->setEditText(name);
+        nameScheme(form(), name);
         form().guarded([this] { form().saveScheme(); });
     }
     QStringList listed() const {
@@ -114,16 +114,17 @@ protected:
 };
 
 TEST_F(MainWindowSchemes, SaveThenLoadRestoresEverySetting) {
-    child<TextField>(form(), "textEdit")->setUtf8Text(std::string("日本語 abc"));
+    typeText(child<TextField>(form(), "textEdit"),
+             QString::fromStdString(std::string("日本語 abc")));
     choose(child<QComboBox>(form(), "sizeBox"), 2);
-    child<QCheckBox>(form(), "boldCheck")->setChecked(true);
-    child<QCheckBox>(form(), "italicCheck")->setChecked(true);
+    check(child<QCheckBox>(form(), "boldCheck"), true);
+    check(child<QCheckBox>(form(), "italicCheck"), true);
     setBackground(form(), makeColor(9, 8, 7));
     setChannels(form(), {1, 2, 3, 4, 5, 6, 7, 8, 9});
     setPattern(form(), PatternKind::Impact);
     setStyle(form(), StyleKind::Big);
     choose(child<QComboBox>(form(), "amountBox"), 1);
-    child<QCheckBox>(form(), "shadowCheck")->setChecked(false);
+    check(child<QCheckBox>(form(), "shadowCheck"), false);
     editDesign(form(), [](Design& d) { d.picture.shadowColor = makeColor(11, 12, 13); });
     editDesign(form(), [](Design& d) { d.picture.lightEdgeColor = makeColor(14, 15, 16); });
     editDesign(form(), [](Design& d) { d.picture.darkEdgeColor = makeColor(17, 18, 19); });
@@ -141,16 +142,16 @@ TEST_F(MainWindowSchemes, SaveThenLoadRestoresEverySetting) {
     EXPECT_EQ(lines[26], std::to_string(makeColor(11, 12, 13)));
 
     // Change everything, then load the scheme back.
-    child<TextField>(form(), "textEdit")->setText("other");
+    typeText(child<TextField>(form(), "textEdit"), "other");
     choose(child<QComboBox>(form(), "sizeBox"), 6);
-    child<QCheckBox>(form(), "boldCheck")->setChecked(false);
-    child<QCheckBox>(form(), "italicCheck")->setChecked(false);
+    check(child<QCheckBox>(form(), "boldCheck"), false);
+    check(child<QCheckBox>(form(), "italicCheck"), false);
     setBackground(form(), 0);
     setChannels(form(), {100, 100, 100, 100, 100, 100, 100, 100, 100});
     setPattern(form(), PatternKind::TwoColorNeon);
     setStyle(form(), StyleKind::Top);
     choose(child<QComboBox>(form(), "amountBox"), 5);
-    child<QCheckBox>(form(), "shadowCheck")->setChecked(true);
+    check(child<QCheckBox>(form(), "shadowCheck"), true);
     editDesign(form(), [](Design& d) { d.picture.shadowColor = 0; });
     const int before = form().drawCount();
     type("mine");
@@ -192,8 +193,8 @@ TEST_F(MainWindowSchemes, LoadEdgeCases) {
         setPattern(f, PatternKind::Impact);
         setStyle(f, StyleKind::Wide);
         choose(child<QComboBox>(f, "amountBox"), 0);
-        child<QCheckBox>(f, "shadowCheck")->setChecked(false);
-        child<QCheckBox>(f, "edgeCheck")->setChecked(false);
+        check(child<QCheckBox>(f, "shadowCheck"), false);
+        check(child<QCheckBox>(f, "edgeCheck"), false);
         editDesign(f, [](Design& d) { d.picture.shadowColor = 1; });
         editDesign(f, [](Design& d) { d.picture.lightEdgeColor = 2; });
         editDesign(f, [](Design& d) { d.picture.darkEdgeColor = 3; });
@@ -262,7 +263,7 @@ TEST_F(MainWindowSchemes, LoadEdgeCases) {
          }},
         {"the fixed box keeps the text group", [](Lines& l) { l[3] = "Serif"; },
          [](MainWindow& f) {
-             child<QCheckBox>(f, "keepTextCheck")->setChecked(true);
+             check(child<QCheckBox>(f, "keepTextCheck"), true);
              choose(child<QComboBox>(f, "fontBox"), 1);
              setBackground(f, makeColor(200, 0, 0));
          },
@@ -289,14 +290,14 @@ TEST_F(MainWindowSchemes, LoadEdgeCases) {
              EXPECT_EQ(child<QComboBox>(*h.form, "fontBox")->currentIndex(), 0);
          }},
         {"Right follows Left after a load", [](Lines&) {},
-         [](MainWindow& f) { child<QCheckBox>(f, "rightFollowsLeftCheck")->setChecked(true); },
+         [](MainWindow& f) { check(child<QCheckBox>(f, "rightFollowsLeftCheck"), true); },
          [](WindowHarness& h) {
              EXPECT_TRUE(child<QCheckBox>(*h.form, "rightFollowsLeftCheck")->isChecked());
              EXPECT_EQ(h.stop(0), (Rgb{10, 20, 30}));
              EXPECT_EQ(h.stop(2), (Rgb{10, 20, 30}));
          }},
         {"the other automatic modes are switched off", [](Lines&) {},
-         [](MainWindow& f) { child<QCheckBox>(f, "rainbowCheck")->setChecked(true); },
+         [](MainWindow& f) { check(child<QCheckBox>(f, "rainbowCheck"), true); },
          [](WindowHarness& h) {
              EXPECT_FALSE(child<QCheckBox>(*h.form, "rainbowCheck")->isChecked());
              EXPECT_EQ(h.stop(1), (Rgb{40, 50, 60}));
@@ -312,7 +313,7 @@ TEST_F(MainWindowSchemes, LoadEdgeCases) {
         writeFile(fresh.dataDir() + "tlcdata/s.tlc", joined(lines));
         c.before(f);
         const int before = f.drawCount();
-        child<QComboBox>(f, "schemeNameBox")->setEditText("s");
+        nameScheme(f, "s");
         f.guarded([&f] { f.loadNamedScheme(); });
         EXPECT_TRUE(fresh.services.errors.empty());
         EXPECT_EQ(f.drawCount(), before + 1);
@@ -337,11 +338,11 @@ TEST_F(MainWindowSchemes, GenericFontEntryIsSavedByItsBareName) {
 
 TEST_F(MainWindowSchemes, TextBeyondTheCodePageRoundTripsThroughAUtf8File) {
     const std::string text = "¥100 Aé😀👍🏽";
-    child<TextField>(form(), "textEdit")->setUtf8Text(text);
+    typeText(child<TextField>(form(), "textEdit"), QString::fromStdString(text));
     save("emoji");
     ASSERT_TRUE(h.services.errors.empty());
     EXPECT_EQ(readFile(schemePath("emoji")).substr(0, 3), "\xEF\xBB\xBF");
-    child<TextField>(form(), "textEdit")->setUtf8Text("other");
+    typeText(child<TextField>(form(), "textEdit"), QString::fromStdString("other"));
     type("emoji");
     EXPECT_EQ(form().design().text, text);
     EXPECT_EQ(form().charTable().count, 9);
@@ -379,7 +380,7 @@ TEST_F(MainWindowSchemes, TypedNamesLoadLetterByLetter) {
     EXPECT_EQ(child<TextField>(form(), "textEdit")->text(), "second");
     EXPECT_EQ(form().drawCount(), before + 2);
     EXPECT_FALSE(form().redrawSuspended());
-    child<TextField>(form(), "textEdit")->setText("typed");
+    typeText(child<TextField>(form(), "textEdit"), "typed");
     EXPECT_EQ(form().drawCount(), before + 3) << "the preview still follows changes";
 }
 
@@ -422,14 +423,14 @@ TEST_F(MainWindowSchemes, ADamagedSchemeChangesNothingAndIsNamed) {
         SCOPED_TRACE(c.name);
         WindowHarness fresh;
         MainWindow& f = fresh.open();
-        child<QCheckBox>(f, "autoCenterCheck")->setChecked(true);
+        check(child<QCheckBox>(f, "autoCenterCheck"), true);
         const Design before = f.design();
         const CharTable tableBefore = f.charTable();
         Lines lines = schemeLines();
         c.edit(lines);
         QDir().mkpath(QString::fromStdString(fresh.dataDir() + "tlcdata"));
         writeFile(fresh.dataDir() + "tlcdata/s.tlc", joined(lines));
-        child<QComboBox>(f, "schemeNameBox")->setEditText("s");
+        nameScheme(f, "s");
         f.guarded([&f] { f.loadNamedScheme(); });
         EXPECT_EQ(fresh.services.errors, std::vector<QString>{c.message});
         EXPECT_FALSE(f.redrawSuspended());
@@ -439,7 +440,7 @@ TEST_F(MainWindowSchemes, ADamagedSchemeChangesNothingAndIsNamed) {
         EXPECT_EQ(f.charTable().chars[1], tableBefore.chars[1]);
         // The preview still follows the user's changes.
         const int drawn = f.drawCount();
-        child<TextField>(f, "textEdit")->setText("after");
+        typeText(child<TextField>(f, "textEdit"), "after");
         EXPECT_EQ(f.drawCount(), drawn + 1);
     }
 }
@@ -449,7 +450,7 @@ TEST_F(MainWindowSchemes, UnreadableSchemeFileIsReported) {
     ASSERT_EQ(::chmod(schemePath("locked").c_str(), 0), 0);
     if (::geteuid() == 0)
         GTEST_SKIP() << "root reads any file";
-    child<QCheckBox>(form(), "rainbowCheck")->setChecked(true);
+    check(child<QCheckBox>(form(), "rainbowCheck"), true);
     type("locked");
     EXPECT_EQ(h.services.errors, (std::vector<QString>{QString::fromStdString(
                                      "ファイル " + schemePath("locked") +
@@ -462,7 +463,7 @@ TEST_F(MainWindowSchemes, FailedSaveReportsThePathAndKeepsTheOldFile) {
     const std::string name = "saved";
     const std::string old = joined(schemeLines());
     writeScheme(name, schemeLines());
-    child<QComboBox>(form(), "schemeNameBox")->setEditText(QString::fromStdString(name));
+    nameScheme(form(), QString::fromStdString(name));
     {
         // The new file cannot grow past a few bytes, so the write fails half-way.
         FileSizeLimit limit(64);
@@ -507,7 +508,7 @@ TEST_F(MainWindowSchemes, NamesThatLeaveTheSchemeFolderAreRefused) {
 TEST_F(MainWindowSchemes, DeleteAsksFirstAndDeletesOnlyOnYesAndNoQuestionWithoutAScheme) {
     writeScheme("old", schemeLines());
     form().refreshSchemeList();
-    child<QComboBox>(form(), "schemeNameBox")->setEditText("old");
+    nameScheme(form(), "old");
 
     h.services.yesAnswer = false;
     form().deleteScheme();
@@ -521,7 +522,7 @@ TEST_F(MainWindowSchemes, DeleteAsksFirstAndDeletesOnlyOnYesAndNoQuestionWithout
         << "the name stays in the box";
 
     form().deleteScheme(); // gone: said without a question
-    child<QComboBox>(form(), "schemeNameBox")->setEditText("");
+    nameScheme(form(), "");
     form().deleteScheme();
     EXPECT_EQ(h.services.questions, (std::vector<QString>{"確認|配色「old」を削除しますか？",
                                                           "確認|配色「old」を削除しますか？"}));
@@ -555,14 +556,14 @@ TEST_F(MainWindowSchemes, LongOrInvalidTextLineLoadsSafely) {
         lines[2] = c.line3;
         QDir().mkpath(QString::fromStdString(fresh.dataDir() + "tlcdata"));
         writeFile(fresh.dataDir() + "tlcdata/s.tlc", joined(lines));
-        child<QComboBox>(f, "schemeNameBox")->setEditText("s");
+        nameScheme(f, "s");
         f.guarded([&f] { f.loadNamedScheme(); });
         EXPECT_TRUE(fresh.services.errors.empty());
         EXPECT_EQ(child<TextField>(f, "textEdit")->utf8Text(), c.expectedText);
         EXPECT_LE(f.charTable().count, CharTable::Capacity);
         EXPECT_EQ(f.design().text, c.expectedText) << "the field holds the text the outputs use";
         // The field still takes typing.
-        child<TextField>(f, "textEdit")->setUtf8Text("ab");
+        typeText(child<TextField>(f, "textEdit"), QString::fromStdString("ab"));
         child<TextField>(f, "textEdit")->setCursorPosition(2);
         child<TextField>(f, "textEdit")->insert("c");
         EXPECT_EQ(child<TextField>(f, "textEdit")->text(), "abc");
@@ -577,7 +578,7 @@ namespace {
 
 TEST_F(MainWindowSchemes, NameNearTheFileNameLimitIsSaved) {
     const std::string name(240, 'n'); // with ".tlc", 244 of the 255 bytes a file name may have
-    child<QComboBox>(form(), "schemeNameBox")->setEditText(QString::fromStdString(name));
+    nameScheme(form(), QString::fromStdString(name));
     form().guarded([this] { form().saveScheme(); });
     EXPECT_TRUE(h.services.errors.empty());
     EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(schemePath(name))));
@@ -585,7 +586,7 @@ TEST_F(MainWindowSchemes, NameNearTheFileNameLimitIsSaved) {
 
 TEST_F(MainWindowSchemes, NameBeyondCodePage932IsAUtf8FileName) {
     const std::string name = "emoji\xF0\x9F\x98\x80";
-    child<QComboBox>(form(), "schemeNameBox")->setEditText(QString::fromStdString(name));
+    nameScheme(form(), QString::fromStdString(name));
     form().guarded([this] { form().saveScheme(); });
     EXPECT_TRUE(h.services.errors.empty());
     EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(schemePath(name))));
@@ -593,7 +594,7 @@ TEST_F(MainWindowSchemes, NameBeyondCodePage932IsAUtf8FileName) {
 
 TEST_F(MainWindowSchemes, NamePastTheFileNameLimitIsReportedNotSaved) {
     const std::string name(252, 'n'); // with ".tlc", 256 bytes
-    child<QComboBox>(form(), "schemeNameBox")->setEditText(QString::fromStdString(name));
+    nameScheme(form(), QString::fromStdString(name));
     form().guarded([this] { form().saveScheme(); });
     ASSERT_EQ(h.services.errors.size(), 1u);
     EXPECT_TRUE(h.services.errors[0].endsWith("を作成できません"));

@@ -55,7 +55,7 @@ TEST_F(MainWindowSettings, WithoutTheSettingsFileNothingIsReadOrWritten) {
     writeFile(iniPath(), "[TagOption]\r\nComment=1\r\n");
     MainWindow& form = h.open(/*show=*/true, /*useSettingsFile=*/false);
     EXPECT_FALSE(child<QCheckBox>(form, "commentCheck")->isChecked());
-    child<QCheckBox>(form, "linePerCharCheck")->setChecked(true);
+    check(child<QCheckBox>(form, "linePerCharCheck"), true);
     form.saveSettingsOnClose();
     EXPECT_EQ(readFile(iniPath()), "[TagOption]\r\nComment=1\r\n");
 }
@@ -116,13 +116,13 @@ TEST_F(MainWindowSettings, ClosingWritesWhatTheNextStartRestores) {
     writeFile(iniPath(), "; kept\n[Mine]\nfoo=bar\n[TagOption]\nComment=2\n");
     MainWindow& form = h.open();
     form.move(-200, -25);
-    child<QCheckBox>(form, "rainbowCheck")->setChecked(true);
-    child<QCheckBox>(form, "linePerCharCheck")->setChecked(true);
-    child<QCheckBox>(form, "finalBreakCheck")->setChecked(false);
-    child<QCheckBox>(form, "usePointsCheck")->setChecked(true);
+    check(child<QCheckBox>(form, "rainbowCheck"), true);
+    check(child<QCheckBox>(form, "linePerCharCheck"), true);
+    check(child<QCheckBox>(form, "finalBreakCheck"), false);
+    check(child<QCheckBox>(form, "usePointsCheck"), true);
     choosePictureFormat(form, "BMP");
-    child<QCheckBox>(form.aboutDialog(), "hexValuesCheck")->setChecked(false);
-    child<QCheckBox>(form.aboutDialog(), "colorCodesCheck")->setChecked(true);
+    check(child<QCheckBox>(form.aboutDialog(), "hexValuesCheck"), false);
+    check(child<QCheckBox>(form.aboutDialog(), "colorCodesCheck"), true);
     form.saveSettingsOnClose();
 
     const std::vector<std::string> written = lines(readFile(iniPath()));
@@ -153,12 +153,12 @@ TEST_F(MainWindowSettings, LaterPictureAndFormatOptionsJoinTheFileOnlyOnceChange
     EXPECT_EQ(classic.find("Scale"), std::string::npos) << "defaults add no keys";
 
     choosePictureFormat(form, "SVG");
-    child<QCheckBox>(form, "transparentCheck")->setChecked(true);
+    check(child<QCheckBox>(form, "transparentCheck"), true);
     choose(child<QComboBox>(form, "scaleBox"), 1);
     QComboBox* formats = child<QComboBox>(form, "formatBox");
     choose(formats, formats->findText("BBCode"));
     child<QToolButton>(form, "playButton")->click();
-    child<QSpinBox>(form, "framesBox")->setValue(12);
+    enterNumber(child<QSpinBox>(form, "framesBox"), 12);
     MainWindow& again = h.reopen();
     EXPECT_EQ(again.design().animation, (AnimationOptions{true, 12, 80}));
     EXPECT_TRUE(child<QToolButton>(again, "playButton")->isChecked());

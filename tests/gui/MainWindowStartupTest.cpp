@@ -24,9 +24,9 @@ TEST(MainWindowStartup, NothingIsDrawnBeforeTheFirstShowingAndOnceAfterIt) {
     WindowHarness h;
     MainWindow& form = h.open(/*show=*/false);
     // Handlers run by code before the first showing draw nothing.
-    child<TextField>(form, "textEdit")->setText("abc");
-    channelSlider(form, 0)->setValue(10);
-    child<QCheckBox>(form, "rightFollowsLeftCheck")->setChecked(true);
+    typeText(child<TextField>(form, "textEdit"), "abc");
+    slide(channelSlider(form, 0), 10);
+    check(child<QCheckBox>(form, "rightFollowsLeftCheck"), true);
     form.redraw();
     EXPECT_EQ(form.drawCount(), 0);
     EXPECT_EQ(form.charTable().count, 0);
@@ -153,7 +153,7 @@ TEST(MainWindowStartup, OptionBoxesWithoutAnEventDoNotRedraw) {
           child<QCheckBox>(form, "finalBreakCheck"), child<QCheckBox>(form, "commentCheck"),
           child<QCheckBox>(form, "noQuotesCheck"), child<QCheckBox>(form, "usePointsCheck"),
           child<QCheckBox>(form, "keepTextCheck")})
-        box->toggle();
+        box->click();
     EXPECT_EQ(form.drawCount(), before);
 }
 

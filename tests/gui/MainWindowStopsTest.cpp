@@ -50,8 +50,8 @@ TEST_F(MainWindowStops, StopPanelShowsCaptionCaptionColourAndValuePanels) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        child<QCheckBox>(form().aboutDialog(), "hexValuesCheck")->setChecked(c.hexadecimal);
-        child<QCheckBox>(form().aboutDialog(), "colorCodesCheck")->setChecked(c.colorValue);
+        check(child<QCheckBox>(form().aboutDialog(), "hexValuesCheck"), c.hexadecimal);
+        check(child<QCheckBox>(form().aboutDialog(), "colorCodesCheck"), c.colorValue);
         h.setStop(0, c.rgb);
         EXPECT_EQ(stopPanel(form(), 0)->text(), c.caption);
         EXPECT_EQ(stopPanel(form(), 0)->fontColor(), c.captionColor);
@@ -160,7 +160,7 @@ TEST_F(MainWindowStops, AtMostOneAutomaticBoxIsChecked) {
         WindowHarness fresh;
         MainWindow& f = fresh.open();
         for (auto box : c.ticks)
-            child<QCheckBox>(f, box)->setChecked(true);
+            check(child<QCheckBox>(f, box), true);
         EXPECT_EQ(child<QCheckBox>(f, "autoCenterCheck")->isChecked(), c.expected[0]);
         EXPECT_EQ(child<QCheckBox>(f, "rainbowCheck")->isChecked(), c.expected[1]);
         EXPECT_EQ(child<QCheckBox>(f, "rightFollowsLeftCheck")->isChecked(), c.expected[2]);
@@ -168,25 +168,25 @@ TEST_F(MainWindowStops, AtMostOneAutomaticBoxIsChecked) {
 }
 
 TEST_F(MainWindowStops, AutomaticModesSpringBackAndUntickingKeepsTheValues) {
-    child<QCheckBox>(form(), "rightFollowsLeftCheck")->setChecked(true);
+    check(child<QCheckBox>(form(), "rightFollowsLeftCheck"), true);
     EXPECT_EQ(h.stop(2), h.stop(0)) << "ticking applies the mode at once";
 
     // A move of the following stop springs back; a move of Left carries Right along.
-    channelSlider(form(), 6)->setValue(200);
+    slide(channelSlider(form(), 6), 200);
     EXPECT_EQ(h.stop(2), (Rgb{255, 255, 0}));
-    channelSlider(form(), 0)->setValue(10);
+    slide(channelSlider(form(), 0), 10);
     EXPECT_EQ(h.stop(2), (Rgb{10, 255, 0}));
     EXPECT_EQ(stopPanel(form(), 2)->color(), makeColor(10, 255, 0));
 
-    child<QCheckBox>(form(), "rightFollowsLeftCheck")->setChecked(false);
+    check(child<QCheckBox>(form(), "rightFollowsLeftCheck"), false);
     EXPECT_EQ(form().design().autoMode, AutoStopMode::None);
     EXPECT_EQ(h.stop(2), (Rgb{10, 255, 0})) << "unticking keeps what the mode made";
-    channelSlider(form(), 6)->setValue(200);
+    slide(channelSlider(form(), 6), 200);
     EXPECT_EQ(h.stop(2), (Rgb{200, 255, 0})) << "off again, Right moves freely";
 
-    child<QCheckBox>(form(), "autoCenterCheck")->setChecked(true);
+    check(child<QCheckBox>(form(), "autoCenterCheck"), true);
     const Rgb centre = h.stop(1);
-    channelSlider(form(), 3)->setValue(centre[0] == 0 ? 1 : 0);
+    slide(channelSlider(form(), 3), centre[0] == 0 ? 1 : 0);
     EXPECT_EQ(h.stop(1), centre) << "the automatic Center springs back";
 }
 
@@ -207,7 +207,7 @@ TEST_F(MainWindowStops, ExchangeSwapsLeftAndRightWithOneRedraw) {
 TEST_F(MainWindowStops, ExchangeWithAutomaticCenterTakesTheMiddleOfTheSwappedStops) {
     h.setStop(0, {0, 0, 0});
     h.setStop(2, {200, 100, 51});
-    child<QCheckBox>(form(), "autoCenterCheck")->setChecked(true);
+    check(child<QCheckBox>(form(), "autoCenterCheck"), true);
     form().exchangeStops();
     EXPECT_EQ(h.stop(0), (Rgb{200, 100, 51}));
     EXPECT_EQ(h.stop(1), (Rgb{100, 50, 26})) << "halfway from the new Left, truncated";
@@ -218,7 +218,7 @@ TEST_F(MainWindowStops, AboutBoxRefreshesTheStopsWhenItCloses) {
     h.setStop(0, {255, 0, 0});
     h.services.onModal = [](QDialog& dialog) {
         // The user ticks "colour value instead of position" and presses OK.
-        child<QCheckBox>(dialog, "colorCodesCheck")->setChecked(true);
+        check(child<QCheckBox>(dialog, "colorCodesCheck"), true);
     };
     const int beepsBefore = h.services.beeps;
     form().showAbout();
@@ -228,7 +228,7 @@ TEST_F(MainWindowStops, AboutBoxRefreshesTheStopsWhenItCloses) {
     EXPECT_EQ(stopPanel(form(), 1)->text(), "#00FFFF");
 
     h.services.onModal = [](QDialog& dialog) {
-        child<QCheckBox>(dialog, "colorCodesCheck")->setChecked(false);
+        check(child<QCheckBox>(dialog, "colorCodesCheck"), false);
     };
     form().showAbout();
     EXPECT_EQ(stopPanel(form(), 0)->text(), "Left");

@@ -8,11 +8,13 @@
 #include "platform/Cp932.h"
 #include "store/DataDir.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -48,6 +50,38 @@ inline QToolButton* patternButton(QWidget& w, int i) {
 }
 inline QToolButton* styleButton(QWidget& w, int i) {
     return child<QToolButton>(w, QStringLiteral("styleButton%1").arg(i));
+}
+
+// The window hears only what the user does: these helpers act as a user does, since a value
+// set from code announces nothing.
+
+// Ticks or clears a check box or switch with a click, when it shows the other state.
+inline void check(QAbstractButton* box, bool on) {
+    if (box->isChecked() != on)
+        box->click();
+}
+
+// Moves a channel slider as a key or a click on its track does: one step of undo of its own.
+// Within setSliderDown(true) ... (false) the moves are those of one drag.
+inline void slide(QScrollBar* slider, int value) {
+    slider->setSliderPosition(value);
+}
+
+// Replaces the field's text as a user who selects it all and types does.
+inline void typeText(TextField* field, const QString& text) {
+    field->selectAll();
+    field->insert(text);
+}
+
+// Types a number into a number box and enters it.
+inline void enterNumber(QSpinBox* box, int value) {
+    box->setValue(value);
+    emit box->editingFinished();
+}
+
+// Puts a name into the scheme box, as typing it does, without loading the scheme of that name.
+inline void nameScheme(MainWindow& w, const QString& name) {
+    w.dispatch(action::TypeSchemeName{name.toStdString()});
 }
 
 // Chooses a list entry as the user does (code alone does not announce it).
@@ -116,7 +150,7 @@ struct WindowHarness {
     }
     void setStop(int which, const Rgb& rgb) {
         for (int channel = 0; channel < 3; ++channel)
-            channelSlider(*form, which * 3 + channel)->setValue(rgb[channel]);
+            slide(channelSlider(*form, which * 3 + channel), rgb[channel]);
     }
     QString channelValueText(int i) const { return channelValue(*form, i)->text(); }
 };

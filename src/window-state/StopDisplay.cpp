@@ -1,4 +1,4 @@
-#include "gui/StopDisplay.h"
+#include "window-state/StopDisplay.h"
 
 #include <charconv>
 #include <cstdio>
