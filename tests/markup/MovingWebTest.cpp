@@ -110,10 +110,11 @@ TEST(MovingWeb, TheDocumentNamesItsLanguage) {
     MovingPage page;
     page.frameColors = {{kRed, kBlue}, {kBlue, kRed}};
     page.language = "ko";
-    for (const GradientStops stops : {GradientStops{PatternKind::Gradation, kRed, 0, kBlue},
-                                      GradientStops{PatternKind::Impact, kRed, 0, kBlue}})
+    for (const PatternKind pattern : {PatternKind::Gradation, PatternKind::Impact}) {
+        const GradientStops stops{pattern, threeStops(kRed, 0, kBlue), ColorSpace::Srgb};
         EXPECT_TRUE(buildMovingCssGradient(still, MarkupOptions{}, stops, page)
                         .starts_with("<!DOCTYPE html>\r\n<html lang=\"ko\">\r\n<head>"));
+    }
     EXPECT_TRUE(buildMovingWebMarkup(still, MarkupOptions{}, page)
                     .starts_with("<!DOCTYPE html>\r\n<html lang=\"ko\">\r\n<head>"));
 }
