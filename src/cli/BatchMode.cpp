@@ -2,6 +2,7 @@
 
 #include "cli/BatchFile.h"
 #include "cli/BatchOptions.h"
+#include "cli/LengthLimit.h"
 #include "design/DesignOutputs.h"
 #include "platform/ByteSink.h"
 #include "platform/Cp932.h"
@@ -98,8 +99,9 @@ Design withRequest(Design start, const BatchRequest& request,
 
 std::string markupBytes(const BatchRequest& request, const Design& design, CharTable& table) {
     const bool moving = design.animation.on && animates(request.markupFormat);
-    const std::string markup = moving ? buildMovingMarkup(request.markupFormat, design)
-                                      : buildMarkup(request.markupFormat, design, table);
+    const std::string markup = moving
+                                   ? buildMovingMarkup(request.markupFormat, design)
+                                   : limitedMarkup(request.markupFormat, design, table, std::cerr);
     if (!request.cp932Output)
         return markup;
     if (moving && !animatesAsLines(request.markupFormat))

@@ -167,6 +167,10 @@ private:
     std::optional<std::string> fontEntryFor(const std::string& bareName) const;
     // The characters that read badly on the background, shown on the further formats' tab.
     void showContrast();
+    // The length limit of the chat formats and the length of the chosen format's markup
+    // (MainWindowLength.cpp).
+    void createLengthLimit(QWidget* otherPage);
+    void showLength();
     // Draws the preview of the last redraw, when it has not been drawn yet. The preview is
     // drawn when it is about to be painted (or read), so that the window is mapped before
     // the first one is drawn, and changes that come faster than the screen shows them are
@@ -266,6 +270,8 @@ private:
     QTimer* m_animationTimer;
     QComboBox* m_formatBox;
     ElidedLabel* m_contrastLabel;
+    QSpinBox* m_maxLengthBox;
+    ElidedLabel* m_lengthLabel;
     QPushButton* m_copyFormatButton;
     QComboBox* m_interpolationBox;
     ElidedLabel* m_statusLine;

@@ -141,6 +141,7 @@ void MainWindow::redraw() {
     showDesign();
     fillCharTable(m_charTable, m_design);
     showContrast();
+    showLength();
     ++m_drawCount;
     m_previewStale = true;
     m_previewView->update();
