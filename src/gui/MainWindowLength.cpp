@@ -14,7 +14,7 @@ namespace tintlace {
 
 void MainWindow::createLengthLimit(QWidget* otherPage) {
     auto* caption = new QLabel(tr("最大長："), otherPage);
-    caption->setGeometry(6, 54, 50, 18);
+    caption->setGeometry(6, 54, 50, caption->fontMetrics().height());
     m_maxLengthBox = new QSpinBox(otherPage);
     m_maxLengthBox->setObjectName("maxLengthBox");
     m_maxLengthBox->setGeometry(56, 50, 80, 22);

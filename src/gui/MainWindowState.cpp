@@ -107,6 +107,7 @@ void MainWindow::showDesign() {
     if (const int listed = m_formatBox->findData(static_cast<int>(m_view.listedFormat));
         listed >= 0)
         setIndex(m_formatBox, listed);
+    showLength();
     // The stop panels and value panels show "000" and their names until the first showing.
     if (m_shown)
         showStops();
@@ -141,7 +142,6 @@ void MainWindow::redraw() {
     showDesign();
     fillCharTable(m_charTable, m_design);
     showContrast();
-    showLength();
     ++m_drawCount;
     m_previewStale = true;
     m_previewView->update();

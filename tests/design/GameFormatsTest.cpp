@@ -266,6 +266,28 @@ TEST(LengthLimit, KeepsTheMostColoursThatFitAndTheText) {
     }
 }
 
+TEST(LengthLimit, FitsTheOlderChatFormatsToo) {
+    Design d;
+    d.text = "<b>[b]\\ " + std::string(120, 'x');
+    d.markup.maxLength = 256;
+    d.autoMode = AutoStopMode::Rainbow;
+    d = settledDesign(d);
+    const std::pair<MarkupFormat, ReadBack (*)(std::string_view)> formats[] = {
+        {MarkupFormat::MiniMessage, readMiniMessage},
+        {MarkupFormat::BBCode, readBBCode},
+        {MarkupFormat::Ansi, readAnsi}};
+    for (const auto& [format, read] : formats) {
+        SCOPED_TRACE(markupFormatInfo(format).option);
+        CharTable table;
+        const MarkupFit fit = fitMarkup(format, d, table);
+        ASSERT_TRUE(fit.fits);
+        EXPECT_LE(fit.length, 256);
+        EXPECT_LT(fit.colours, fit.designColours);
+        EXPECT_EQ(read(fit.text).error, "");
+        EXPECT_EQ(read(fit.text).text, d.text);
+    }
+}
+
 TEST(LengthLimit, UnchangedWhenItFitsAndShortestWhenNothingDoes) {
     Design d;
     d.text = "Hello, world";

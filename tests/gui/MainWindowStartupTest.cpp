@@ -102,7 +102,7 @@ TEST(MainWindowStartup, CaptionsFitTheRoomTheirControlsAreGiven) {
         ++labels;
     }
     EXPECT_EQ(boxes, 15);
-    EXPECT_EQ(labels, 7);
+    EXPECT_EQ(labels, 8);
 }
 
 TEST(MainWindowStartup, AmountBoxFollowsTheStyleAtEachRedraw) {
