@@ -53,6 +53,30 @@
         <source>CSSグラデーション</source>
         <translation>CSS gradient</translation>
     </message>
+    <message>
+        <source>&amp;#RRGGBB (チャットプラグイン)</source>
+        <translation>&amp;#RRGGBB (chat plugins)</translation>
+    </message>
+    <message>
+        <source>&amp;x&amp;R&amp;R&amp;G&amp;G&amp;B&amp;B (Spigot設定)</source>
+        <translation>&amp;x&amp;R&amp;R&amp;G&amp;G&amp;B&amp;B (Spigot configuration)</translation>
+    </message>
+    <message>
+        <source>§x§R§R§G§G§B§B (ゲーム内テキスト)</source>
+        <translation>§x§R§R§G§G§B§B (game text)</translation>
+    </message>
+    <message>
+        <source>{#RRGGBB} (CMI, TAB)</source>
+        <translation>{#RRGGBB} (CMI, TAB)</translation>
+    </message>
+    <message>
+        <source>JSONテキスト</source>
+        <translation>JSON text</translation>
+    </message>
+    <message>
+        <source>Discord</source>
+        <translation>Discord</translation>
+    </message>
 </context>
 <context>
     <name>ModuleFile</name>
@@ -678,6 +702,34 @@ By the TINTLACE developers</translation>
     <message>
         <source>1コマを見せる時間です（%1〜%2ミリ秒）</source>
         <translation>How long each frame shows (%1 to %2 milliseconds)</translation>
+    </message>
+    <message>
+        <source>最大長：</source>
+        <translation>Max length:</translation>
+    </message>
+    <message>
+        <source>なし</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>チャットの形式をこの長さ（UTF-16の単位数）に収めます。ゲームのチャットは256です</source>
+        <translation>Fits the chat formats to this length (in UTF-16 units). The game&apos;s chat takes 256</translation>
+    </message>
+    <message>
+        <source>長さ：%1／%2</source>
+        <translation>Length: %1/%2</translation>
+    </message>
+    <message>
+        <source>長さ：%1</source>
+        <translation>Length: %1</translation>
+    </message>
+    <message>
+        <source>（1色でも収まりません）</source>
+        <translation> (does not fit even in one colour)</translation>
+    </message>
+    <message>
+        <source>（%1色中%2色）</source>
+        <translation> (%2 of %1 colours)</translation>
     </message>
 </context>
 <context>

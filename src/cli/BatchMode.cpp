@@ -3,6 +3,7 @@
 #include "cli/BatchFile.h"
 #include "cli/BatchOptions.h"
 #include "cli/ExitStatus.h"
+#include "cli/LengthLimit.h"
 #include "design/DesignOutputs.h"
 #include "platform/ByteSink.h"
 #include "platform/CommitJournal.h"
@@ -115,7 +116,10 @@ Design withRequest(Design start, const BatchRequest& request,
 
 std::string markupBytes(const BatchRequest& request, const Design& design, CharTable& table) {
     const bool moving = movesIn(request.markupFormat, design);
-    const std::string markup = markupOf(request.markupFormat, design, table);
+    // A still chat line is fitted to the length limit, saying so on standard error.
+    const std::string markup =
+        moving ? markupOf(request.markupFormat, design, table)
+               : limitedMarkup(request.markupFormat, design, table, std::cerr);
     if (!request.cp932Output)
         return markup;
     if (moving && !animatesAsLines(request.markupFormat))

@@ -35,9 +35,11 @@ struct MarkupFlags {
     bool linePerChar = false; // a line break inside every character's closing tag
     bool finalBreak = true;   // a line-break tag at the end
     bool lowerCaseTags = true;
-    bool comment = false;   // the text in an HTML comment first
-    bool noQuotes = false;  // HTML attribute values without quotation marks
-    bool usePoints = false; // style-sheet sizes in pt rather than px
+    bool comment = false;     // the text in an HTML comment first
+    bool noQuotes = false;    // HTML attribute values without quotation marks
+    bool usePoints = false;   // style-sheet sizes in pt rather than px
+    bool gradientTag = false; // MiniMessage as one gradient tag where the pattern allows
+    int maxLength = 0;        // the most units the chat formats may take (MarkupFit.h); 0: no limit
     bool operator==(const MarkupFlags&) const = default;
 };
 

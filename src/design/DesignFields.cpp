@@ -215,6 +215,20 @@ std::vector<DesignField> makeFields() {
         G::Markup, "no-quotes", "", "HTML attribute values without quotation marks (default {})")));
     add(member<&Design::markup, &MarkupFlags::usePoints>(
         withWords(flag(G::Markup, "pt", "", "style-sheet sizes in pt (default {})"), "px", "pt")));
+    add(withIni(member<&Design::markup, &MarkupFlags::gradientTag>(
+                    flag(G::Markup, "gradient-tag", "",
+                         "--minimessage writes one <gradient> tag through the stops of a\n"
+                         "gradation (default {}): the shortest form, in which MiniMessage\n"
+                         "mixes the colours itself, evenly and in sRGB")),
+                "GradientTag"));
+    DesignField maxLength =
+        whole(G::Markup, "max-length", 0, 1000000,
+              "the most units the chat formats may take (default {}, no limit;\n"
+              "256 is the game's chat): neighbouring characters then share\n"
+              "colours in runs as even as they can be, the most colours that\n"
+              "fit; counted in UTF-16 units as the game counts them");
+    maxLength.helpArgument = "N";
+    add(withIni(member<&Design::markup, &MarkupFlags::maxLength>(maxLength), "MaxLength"));
 
     add(member<&Design::picture, &PictureOptions::shadow>(
         flag(G::Picture, "shadow", "no-shadow", "drop shadow of the picture (default {})")));

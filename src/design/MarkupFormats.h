@@ -6,6 +6,7 @@
 
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace tintlace {
 
@@ -19,7 +20,13 @@ enum class MarkupFormat {
     MiniMessage,
     Ansi,
     ContrastReport,
-    CssGradient
+    CssGradient,
+    AmpHex,
+    AmpXHex,
+    SectionHex,
+    BraceHex,
+    JsonText,
+    Discord
 };
 
 struct MarkupFormatInfo {
@@ -30,12 +37,18 @@ struct MarkupFormatInfo {
     // In the window's list of further formats; HTML and style sheet have tabs of their own.
     bool listed;
     std::string (*generate)(const CharTable& table, const Design& design);
+    // True for the chat formats, which a length limit (MarkupFlags::maxLength) fits.
+    bool fitsLength;
+    // The characters of the text the format leaves out because its reader would take them
+    // for codes and it has no escape for them; nullptr when it keeps every character.
+    std::string (*leftOut)(std::string_view text);
 };
 
 std::span<const MarkupFormatInfo> markupFormats();
 const MarkupFormatInfo& markupFormatInfo(MarkupFormat format);
 
-// The markup of the design in the given format; UTF-8 text.
+// The markup of the design in the given format; UTF-8 text. Under a length limit the chat
+// formats are fitted to it (fitMarkup, MarkupFit.h).
 std::string buildMarkup(MarkupFormat format, const Design& design);
 // The same, with `table` refilled from the design rather than a table made for it: for whoever
 // makes markup again and again, such as the lines of a batch file.
@@ -62,7 +75,8 @@ std::string buildMovingMarkup(MarkupFormat format, const Design& design);
 bool movesIn(MarkupFormat format, const Design& design);
 
 // The markup the design makes in `format`: the moving markup when it moves there
-// (buildMovingMarkup), else the still markup (buildMarkup, refilling `table`). The one way the
+// (buildMovingMarkup), else the still markup fitted to the design's length limit (fitMarkup,
+// refilling `table`). The one way the
 // window's copies, the command line and batch lines make markup. UTF-8 text.
 std::string markupOf(MarkupFormat format, const Design& design, CharTable& table);
 

@@ -43,6 +43,7 @@ namespace tintlace {
 class AboutDialog;
 class ColorPanel;
 class ElidedLabel;
+class NumberBox;
 class PreviewImage;
 class TextField;
 class Services;
@@ -168,6 +169,10 @@ private:
     void carryOut(const WindowEffect& effect);
     // The characters that read badly on the background, shown on the further formats' tab.
     void showContrast();
+    // The length limit of the chat formats and the length of the chosen format's markup
+    // (MainWindowLength.cpp).
+    void createLengthLimit(QWidget* otherPage);
+    void showLength();
     // Draws the preview of the last redraw, when it has not been drawn yet. The preview is
     // drawn when it is about to be painted (or read), so that the window is mapped before
     // the first one is drawn, and changes that come faster than the screen shows them are
@@ -232,6 +237,8 @@ private:
     QTimer* m_animationTimer;
     QComboBox* m_formatBox;
     ElidedLabel* m_contrastLabel;
+    NumberBox* m_maxLengthBox;
+    ElidedLabel* m_lengthLabel;
     ElidedLabel* m_statusLine;
     QTimer* m_statusTimer;
     QFileSystemWatcher* m_schemeWatcher;

@@ -409,6 +409,7 @@ void MainWindow::createControls() {
     m_contrastLabel = named(new ElidedLabel(otherPage), "contrastLabel");
     m_contrastLabel->setGeometry(6, 30, 300, m_contrastLabel->fontMetrics().height());
     m_contrastLabel->setBaseToolTip(tr("背景色とのコントラスト比が3:1に満たない文字です"));
+    createLengthLimit(otherPage);
     auto* copyFormatButton =
         named(button(otherPage, tr("クリップボードにコピー"), 318, 6, 154, 36), "copyFormatButton");
     copyFormatButton->setToolTip(tr("選んだ形式でクリップボードに書き出します（Ctrl+Shift+C）"));

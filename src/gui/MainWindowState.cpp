@@ -105,6 +105,7 @@ void MainWindow::showDesign() {
         m_schemeNameBox->setEditText(name);
     if (m_aboutDialog && m_aboutDialog->stopDisplay() != m_state.stopDisplay)
         m_aboutDialog->setStopDisplay(m_state.stopDisplay);
+    showLength();
     // The stop panels and value panels show "000" and their names until the first showing.
     if (m_state.started)
         showStops();

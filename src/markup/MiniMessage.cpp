@@ -20,6 +20,33 @@ bool isLegacyCode(char c) {
 
 } // namespace
 
+bool holdsLegacyCode(std::string_view text) {
+    for (std::size_t at = text.find(SectionSign); at != std::string_view::npos;
+         at = text.find(SectionSign, at + 1))
+        if (at + SectionSign.size() < text.size() && isLegacyCode(text[at + SectionSign.size()]))
+            return true;
+    return false;
+}
+
+std::string buildMiniMessageGradient(std::string_view chars, const MarkupOptions& o,
+                                     const std::vector<Color>& stops) {
+    std::string text;
+    if (o.bold)
+        text += "<b>";
+    if (o.italic)
+        text += "<i>";
+    text += "<gradient";
+    for (const Color stop : stops)
+        text += ":" + hexColorCode(stop);
+    text += ">";
+    for (const char c : chars) {
+        if (c == '<' || c == '\\')
+            text += '\\';
+        text += c;
+    }
+    return text;
+}
+
 std::string buildMiniMessage(const CharTable& table, const MarkupOptions& o) {
     std::string text;
     if (o.bold)

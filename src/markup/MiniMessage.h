@@ -5,6 +5,8 @@
 #include "markup/MarkupOptions.h"
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace tintlace {
 
@@ -13,5 +15,15 @@ namespace tintlace {
 // of the older chat format (0-9, a-f, k-o, r), which parsers refuse and which no escape hides,
 // is parted from it by the run's colour tag written again.
 std::string buildMiniMessage(const CharTable& table, const MarkupOptions& options);
+
+// True when the text holds a "§" followed by a code of the older chat format.
+bool holdsLegacyCode(std::string_view text);
+
+// The short form: "<b>", "<i>", then one "<gradient:#..:#..>" through `stops` before the whole
+// text (escaped as above), left open, so that MiniMessage mixes the colours itself (in sRGB,
+// evenly over the characters). For a text that holds no legacy code (holdsLegacyCode), which
+// the one tag cannot part from its code.
+std::string buildMiniMessageGradient(std::string_view text, const MarkupOptions& options,
+                                     const std::vector<Color>& stops);
 
 } // namespace tintlace

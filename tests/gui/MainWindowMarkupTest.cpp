@@ -5,6 +5,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -166,6 +167,27 @@ TEST(MainWindowFurtherFormats, ACopiedContrastReportWhereEveryCharacterPassesSay
     EXPECT_EQ(h.services.clipboardText.value(), "every character reaches 3:1 against #ffffff\n");
     const QString status = child<QLabel>(form, "statusLine")->text();
     EXPECT_TRUE(status.contains("（44バイト）")) << status.toStdString();
+}
+
+TEST(MainWindowFurtherFormats, GameFormatsAreListedAndTheLengthLimitFitsTheCopy) {
+    WindowHarness h;
+    MainWindow& form = h.open();
+    child<TextField>(form, "textEdit")->setUtf8Text("ABCD");
+    h.setStop(0, {255, 0, 0});
+    h.setStop(1, {0, 255, 0});
+    h.setStop(2, {0, 0, 255});
+    QComboBox* formats = child<QComboBox>(form, "formatBox");
+    choose(formats, formats->findText("{#RRGGBB} (CMI, TAB)"));
+    form.copyListedFormat();
+    EXPECT_EQ(h.services.clipboardText.value(), "{#ff0000}A{#00ff00}B{#00807f}C{#0001fe}D");
+    QLabel* length = child<QLabel>(form, "lengthLabel");
+    EXPECT_EQ(length->text(), "長さ：40");
+
+    child<QSpinBox>(form, "maxLengthBox")->setValue(25);
+    EXPECT_EQ(form.design().markup.maxLength, 25);
+    form.copyListedFormat();
+    EXPECT_EQ(h.services.clipboardText.value(), "{#ff0000}AB{#00807f}CD");
+    EXPECT_EQ(length->text(), "長さ：22／25（4色中2色）");
 }
 
 } // namespace

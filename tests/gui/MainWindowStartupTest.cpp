@@ -104,7 +104,7 @@ TEST(MainWindowStartup, CaptionsFitTheRoomTheirControlsAreGiven) {
         ++labels;
     }
     EXPECT_EQ(boxes, 15);
-    EXPECT_EQ(labels, 7);
+    EXPECT_EQ(labels, 8);
 }
 
 // The pixels of an icon's picture at `side`, whatever colour space its file declared.
