@@ -41,14 +41,27 @@ std::string cssGradient(const CharTable& t, const Design& d) {
 std::string bbcode(const CharTable& t, const Design& d) {
     return buildBBCode(t, markupOptionsOf(d));
 }
+// True when MiniMessage's own gradient, which spreads its colours evenly and opaque, draws the
+// design's stops: every stop opaque and where the even spread puts it.
+bool evenlySpreadAndOpaque(const std::vector<GradientStop>& stops) {
+    for (std::size_t i = 0; i < stops.size(); ++i) {
+        const int even =
+            static_cast<int>((FullPosition * i + (stops.size() - 1) / 2) / (stops.size() - 1));
+        if (stops[i].alpha != OpaqueAlpha || stops[i].position != even)
+            return false;
+    }
+    return true;
+}
 std::string miniMessage(const CharTable& t, const Design& d) {
-    const bool oneTag =
-        d.markup.gradientTag && d.pattern == PatternKind::Gradation && !holdsLegacyCode(d.text);
+    const GradientStops stops = gradientStopsOf(d);
+    const bool oneTag = d.markup.gradientTag && d.pattern == PatternKind::Gradation &&
+                        !holdsLegacyCode(d.text) && evenlySpreadAndOpaque(stops.stops);
     if (!oneTag)
         return buildMiniMessage(t, markupOptionsOf(d));
-    const GradientStops stops = gradientStopsOf(d);
-    return buildMiniMessageGradient(tableText(t), markupOptionsOf(d),
-                                    {stops.left, stops.center, stops.right});
+    std::vector<Color> colors;
+    for (const GradientStop& stop : stops.stops)
+        colors.push_back(stop.color);
+    return buildMiniMessageGradient(tableText(t), markupOptionsOf(d), colors);
 }
 std::string ampHex(const CharTable& t, const Design& d) {
     return buildAmpHex(t, markupOptionsOf(d));

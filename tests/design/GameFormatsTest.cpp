@@ -89,7 +89,7 @@ Design randomDesign(std::mt19937& random, const std::string& text) {
     d.italic = coin(random) == 1;
     d.interpolation = static_cast<ColorSpace>(space(random));
     for (Stop stop : {Stop::Left, Stop::Center, Stop::Right})
-        setStopColor(d.channels, stop, makeColor(byte(random), byte(random), byte(random)));
+        setStopColor(d.stops, stop, makeColor(byte(random), byte(random), byte(random)));
     d.picture.shadow = coin(random) == 1;
     d.picture.shadowColor = makeColor(byte(random), byte(random), byte(random));
     return settledDesign(d);
@@ -183,7 +183,7 @@ TEST(GameFormats, ExactCodesOfOneDesign) {
     d.bold = true;
     d.italic = true;
     for (Stop stop : {Stop::Left, Stop::Center, Stop::Right})
-        setStopColor(d.channels, stop, makeColor(0x12, 0x34, 0xAB));
+        setStopColor(d.stops, stop, makeColor(0x12, 0x34, 0xAB));
     d.picture.shadowColor = makeColor(0x10, 0x20, 0x30);
     d = settledDesign(d);
     EXPECT_EQ(buildMarkup(MarkupFormat::AmpHex, d), "&#1234ab&l&oHi &&");
@@ -201,9 +201,9 @@ TEST(GameFormats, MiniMessageGradientTag) {
     Design d;
     d.text = "a<b\\";
     d.markup.gradientTag = true;
-    setStopColor(d.channels, Stop::Left, makeColor(255, 0, 0));
-    setStopColor(d.channels, Stop::Center, makeColor(0, 255, 0));
-    setStopColor(d.channels, Stop::Right, makeColor(0, 0, 255));
+    setStopColor(d.stops, Stop::Left, makeColor(255, 0, 0));
+    setStopColor(d.stops, Stop::Center, makeColor(0, 255, 0));
+    setStopColor(d.stops, Stop::Right, makeColor(0, 0, 255));
     d = settledDesign(d);
     const std::string markup = buildMarkup(MarkupFormat::MiniMessage, d);
     EXPECT_EQ(markup, "<gradient:#ff0000:#00ff00:#0000ff>a\\<b\\\\");

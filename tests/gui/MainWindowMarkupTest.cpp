@@ -172,7 +172,7 @@ TEST(MainWindowFurtherFormats, ACopiedContrastReportWhereEveryCharacterPassesSay
 TEST(MainWindowFurtherFormats, GameFormatsAreListedAndTheLengthLimitFitsTheCopy) {
     WindowHarness h;
     MainWindow& form = h.open();
-    child<TextField>(form, "textEdit")->setUtf8Text("ABCD");
+    typeText(child<TextField>(form, "textEdit"), "ABCD");
     h.setStop(0, {255, 0, 0});
     h.setStop(1, {0, 255, 0});
     h.setStop(2, {0, 0, 255});
@@ -183,7 +183,7 @@ TEST(MainWindowFurtherFormats, GameFormatsAreListedAndTheLengthLimitFitsTheCopy)
     QLabel* length = child<QLabel>(form, "lengthLabel");
     EXPECT_EQ(length->text(), "長さ：40");
 
-    child<QSpinBox>(form, "maxLengthBox")->setValue(25);
+    enterNumber(child<QSpinBox>(form, "maxLengthBox"), 25);
     EXPECT_EQ(form.design().markup.maxLength, 25);
     form.copyListedFormat();
     EXPECT_EQ(h.services.clipboardText.value(), "{#ff0000}AB{#00807f}CD");

@@ -14,7 +14,7 @@ TEST(GameFormatsRun, NotesAndTheLengthLimit) {
     const ProcessResult sign = runTintlace({"--amp-hex", "--text", "a\u00A7b&", "--left", "FF0000",
                                             "--center", "FF0000", "--right", "FF0000"});
     EXPECT_EQ(sign.exitCode, 0) << sign.err;
-    EXPECT_EQ(sign.out, "&#ff0000ab&&");
+    EXPECT_EQ(sign.out, "&#ff0000ab&&\n");
     EXPECT_NE(sign.err.find("--amp-hex leaves out \u00A7"), std::string::npos) << sign.err;
 
     const ProcessResult fitted =
