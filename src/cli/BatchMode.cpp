@@ -117,9 +117,9 @@ Design withRequest(Design start, const BatchRequest& request,
 std::string markupBytes(const BatchRequest& request, const Design& design, CharTable& table) {
     const bool moving = movesIn(request.markupFormat, design);
     // A still chat line is fitted to the length limit, saying so on standard error.
-    const std::string markup =
-        moving ? markupOf(request.markupFormat, design, table)
-               : limitedMarkup(request.markupFormat, design, table, std::cerr);
+    const std::string markup = moving
+                                   ? markupOf(request.markupFormat, design, table)
+                                   : limitedMarkup(request.markupFormat, design, table, std::cerr);
     if (!request.cp932Output)
         return markup;
     if (moving && !animatesAsLines(request.markupFormat))

@@ -46,7 +46,7 @@ enum class FieldGroup { Text, Colours, Markup, Picture, Animation };
 struct DesignField {
     FieldKind kind = FieldKind::Flag;
     FieldGroup group = FieldGroup::Text;
-    int low = 0, high = 0;            // Whole
+    int low = 0, high = 0; // Whole
     // Choice, in the order --help lists them; with `choicesAsFlags` the first is the value of a
     // first start, which no option names.
     std::vector<FieldChoice> choices;

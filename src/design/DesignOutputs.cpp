@@ -2,7 +2,10 @@
 
 #include "engine/BuildCharTable.h"
 #include "engine/CharSplit.h"
+#include "engine/Gradient.h"
 #include "markup/FontNames.h"
+
+#include <algorithm>
 
 namespace tintlace {
 
@@ -62,6 +65,23 @@ CharTable frameCharTableOf(const Design& design, const CharTable& still, int fra
     return table;
 }
 
+bool holdsOpacity(const CharTable& table) {
+    const int count = std::min(table.count, CharTable::Capacity);
+    for (int i = 1; i <= count; ++i)
+        if (table.alphas[i] != OpaqueAlpha)
+            return true;
+    return false;
+}
+
+CharTable opaqueOver(CharTable table, Color background) {
+    const int count = std::min(table.count, CharTable::Capacity);
+    for (int i = 1; i <= count; ++i) {
+        table.colors[i] = colorOver(table.colors[i], table.alphas[i], background);
+        table.alphas[i] = OpaqueAlpha;
+    }
+    return table;
+}
+
 MarkupOptions markupOptionsOf(const Design& design) {
     MarkupOptions options;
     options.editText = design.text;
@@ -98,6 +118,7 @@ TextImageOptions textImageOptionsOf(const Design& design, OutputTab shown) {
     options.shadowColor = design.picture.shadowColor;
     options.lightEdgeColor = design.picture.lightEdgeColor;
     options.darkEdgeColor = design.picture.darkEdgeColor;
+    options.background = design.picture.background;
     return options;
 }
 

@@ -34,6 +34,12 @@ CharTable frameCharTableOf(const Design& design, int frame);
 // The same from the design's table (charTableOf), made once for every frame.
 CharTable frameCharTableOf(const Design& design, const CharTable& still, int frame);
 
+// True when a character of the table (1..count) is not fully opaque.
+bool holdsOpacity(const CharTable& table);
+// The table as an output without opacity shows it: every colour mixed over `background`, and
+// every character opaque.
+CharTable opaqueOver(CharTable table, Color background);
+
 // The options of the HTML and style-sheet generators.
 MarkupOptions markupOptionsOf(const Design& design);
 

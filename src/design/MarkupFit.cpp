@@ -49,7 +49,7 @@ MarkupFit fitMarkup(MarkupFormat format, const Design& design, CharTable& table)
     const MarkupFormatInfo& info = markupFormatInfo(format);
     fillCharTable(table, design);
     MarkupFit fit;
-    fit.text = info.generate(table, design);
+    fit.text = generateMarkup(format, table, design);
     fit.length = utf16Length(fit.text);
     fit.designColours = colourCount(table);
     fit.colours = fit.designColours;
@@ -71,7 +71,7 @@ MarkupFit fitMarkup(MarkupFormat format, const Design& design, CharTable& table)
     for (int groups = coloured; groups >= 1; --groups) {
         const CharTable grouped = withColourGroups(table, groups);
         MarkupFit tried;
-        tried.text = info.generate(grouped, perRun);
+        tried.text = generateMarkup(format, grouped, perRun);
         tried.length = utf16Length(tried.text);
         tried.colours = colourCount(grouped);
         tried.designColours = fit.designColours;

@@ -161,7 +161,7 @@ std::string buildMarkup(MarkupFormat format, const Design& design, CharTable& ta
     if (design.markup.maxLength > 0 && markupFormatInfo(format).fitsLength)
         return fitMarkup(format, design, table).text;
     fillCharTable(table, design);
-    return markupFormatInfo(format).generate(table, design);
+    return generateMarkup(format, table, design);
 }
 
 bool animatesAsLines(MarkupFormat format) {
@@ -172,7 +172,7 @@ bool animatesAsLines(MarkupFormat format) {
 std::string buildFrameLines(MarkupFormat format, const Design& design) {
     std::string lines;
     for (int k = 0; k < design.animation.frames; ++k) {
-        lines += markupFormatInfo(format).generate(frameCharTableOf(design, k), design);
+        lines += generateMarkup(format, frameCharTableOf(design, k), design);
         if (lines.empty() || lines.back() != '\n')
             lines += '\n';
     }
@@ -211,7 +211,19 @@ bool movesIn(MarkupFormat format, const Design& design) {
 
 std::string markupOf(MarkupFormat format, const Design& design, CharTable& table) {
     return movesIn(format, design) ? buildMovingMarkup(format, design)
-                                   : fitMarkup(format, design, table).text;
+                                   : buildMarkup(format, design, table);
+}
+
+bool showsOpacity(MarkupFormat format) {
+    return format == MarkupFormat::StyleSheet || format == MarkupFormat::Web ||
+           format == MarkupFormat::CssGradient;
+}
+
+std::string generateMarkup(MarkupFormat format, const CharTable& table, const Design& design) {
+    const auto generate = markupFormatInfo(format).generate;
+    if (showsOpacity(format) || !holdsOpacity(table))
+        return generate(table, design);
+    return generate(opaqueOver(table, design.picture.background), design);
 }
 
 } // namespace tintlace

@@ -45,6 +45,15 @@ struct MarkupFormatInfo {
 };
 
 std::span<const MarkupFormatInfo> markupFormats();
+
+// True for the formats that carry each character's opacity (CSS colours with alpha): the
+// style-sheet markup, the web markup and the CSS gradient. The others show a colour with
+// opacity as it looks mixed over the design's background colour.
+bool showsOpacity(MarkupFormat format);
+
+// The format's generator run on `table`, its colours first mixed over the background where the
+// format shows no opacity: the one way every markup is made from a table.
+std::string generateMarkup(MarkupFormat format, const CharTable& table, const Design& design);
 const MarkupFormatInfo& markupFormatInfo(MarkupFormat format);
 
 // The markup of the design in the given format; UTF-8 text. Under a length limit the chat
@@ -75,8 +84,7 @@ std::string buildMovingMarkup(MarkupFormat format, const Design& design);
 bool movesIn(MarkupFormat format, const Design& design);
 
 // The markup the design makes in `format`: the moving markup when it moves there
-// (buildMovingMarkup), else the still markup fitted to the design's length limit (fitMarkup,
-// refilling `table`). The one way the
+// (buildMovingMarkup), else the still markup (buildMarkup, refilling `table`). The one way the
 // window's copies, the command line and batch lines make markup. UTF-8 text.
 std::string markupOf(MarkupFormat format, const Design& design, CharTable& table);
 

@@ -5,9 +5,9 @@
 #include "gui/ElidedLabel.h"
 #include "gui/MainWindow.h"
 
+#include "gui/NumberBox.h"
 #include <QComboBox>
 #include <QLabel>
-#include "gui/NumberBox.h"
 
 namespace tintlace {
 

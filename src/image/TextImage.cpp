@@ -1,5 +1,7 @@
 #include "image/TextImage.h"
 
+#include "engine/Gradient.h"
+
 #include <algorithm>
 #include <array>
 
@@ -77,7 +79,10 @@ Rect drawTextImage(Canvas& canvas, const CharTable& table, const TextImageOption
                 canvas.textOut(x + 1, y + 1, ch, options.darkEdgeColor);
             }
         }
-        penX = x + canvas.textOut(x, y, ch, table.colors[i]);
+        const Color color = table.alphas[i] == OpaqueAlpha
+                                ? table.colors[i]
+                                : colorOver(table.colors[i], table.alphas[i], options.background);
+        penX = x + canvas.textOut(x, y, ch, color);
     }
 
     box.right = penX + shadow + edge + SideMargin;

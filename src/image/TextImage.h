@@ -37,6 +37,8 @@ struct TextImageOptions {
     Color shadowColor = defaults::ShadowColor;
     Color lightEdgeColor = defaults::LightEdgeColor;
     Color darkEdgeColor = defaults::DarkEdgeColor;
+    // What a character that is not opaque is drawn mixed over: the picture's background.
+    Color background = defaults::Background;
     // The right edge the box is kept within: the preview image's, or wider for a picture
     // that holds the whole text.
     int imageWidth = PreviewImageWidth;

@@ -14,14 +14,18 @@ std::vector<ColorRun> colorRuns(const CharTable& table, const TableSizes* sizes)
         const std::optional<Color> color =
             isBlankChar(ch) ? std::nullopt : std::optional<Color>(table.colors[i]);
         const int size = sizes ? (*sizes)[i] : 0;
+        const int alpha = table.alphas[i];
         const bool joins = !runs.empty() && runs.back().size == size &&
-                           (!color || !runs.back().color || runs.back().color == color);
+                           (!color || !runs.back().color ||
+                            (runs.back().color == color && runs.back().alpha == alpha));
         if (!joins)
-            runs.push_back({"", color, size});
+            runs.push_back({"", color, alpha, size});
         ColorRun& run = runs.back();
         run.text += ch;
-        if (color)
+        if (color) {
             run.color = color;
+            run.alpha = alpha;
+        }
     }
     return runs;
 }

@@ -14,6 +14,7 @@ namespace tintlace {
 struct ColorRun {
     std::string text;           // the characters of the run, as the table holds them
     std::optional<Color> color; // none for a run of blanks only
+    int alpha = 255;            // the opacity of its colour
     int size = 0;               // from the sizes given to colorRuns, else 0
 };
 

@@ -1,5 +1,7 @@
 #include "markup/StyleSpans.h"
 
+#include <cstdio>
+
 #include <algorithm>
 
 #include "engine/CharSplit.h"
@@ -8,6 +10,20 @@
 #include "platform/XmlText.h"
 
 namespace tintlace {
+
+namespace {
+
+// The two hexadecimal digits of an opacity below full, which CSS reads after the colour's six;
+// nothing for an opaque character, whose markup stays as it was.
+std::string alphaHex(int alpha) {
+    if (alpha >= 255)
+        return {};
+    char digits[4];
+    std::snprintf(digits, sizeof digits, "%02X", alpha & 0xFF);
+    return digits;
+}
+
+} // namespace
 
 std::string cssSizeText(int points, bool usePoints) {
     if (usePoints)
@@ -53,7 +69,7 @@ std::string buildStyleSpans(const CharTable& table, const MarkupOptions& o) {
         text += tag("<SPAN STYLE=") + "\"";
         const bool coloured = !isBlankChar(ch);
         if (coloured)
-            text += tag("color:#" + htmlHex(table.colors[i]));
+            text += tag("color:#" + htmlHex(table.colors[i]) + alphaHex(table.alphas[i]));
         if (!o.noStyle) {
             if (coloured)
                 text += "; ";

@@ -42,7 +42,7 @@ std::string buildWebMarkup(const CharTable& table, const MarkupOptions& o) {
     for (const ColorRun& run : colorRuns(table, o.noStyle ? nullptr : &table.cssSizes)) {
         std::string style;
         if (run.color)
-            style = "color:" + hexColorCode(*run.color);
+            style = "color:" + hexColorCode(*run.color, run.alpha);
         if (!o.noStyle)
             style +=
                 (style.empty() ? "" : ";") + ("font-size:" + cssSizeText(run.size, o.usePoints));

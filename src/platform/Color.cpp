@@ -27,4 +27,14 @@ std::optional<Color> colorOfHexCode(std::string_view code) {
                      static_cast<int>(rgb & 0xFF));
 }
 
+std::string hexColorCode(Color c, int alpha) {
+    std::string code = hexColorCode(c);
+    if (alpha < 255) {
+        char digits[4];
+        std::snprintf(digits, sizeof digits, "%02x", alpha & 0xFF);
+        code += digits;
+    }
+    return code;
+}
+
 } // namespace tintlace

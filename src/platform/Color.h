@@ -34,6 +34,9 @@ constexpr Color makeColor(int r, int g, int b) {
 
 // "#rrggbb" in lower case, red first, as CSS, SVG and the chat markups write a colour.
 std::string hexColorCode(Color c);
+// "#rrggbbaa" for a colour that is not opaque (alpha 0..254), "#rrggbb" for an opaque one: how
+// CSS writes a colour with its opacity.
+std::string hexColorCode(Color c, int alpha);
 // The colour of "#rrggbb" (either letter case); nullopt for anything else.
 std::optional<Color> colorOfHexCode(std::string_view code);
 
