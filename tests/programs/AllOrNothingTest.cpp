@@ -370,7 +370,17 @@ std::optional<std::vector<std::string>> asPlainUser() {
     const std::string setpriv = programOnPath("setpriv");
     if (setpriv.empty())
         return std::nullopt;
-    return std::vector<std::string>{setpriv, "--reuid=65534", "--regid=65534", "--clear-groups"};
+    std::vector<std::string> wrapper = {setpriv, "--reuid=65534", "--regid=65534",
+                                        "--clear-groups"};
+    // The build folder may lie where a plain user cannot reach the program or its module (a
+    // private temporary folder): then there is nothing to test as that user.
+    SpawnSetup setup;
+    setup.wrapper = wrapper;
+    SpawnedTintlace probe({"--svg", "-", "--text", "A"}, setup);
+    const int status = probe.wait();
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return std::nullopt;
+    return wrapper;
 }
 
 // What cannot be read or written says why; the system's refusals (no permission, a file-size
@@ -378,7 +388,8 @@ std::optional<std::vector<std::string>> asPlainUser() {
 TEST(AllOrNothing, FailuresSayTheirReasonAndTheSystemsExitWith1) {
     const std::optional<std::vector<std::string>> plainUser = asPlainUser();
     if (!plainUser)
-        GTEST_SKIP() << "no way to run as a plain user";
+        GTEST_SKIP() << "no way to run the program as a plain user (setpriv missing, or the "
+                        "build folder out of that user's reach)";
     QTemporaryDir tmp;
     const std::string dir = tmp.path().toStdString();
     fs::permissions(dir, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
