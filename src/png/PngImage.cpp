@@ -189,7 +189,9 @@ void TPNGWriteStream::CurrentPixels(PngPixels& pixels) {
     pixels.width = Bitmap->width();
     pixels.height = Bitmap->height();
     pixels.bpp = PNGInfo.PixelBits / 8;
-    pixels.bytes.resize(pixels.rowBytes() * pixels.height);
+    // Room for one whole line beyond the last row: GetLinePixels writes a line of LineSize bytes,
+    // which for some pixel layouts is longer than the row kept here.
+    pixels.bytes.resize(pixels.rowBytes() * pixels.height + static_cast<std::size_t>(LineSize));
     if (GrayOutput && SrcBits <= 8)
         SetGrayScalePaletteIndex();
     SetPassGeometry(0, 1, Bitmap->width());

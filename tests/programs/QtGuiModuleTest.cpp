@@ -103,6 +103,9 @@ ProcessResult runWithoutProc(const std::string& workingDir, const std::string& p
 }
 
 TEST(QtGuiModule, WithoutProcTheModuleIsFoundBesideTheProgramOnly) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizers' run-time needs /proc, which this test takes away";
+#endif
     QTemporaryDir dir;
     const std::string root = dir.path().toStdString();
     if (run("unshare", {"--user", "--map-root-user", "--mount", "true"}, "C").exitCode != 0)
