@@ -15,15 +15,23 @@ namespace tintlace {
 
 namespace {
 
+// What is wrong with a module that cannot be used.
+// clang-format off
+constexpr TextSource OtherBuildMessage =
+    TINTLACE_TEXT("ModuleFile", "別のビルドのモジュールです（%1。このプログラムは %2）");
+constexpr TextSource OtherInterfaceMessage =
+    TINTLACE_TEXT("ModuleFile", "インターフェイスの版 %1 に対応していません");
+constexpr TextSource NoProgramPathMessage =
+    TINTLACE_TEXT("ModuleFile", "プログラムのファイルの場所がわからないため、モジュール tintlace-qtgui.so を探せません");
+// clang-format on
+
 // Loads the module at `path` after its file is checked. It stays loaded for the rest of the
 // program: Qt keeps pointers into it until the process ends.
 const QtGuiFunctions& loadModule(const std::string& path) {
     const std::optional<std::string> version = readModuleNote(path, QtGuiNoteName, QtGuiNoteType);
     if (version != QtGuiInterfaceVersion)
         throw cannotLoadModuleError(
-            path, userText(TINTLACE_TEXT("ModuleFile", "別のビルドのモジュールです（%1。"
-                                                       "このプログラムは %2）"),
-                           {version.value_or("?"), QtGuiInterfaceVersion}));
+            path, userText(OtherBuildMessage, {version.value_or("?"), QtGuiInterfaceVersion}));
     void* handle = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (handle == nullptr)
         throw cannotLoadModuleError(path, ::dlerror());
@@ -31,10 +39,7 @@ const QtGuiFunctions& loadModule(const std::string& path) {
         reinterpret_cast<decltype(&tintlaceQtGuiModule)>(::dlsym(handle, "tintlaceQtGuiModule"));
     const QtGuiFunctions* functions = entry ? entry(QtGuiInterfaceVersion) : nullptr;
     if (functions == nullptr)
-        throw cannotLoadModuleError(
-            path,
-            userText(TINTLACE_TEXT("ModuleFile", "インターフェイスの版 %1 に対応していません"),
-                     {QtGuiInterfaceVersion}));
+        throw cannotLoadModuleError(path, userText(OtherInterfaceMessage, {QtGuiInterfaceVersion}));
     return *functions;
 }
 
@@ -54,9 +59,7 @@ const QtGuiFunctions& qtGuiModule() {
     static const QtGuiFunctions& functions = [] {
         const std::optional<std::string> program = executablePath();
         if (!program)
-            throw UserError(userText(TINTLACE_TEXT(
-                "ModuleFile", "プログラムのファイルの場所がわからないため、モジュール "
-                              "tintlace-qtgui.so を探せません")));
+            throw UserError(userText(NoProgramPathMessage));
         return std::cref(loadModule(qtGuiModulePath(*program)));
     }();
     return functions;

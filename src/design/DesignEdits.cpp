@@ -18,8 +18,7 @@ Design withFontEntry(Design design, std::string entry) {
 }
 
 Design withSize(Design design, int size) {
-    design.size = std::clamp(size, 1, 7);
-    return design;
+    return withField(std::move(design), *findDesignField("size"), size);
 }
 
 Design withBold(Design design, bool bold) {
@@ -43,8 +42,7 @@ Design withStyle(Design design, StyleKind style) {
 }
 
 Design withAmount(Design design, int amount) {
-    design.amount = std::clamp(amount, 1, 6);
-    return design;
+    return withField(std::move(design), *findDesignField("amount"), amount);
 }
 
 Design withInterpolation(Design design, ColorSpace space) {
@@ -100,8 +98,7 @@ Design withPictureFormat(Design design, PictureFormat format) {
 }
 
 Design withScale(Design design, int scale) {
-    design.picture.scale = std::clamp(scale, 1, 3);
-    return design;
+    return withField(std::move(design), *findDesignField("scale"), scale);
 }
 
 Design withAnimation(Design design, bool on) {

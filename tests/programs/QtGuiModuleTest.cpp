@@ -23,24 +23,7 @@ fs::path builtModule() {
 
 ProcessResult run(const std::string& program, const std::vector<std::string>& args,
                   const char* lang, const std::string& workingDir = "") {
-    QStringList arguments;
-    for (const std::string& a : args)
-        arguments << QString::fromStdString(a);
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
-        environment.remove(name);
-    environment.insert("LANG", lang);
-    environment.insert("QT_QPA_PLATFORM", "offscreen");
-    process.setProcessEnvironment(environment);
-    if (!workingDir.empty())
-        process.setWorkingDirectory(QString::fromStdString(workingDir));
-    process.start(QString::fromStdString(program), arguments);
-    process.closeWriteChannel();
-    EXPECT_TRUE(process.waitForFinished(30000)) << program;
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            process.readAllStandardOutput().toStdString(),
-            process.readAllStandardError().toStdString()};
+    return runProgram(program, args, "", workingDir, lang);
 }
 
 // The built module with the last character of the version in its note changed.

@@ -34,12 +34,12 @@ inline std::filesystem::path programPath() {
     return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "tintlace";
 }
 
-// Runs the program with `args`, `input` on its standard input, in `workingDir` when given, and
-// with LANG set to `lang` (the language of the user interface; none other of the variables
-// that choose it).
-inline ProcessResult runTintlace(const std::vector<std::string>& args,
-                                 const std::string& input = "", const std::string& workingDir = "",
-                                 const char* lang = "ja_JP.UTF-8") {
+// Runs `program` with `args`, `input` on its standard input, in `workingDir` when given, on Qt's
+// offscreen platform and with LANG set to `lang` (the language of the user interface; none
+// other of the variables that choose it).
+inline ProcessResult runProgram(const std::string& program, const std::vector<std::string>& args,
+                                const std::string& input, const std::string& workingDir,
+                                const char* lang) {
     QStringList arguments;
     for (const std::string& a : args)
         arguments << QString::fromStdString(a);
@@ -48,21 +48,28 @@ inline ProcessResult runTintlace(const std::vector<std::string>& args,
     for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
         environment.remove(name);
     environment.insert("LANG", lang);
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
     process.setProcessEnvironment(environment);
     if (!workingDir.empty())
         process.setWorkingDirectory(QString::fromStdString(workingDir));
-    process.start(QString::fromStdString(programPath().string()), arguments);
+    process.start(QString::fromStdString(program), arguments);
     process.write(input.data(), static_cast<qint64>(input.size()));
     process.closeWriteChannel();
     if (!process.waitForFinished(ProgramTimeLimitMs)) {
-        ADD_FAILURE() << programPath() << " ran past " << ProgramTimeLimitMs
-                      << " ms and was killed";
+        ADD_FAILURE() << program << " ran past " << ProgramTimeLimitMs << " ms and was killed";
         process.kill();
         process.waitForFinished(-1);
     }
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
             process.readAllStandardOutput().toStdString(),
             process.readAllStandardError().toStdString()};
+}
+
+// The built program run as runProgram runs it, in Japanese unless told otherwise.
+inline ProcessResult runTintlace(const std::vector<std::string>& args,
+                                 const std::string& input = "", const std::string& workingDir = "",
+                                 const char* lang = "ja_JP.UTF-8") {
+    return runProgram(programPath().string(), args, input, workingDir, lang);
 }
 
 // How SpawnedTintlace starts the program: what QProcess cannot set up.
